@@ -1,0 +1,108 @@
+#pragma once
+// Components: the behaviour attached to a GameObject.
+//
+// Lifecycle, the same for every component, driven only by the engine:
+//   awake      once, when the component first exists on an object active in the hierarchy
+//   onEnable   after awake, and on every later activation
+//   start      once, before its first update
+//   update     every frame, then lateUpdate
+//   onDisable  on deactivation, and before onDestroy when it was enabled
+//   onDestroy  once, when the object or component is destroyed (only if awake ran)
+//
+// The engine learns which of update/lateUpdate a type overrides when the component is
+// added, and keeps only those in its per-frame lists. Overrides must therefore be public.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/object.h"
+#include "platform/engine/routine.h"
+
+namespace vexo {
+
+class Engine;
+class GameObject;
+class Transform;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void lateUpdate() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+
+    GameObject& gameObject() const { return *m_gameObject; }
+    Transform& transform() const;
+    Engine& engine() const;
+    const std::string& name() const;
+
+    bool enabled() const { return m_enabled; }
+    void setEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    // --- methods by name: timed calls and messages -----------------------------------
+    // Makes a method callable by name; invoke, invokeRepeating and sendMessage use it.
+    void expose(std::string name, std::function<void()> method);
+    template <class T>
+    void expose(std::string name, void (T::*method)()) {
+        T* self = static_cast<T*>(this);
+        expose(std::move(name), [self, method] { (self->*method)(); });
+    }
+    // Calls an exposed method now; false when this component has none by that name.
+    bool callMethod(std::string_view name);
+
+    // Timed calls on game time. The name is resolved when the call is scheduled.
+    void invoke(std::string_view name, float delay);
+    void invokeRepeating(std::string_view name, float delay, float period);
+    void cancelInvoke(std::string_view name);
+    void cancelInvoke();
+    bool isInvoking(std::string_view name) const;
+    bool isInvoking() const;
+
+    // --- routines ---------------------------------------------------------------------
+    // Runs the routine at once up to its first wait. Routines stop when the object is
+    // deactivated or destroyed, or when stopped by name.
+    void startRoutine(Routine routine);
+    void startRoutine(std::string name, Routine routine);
+    void stopRoutine(std::string_view name);
+    void stopAllRoutines();
+    bool isRoutineRunning(std::string_view name) const;
+
+    // --- engine bookkeeping -----------------------------------------------------------
+    struct ExposedMethod {
+        std::string name;
+        std::function<void()> call;
+        uint32_t pending = 0;    // scheduled calls not yet fired or cancelled
+        uint32_t generation = 0; // bumped by cancelInvoke: older scheduled calls are void
+    };
+    ExposedMethod* findMethod(std::string_view name) const;
+
+private:
+    friend class Engine;
+    friend class GameObject;
+    friend class RoutineRunner;
+
+    GameObject* m_gameObject = nullptr;
+    std::vector<std::unique_ptr<ExposedMethod>> m_methods;
+
+    bool m_enabled = true;
+    bool m_awoken = false;
+    bool m_enableCalled = false; // onEnable ran and onDisable has not yet
+    bool m_started = false;
+    bool m_startQueued = false;
+    bool m_hasUpdate = false;
+    bool m_hasLateUpdate = false;
+    int m_updateIndex = -1;
+    int m_lateUpdateIndex = -1;
+    int m_routineCount = 0;
+};
+
+} // namespace vexo

@@ -1,0 +1,563 @@
+#include "platform/engine/engine.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/prefs/prefs.h"
+
+namespace vexo {
+
+namespace {
+Engine* g_current = nullptr;
+
+bool pathEndsWith(const GameObject& object, std::string_view path) {
+    // Compare name by name from the end; a leading "/" pins the first name to a root.
+    bool rooted = !path.empty() && path.front() == '/';
+    if (rooted)
+        path.remove_prefix(1);
+    const GameObject* node = &object;
+    while (true) {
+        const size_t slash = path.rfind('/');
+        const std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
+        if (!node || node->name() != last)
+            return false;
+        if (slash == std::string_view::npos)
+            return !rooted || node->parent() == nullptr;
+        path = path.substr(0, slash);
+        node = node->parent();
+    }
+}
+
+bool hasQueuedAncestor(const GameObject& object) {
+    for (const GameObject* p = object.parent(); p; p = p->parent())
+        if (!p->isAlive())
+            return true;
+    return false;
+}
+
+GameObject* findActive(GameObject& object, std::string_view path) {
+    if (!object.isAlive() || !object.activeInHierarchy())
+        return nullptr;
+    if (pathEndsWith(object, path))
+        return &object;
+    for (const auto& child : object.children())
+        if (GameObject* hit = findActive(*child, path))
+            return hit;
+    return nullptr;
+}
+} // namespace
+
+Engine::Engine(EngineOptions options)
+    : m_previous(g_current),
+      m_random(options.seed),
+      m_resources(options.resourcesFolder),
+      m_prefs(options.prefs ? std::move(options.prefs) : Prefs::inMemory()) {
+    g_current = this;
+    m_app.platform = options.platform;
+    m_app.dataFolder = options.dataFolder;
+    if (!options.resourcesOverlay.empty())
+        m_resources.setOverlay(options.resourcesOverlay);
+    m_persistent = std::make_unique<Scene>("DontDestroyOnLoad", 0);
+    m_scenes.push_back(std::make_unique<Scene>("Untitled", m_nextSceneHandle++));
+    m_activeScene = m_scenes.back().get();
+}
+
+Engine::~Engine() {
+    m_shuttingDown = true;
+    // Objects first, with their hooks, while every service still exists.
+    for (auto& scene : m_scenes)
+        destroyAllIn(*scene);
+    destroyAllIn(*m_persistent);
+    processDestroys();
+    m_prefs->save();
+    clearRegistry(m_services);
+    clearRegistry(m_statics);
+    if (g_current == this)
+        g_current = m_previous;
+}
+
+void Engine::clearRegistry(Registry& registry) {
+    while (!registry.items.empty())
+        registry.items.pop_back();
+    registry.index.clear();
+}
+
+Engine& Engine::current() {
+    assert(g_current && "no Engine is running");
+    return *g_current;
+}
+
+Engine* Engine::currentOrNull() { return g_current; }
+
+// --- frames -------------------------------------------------------------------------------
+
+void Engine::setTimeScale(float scale) { m_time.timeScale = scale < 0.0f ? 0.0f : scale; }
+
+void Engine::step(double realDeltaSeconds) {
+    if (realDeltaSeconds < 0.0)
+        realDeltaSeconds = 0.0;
+    m_inFrame = true;
+    m_prefs->beginFrame();
+
+    m_time.unscaledDeltaTime = static_cast<float>(realDeltaSeconds);
+    m_time.deltaTime = static_cast<float>(realDeltaSeconds * m_time.timeScale);
+    m_time.unscaledTime += realDeltaSeconds;
+    m_time.time += realDeltaSeconds * m_time.timeScale;
+    ++m_time.frameCount;
+
+    runPhase(FramePhase::Input);
+    runPhase(FramePhase::Services);
+    runStarts();
+    runUpdates();
+    m_timedCalls.runDue(m_time.time);
+    runDelayedDestroys();
+    m_routines.tick();
+    runLateUpdates();
+    runPhase(FramePhase::Tweens);
+    endOfFrame();
+
+    m_prefs->endFrame();
+    m_inFrame = false;
+}
+
+void Engine::runPhase(FramePhase phase) {
+    // Hooks may add or remove hooks; a removed one is skipped, a new one waits.
+    const size_t count = m_phaseHooks.size();
+    for (size_t i = 0; i < count && i < m_phaseHooks.size(); ++i) {
+        if (m_phaseHooks[i].phase != phase || !m_phaseHooks[i].hook)
+            continue;
+        auto hook = m_phaseHooks[i].hook;
+        hook();
+    }
+    std::erase_if(m_phaseHooks, [](const PhaseHook& h) { return !h.hook; });
+}
+
+int Engine::addPhaseHook(FramePhase phase, std::function<void()> hook) {
+    m_phaseHooks.push_back({m_nextHookId, phase, std::move(hook)});
+    return m_nextHookId++;
+}
+
+void Engine::removePhaseHook(int id) {
+    for (auto& h : m_phaseHooks)
+        if (h.id == id)
+            h.hook = nullptr;
+}
+
+void Engine::runStarts() {
+    // A start may enable further components; they start in this same pass.
+    while (!m_pendingStarts.empty()) {
+        std::vector<Ref<Component>> batch;
+        batch.swap(m_pendingStarts);
+        for (auto& ref : batch) {
+            Component* c = ref.get();
+            if (!c)
+                continue;
+            c->m_startQueued = false;
+            if (c->m_started || !c->m_enableCalled)
+                continue;
+            c->m_started = true;
+            c->start();
+            if (c->isAlive() && c->m_enableCalled)
+                registerForFrames(*c);
+        }
+    }
+}
+
+void Engine::runUpdates() {
+    const size_t count = m_updaters.size();
+    for (size_t i = 0; i < count; ++i)
+        if (Component* c = m_updaters[i])
+            c->update();
+    if (m_updatersDirty) {
+        std::erase(m_updaters, nullptr);
+        for (size_t i = 0; i < m_updaters.size(); ++i)
+            m_updaters[i]->m_updateIndex = static_cast<int>(i);
+        m_updatersDirty = false;
+    }
+}
+
+void Engine::runLateUpdates() {
+    const size_t count = m_lateUpdaters.size();
+    for (size_t i = 0; i < count; ++i)
+        if (Component* c = m_lateUpdaters[i])
+            c->lateUpdate();
+    if (m_lateUpdatersDirty) {
+        std::erase(m_lateUpdaters, nullptr);
+        for (size_t i = 0; i < m_lateUpdaters.size(); ++i)
+            m_lateUpdaters[i]->m_lateUpdateIndex = static_cast<int>(i);
+        m_lateUpdatersDirty = false;
+    }
+}
+
+void Engine::registerForFrames(Component& c) {
+    if (c.m_hasUpdate && c.m_updateIndex < 0) {
+        c.m_updateIndex = static_cast<int>(m_updaters.size());
+        m_updaters.push_back(&c);
+    }
+    if (c.m_hasLateUpdate && c.m_lateUpdateIndex < 0) {
+        c.m_lateUpdateIndex = static_cast<int>(m_lateUpdaters.size());
+        m_lateUpdaters.push_back(&c);
+    }
+}
+
+void Engine::unregisterFromFrames(Component& c) {
+    if (c.m_updateIndex >= 0) {
+        m_updaters[c.m_updateIndex] = nullptr;
+        c.m_updateIndex = -1;
+        m_updatersDirty = true;
+    }
+    if (c.m_lateUpdateIndex >= 0) {
+        m_lateUpdaters[c.m_lateUpdateIndex] = nullptr;
+        c.m_lateUpdateIndex = -1;
+        m_lateUpdatersDirty = true;
+    }
+}
+
+// --- lifecycle ----------------------------------------------------------------------------
+
+void Engine::wakeComponent(Component& c) {
+    if (!c.isAlive())
+        return;
+    if (!c.m_awoken) {
+        c.m_awoken = true;
+        c.awake();
+    }
+    if (c.isAlive() && c.m_enabled && !c.m_enableCalled && c.gameObject().activeInHierarchy())
+        enableComponent(c);
+}
+
+void Engine::enableComponent(Component& c) {
+    c.m_enableCalled = true;
+    if (c.m_started) {
+        registerForFrames(c);
+    } else if (!c.m_startQueued) {
+        c.m_startQueued = true;
+        m_pendingStarts.emplace_back(c);
+    }
+    c.onEnable();
+}
+
+void Engine::disableComponent(Component& c) {
+    if (!c.m_enableCalled)
+        return;
+    c.m_enableCalled = false;
+    unregisterFromFrames(c);
+    c.onDisable();
+}
+
+void Engine::propagateActivation(GameObject& object, bool active) {
+    object.m_activeInHierarchy = active;
+    auto& components = object.m_components;
+    for (size_t i = 0; i < components.size(); ++i) {
+        // A hook may flip the object again; the later call carries on from there.
+        if (object.m_activeInHierarchy != active || !object.isAlive())
+            return;
+        Component& c = *components[i];
+        if (active) {
+            if (!c.m_awoken && inBatch())
+                continue; // the batch wakes it in creation order
+            wakeComponent(c);
+        } else {
+            disableComponent(c);
+            m_routines.stopAll(c);
+        }
+    }
+    for (size_t i = 0; i < object.m_children.size(); ++i) {
+        GameObject& child = *object.m_children[i];
+        if (child.m_activeSelf && child.m_activeInHierarchy != active && child.isAlive())
+            propagateActivation(child, active);
+    }
+}
+
+void Engine::noteTouched(GameObject& object) { m_batchTouched.emplace_back(object); }
+
+void Engine::buildBatch(const std::function<void()>& build) {
+    ++m_batchDepth;
+    build();
+    if (--m_batchDepth > 0)
+        return;
+    std::vector<Ref<GameObject>> touched;
+    touched.swap(m_batchTouched);
+    for (auto& ref : touched) {
+        GameObject* object = ref.get();
+        if (!object || !object->activeInHierarchy())
+            continue;
+        for (size_t i = 0; i < object->m_components.size() && object->activeInHierarchy(); ++i)
+            wakeComponent(*object->m_components[i]);
+    }
+}
+
+// --- objects ------------------------------------------------------------------------------
+
+GameObject& Engine::adopt(std::unique_ptr<GameObject> object, std::unique_ptr<Transform> transform, GameObject* parent) {
+    GameObject& ref = *object;
+    ref.m_transform = transform.get();
+    ref.attach(std::move(transform), false, false);
+    if (parent && parent->isAlive()) {
+        ref.m_parent = parent;
+        ref.m_activeInHierarchy = parent->m_activeInHierarchy;
+        parent->m_children.push_back(std::move(object));
+    } else {
+        Scene* scene = m_buildScene ? m_buildScene : m_activeScene;
+        ref.m_scene = scene;
+        scene->m_roots.push_back(std::move(object));
+    }
+    if (inBatch())
+        noteTouched(ref);
+    return ref;
+}
+
+void Engine::markComponentDead(Component& c) {
+    if (!c.isAlive())
+        return;
+    c.markDead();
+    unregisterFromFrames(c);
+    m_routines.stopAll(c);
+}
+
+void Engine::markDeadTree(GameObject& object) {
+    object.markDead();
+    for (auto& c : object.m_components)
+        markComponentDead(*c);
+    for (auto& child : object.m_children)
+        if (child->isAlive())
+            markDeadTree(*child);
+}
+
+void Engine::destroy(GameObject& object) {
+    if (object.m_destroyQueued)
+        return;
+    object.m_destroyQueued = true;
+    // The hooks still have to run, so remember who was enabled before cutting liveness.
+    m_destroyQueue.push_back(&object);
+    markDeadTree(object);
+}
+
+void Engine::destroy(GameObject& object, float delay) {
+    if (delay <= 0.0f) {
+        destroy(object);
+        return;
+    }
+    m_delayedDestroys.push_back({Ref<GameObject>(object), m_time.time + delay});
+}
+
+void Engine::destroy(Component& component) {
+    if (!component.isAlive())
+        return;
+    if (&component == &component.gameObject().transform()) {
+        Debug::logWarning("Destroying the Transform of \"" + component.gameObject().name() + "\" is not allowed");
+        return;
+    }
+    markComponentDead(component);
+    m_componentDestroyQueue.push_back(&component);
+}
+
+void Engine::runDelayedDestroys() {
+    if (m_delayedDestroys.empty())
+        return;
+    std::vector<DelayedDestroy> due;
+    std::erase_if(m_delayedDestroys, [&](DelayedDestroy& d) {
+        if (!d.object)
+            return true;
+        if (d.due > m_time.time)
+            return false;
+        due.push_back(std::move(d));
+        return true;
+    });
+    for (auto& d : due)
+        if (GameObject* object = d.object.get())
+            destroy(*object);
+}
+
+void Engine::runDisableHooks(GameObject& object) {
+    for (auto& c : object.m_components)
+        if (c->m_enableCalled) {
+            c->m_enableCalled = false;
+            c->onDisable();
+        }
+    for (auto& child : object.m_children)
+        runDisableHooks(*child);
+}
+
+void Engine::runDestroyHooks(GameObject& object) {
+    for (auto& c : object.m_components)
+        if (c->m_awoken) {
+            c->m_awoken = false; // once only
+            c->onDestroy();
+        }
+    for (auto& child : object.m_children)
+        runDestroyHooks(*child);
+}
+
+void Engine::processDestroys() {
+    // Hooks may destroy more; every object of the round gets its hooks before any goes.
+    while (!m_destroyQueue.empty() || !m_componentDestroyQueue.empty()) {
+        std::vector<Component*> components;
+        components.swap(m_componentDestroyQueue);
+        for (Component* c : components) {
+            if (c->gameObject().m_destroyQueued)
+                continue; // goes with its object
+            if (c->m_enableCalled) {
+                c->m_enableCalled = false;
+                c->onDisable();
+            }
+            if (c->m_awoken) {
+                c->m_awoken = false;
+                c->onDestroy();
+            }
+        }
+        for (Component* c : components) {
+            if (c->gameObject().m_destroyQueued)
+                continue;
+            auto& list = c->gameObject().m_components;
+            std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+        }
+
+        std::vector<GameObject*> round;
+        size_t hooked = 0;
+        while (!m_destroyQueue.empty()) {
+            round.insert(round.end(), m_destroyQueue.begin(), m_destroyQueue.end());
+            m_destroyQueue.clear();
+            for (; hooked < round.size(); ++hooked) {
+                GameObject* object = round[hooked];
+                if (hasQueuedAncestor(*object))
+                    continue;
+                runDisableHooks(*object);
+                runDestroyHooks(*object);
+            }
+        }
+        // Detach the tops of the round; each takes its subtree with it.
+        std::vector<std::unique_ptr<GameObject>> doomed;
+        for (GameObject* object : round) {
+            if (hasQueuedAncestor(*object))
+                continue;
+            auto& siblings = object->m_parent ? object->m_parent->m_children : object->m_scene->m_roots;
+            auto it = std::find_if(siblings.begin(), siblings.end(), [object](const auto& p) { return p.get() == object; });
+            if (it != siblings.end()) {
+                doomed.push_back(std::move(*it));
+                siblings.erase(it);
+            }
+        }
+        doomed.clear();
+    }
+}
+
+void Engine::dontDestroyOnLoad(GameObject& object) {
+    GameObject* root = object.root();
+    Scene* from = root->m_scene;
+    if (!from || from == m_persistent.get())
+        return;
+    auto& roots = from->m_roots;
+    auto it = std::find_if(roots.begin(), roots.end(), [root](const auto& p) { return p.get() == root; });
+    if (it == roots.end())
+        return;
+    root->m_scene = m_persistent.get();
+    m_persistent->m_roots.push_back(std::move(*it));
+    roots.erase(it);
+}
+
+void Engine::forEachRoot(const std::function<void(GameObject&)>& visit) const {
+    auto walk = [&](const Scene& scene) {
+        for (size_t i = 0; i < scene.m_roots.size(); ++i)
+            if (scene.m_roots[i]->isAlive())
+                visit(*scene.m_roots[i]);
+    };
+    for (const auto& scene : m_scenes)
+        walk(*scene);
+    walk(*m_persistent);
+}
+
+GameObject* Engine::find(std::string_view path) const {
+    if (path.empty())
+        return nullptr;
+    GameObject* found = nullptr;
+    forEachRoot([&](GameObject& root) {
+        if (!found)
+            found = findActive(root, path);
+    });
+    return found;
+}
+
+// --- scenes -------------------------------------------------------------------------------
+
+void Engine::registerScene(std::string name, SceneBuilder builder) { m_sceneBuilders[std::move(name)] = std::move(builder); }
+
+bool Engine::hasScene(std::string_view name) const { return m_sceneBuilders.count(std::string(name)) > 0; }
+
+void Engine::loadScene(std::string_view name) { m_pendingLoads.push_back({std::string(name), false}); }
+
+void Engine::loadSceneAdditive(std::string_view name) { m_pendingLoads.push_back({std::string(name), true}); }
+
+bool Engine::setActiveScene(Scene& scene) {
+    for (auto& s : m_scenes)
+        if (s.get() == &scene) {
+            m_activeScene = &scene;
+            return true;
+        }
+    return false;
+}
+
+Scene* Engine::sceneByName(std::string_view name) const {
+    for (auto& s : m_scenes)
+        if (s->name() == name)
+            return s.get();
+    return nullptr;
+}
+
+void Engine::destroyAllIn(Scene& scene) {
+    for (auto& root : scene.m_roots)
+        destroy(*root);
+}
+
+void Engine::processSceneLoads() {
+    // Loads asked for by the scenes built here wait for the next frame.
+    std::vector<PendingLoad> loads;
+    loads.swap(m_pendingLoads);
+    for (auto& load : loads) {
+        auto it = m_sceneBuilders.find(load.name);
+        if (it == m_sceneBuilders.end()) {
+            Debug::logError("Scene \"" + load.name + "\" couldn't be loaded: no scene of that name is registered");
+            continue;
+        }
+        if (!load.additive) {
+            for (auto& scene : m_scenes)
+                destroyAllIn(*scene);
+            processDestroys();
+            m_scenes.clear();
+        }
+        m_scenes.push_back(std::make_unique<Scene>(load.name, m_nextSceneHandle++));
+        Scene* scene = m_scenes.back().get();
+        if (!load.additive)
+            m_activeScene = scene;
+        SceneBuilder builder = it->second;
+        Scene* previousBuild = m_buildScene;
+        m_buildScene = scene;
+        buildBatch([&] { builder(*this); });
+        m_buildScene = previousBuild;
+    }
+}
+
+void Engine::registerTemplate(std::string name, TemplateBuilder builder) { m_templates[std::move(name)] = std::move(builder); }
+
+bool Engine::hasTemplate(std::string_view name) const { return m_templates.count(std::string(name)) > 0; }
+
+GameObject* Engine::instantiate(std::string_view name, GameObject* parent) {
+    auto it = m_templates.find(std::string(name));
+    if (it == m_templates.end()) {
+        Debug::logError("instantiate: no template named \"" + std::string(name) + "\"");
+        return nullptr;
+    }
+    TemplateBuilder builder = it->second;
+    GameObject* made = nullptr;
+    buildBatch([&] { made = &builder(*this, parent); });
+    return made && made->isAlive() ? made : nullptr;
+}
+
+void Engine::endOfFrame() {
+    processDestroys();
+    processSceneLoads();
+    processDestroys();
+    runPhase(FramePhase::EndOfFrame);
+}
+
+} // namespace vexo

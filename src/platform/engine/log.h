@@ -1,0 +1,57 @@
+#pragma once
+// Debug log with levels and capturable sinks. Each Engine owns one Log and makes it
+// current while it lives; code without an engine at hand writes through Debug::log.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vexo {
+
+enum class LogLevel { Info, Warning, Error };
+
+class Log {
+public:
+    using Sink = std::function<void(LogLevel, std::string_view)>;
+
+    Log();
+    ~Log();
+    Log(const Log&) = delete;
+    Log& operator=(const Log&) = delete;
+
+    void write(LogLevel level, std::string_view line);
+
+    // Returns an id for removeSink.
+    int addSink(Sink sink);
+    void removeSink(int id);
+
+    // Every line is also kept until taken, so tests and the driver can read what was written.
+    std::vector<std::string> takeLines();
+    const std::vector<std::string>& lines() const { return m_kept; }
+    void setKeepLines(bool keep) { m_keep = keep; }
+    // Mirrors every line to stderr (the window and the default driver do; tests do not).
+    void setEcho(bool echo) { m_echo = echo; }
+
+    // The log that Debug::log writes to; nullptr when none is current.
+    static Log* current();
+
+private:
+    struct Entry {
+        int id;
+        Sink sink;
+    };
+    std::vector<Entry> m_sinks;
+    std::vector<std::string> m_kept;
+    int m_nextId = 1;
+    bool m_keep = true;
+    bool m_echo = false;
+    Log* m_previous = nullptr;
+};
+
+namespace Debug {
+void log(std::string_view line);
+void logWarning(std::string_view line);
+void logError(std::string_view line);
+} // namespace Debug
+
+} // namespace vexo

@@ -1,0 +1,24 @@
+#pragma once
+// Moving a damaged store out of the way, keeping it for inspection.
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+namespace vexo {
+
+// "<file>.broken-<UTC yyyymmddThhmmss>", with "-2", "-3", ... appended while that name or
+// one of its side files is taken.
+std::filesystem::path brokenFileName(const std::filesystem::path& file,
+                                     std::chrono::system_clock::time_point now);
+
+struct MoveAsideResult {
+    std::filesystem::path movedTo; // empty when the move failed
+    std::string error;
+};
+
+// Renames `file` and its SQLite side files ("-wal", "-shm", "-journal") to brokenFileName,
+// the side files keeping their suffix so the moved set still opens as one database.
+MoveAsideResult moveBrokenFileAside(const std::filesystem::path& file,
+                                    std::chrono::system_clock::time_point now);
+
+} // namespace vexo

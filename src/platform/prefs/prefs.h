@@ -1,0 +1,56 @@
+#pragma once
+// Stored preferences: typed values by key (32-bit int, 32-bit float, string).
+// Reads come from an in-memory cache and see every write at once. Writes made inside a
+// frame are committed to the backing store together when the frame ends, so the writes of
+// one frame land whole or not at all; outside the frame loop each write commits at once.
+// A commit that fails (full disk, I/O error) is logged; the cache keeps the values and the
+// changes are retried at the next commit.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace vexo {
+
+class PrefsStore;
+
+class Prefs {
+public:
+    // Opens (or creates) the SQLite store at `file`. A damaged file is moved aside as
+    // "<file>.broken-<time>", logged, and a fresh store is started; a file that cannot be
+    // opened at all is logged and the preferences live in memory for this run.
+    static std::unique_ptr<Prefs> openFile(const std::filesystem::path& file);
+    // A store that lives only in memory, for tests.
+    static std::unique_ptr<Prefs> inMemory();
+
+    ~Prefs();
+    Prefs(const Prefs&) = delete;
+    Prefs& operator=(const Prefs&) = delete;
+
+    bool hasKey(std::string_view key) const;
+    // A key holding another type reads as the default.
+    int32_t getInt(std::string_view key, int32_t defaultValue = 0) const;
+    float getFloat(std::string_view key, float defaultValue = 0.0f) const;
+    std::string getString(std::string_view key, std::string_view defaultValue = {}) const;
+
+    void setInt(std::string_view key, int32_t value);
+    void setFloat(std::string_view key, float value);
+    void setString(std::string_view key, std::string_view value);
+    void deleteKey(std::string_view key);
+    void deleteAll();
+
+    // Commits everything pending now. Destruction does the same.
+    void save();
+
+    // Called by the engine around each frame.
+    void beginFrame();
+    void endFrame();
+
+private:
+    explicit Prefs(std::unique_ptr<PrefsStore> store);
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
+} // namespace vexo

@@ -1,0 +1,327 @@
+#include "platform/prefs/prefs_store.h"
+
+#include "platform/engine/log.h"
+#include "platform/prefs/broken_file.h"
+
+#include <sqlite3.h>
+
+#include <bit>
+#include <chrono>
+#include <fstream>
+#include <limits>
+#include <system_error>
+
+namespace vexo {
+
+namespace {
+constexpr int32_t kApplicationId = 0x7665786f; // "vexo"
+constexpr int32_t kSchemaVersion = 1;
+// A frame must not stall on a lock held elsewhere: a failed commit is retried at the next one.
+constexpr int kBusyTimeoutMs = 20;
+
+const std::string kCreateSchema =
+    "BEGIN;"
+    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value NOT NULL)"
+    " WITHOUT ROWID;"
+    "PRAGMA application_id = " + std::to_string(kApplicationId) + ";"
+    "PRAGMA user_version = " + std::to_string(kSchemaVersion) + ";"
+    "COMMIT;";
+
+// SQLite deletes the side files of a file whose header it rejects, so a foreign header is
+// caught before SQLite sees it, keeping the side files for inspection.
+bool hasForeignHeader(const std::filesystem::path& file) {
+    static constexpr std::string_view kMagic{"SQLite format 3\0", 16};
+    std::ifstream in(file, std::ios::binary);
+    char header[16];
+    in.read(header, sizeof header);
+    const auto length = static_cast<size_t>(in.gcount());
+    return length > 0 && std::string_view(header, length) != kMagic;
+}
+
+struct OneRow {
+    int rc = SQLITE_OK;
+    int64_t number = 0;
+    std::string text;
+};
+
+// The first column of the first row of `sql`; an empty result leaves number and text empty.
+OneRow queryOne(sqlite3* db, const char* sql) {
+    sqlite3_stmt* raw = nullptr;
+    OneRow row;
+    row.rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+    const SqliteStatement statement(raw);
+    if (row.rc != SQLITE_OK)
+        return row;
+    const int rc = sqlite3_step(raw);
+    if (rc == SQLITE_ROW) {
+        row.number = sqlite3_column_int64(raw, 0);
+        if (const unsigned char* text = sqlite3_column_text(raw, 0))
+            row.text.assign(reinterpret_cast<const char*>(text), sqlite3_column_bytes(raw, 0));
+    } else if (rc != SQLITE_DONE) {
+        row.rc = rc;
+    }
+    return row;
+}
+
+std::string_view columnText(sqlite3_stmt* statement, int column) {
+    const unsigned char* text = sqlite3_column_text(statement, column);
+    if (!text)
+        return {};
+    return {reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_column_bytes(statement, column))};
+}
+
+int bindText(sqlite3_stmt* statement, int index, std::string_view text) {
+    // A null pointer would bind SQL NULL, so an empty text still needs a real address.
+    return sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(),
+                               SQLITE_STATIC, SQLITE_UTF8);
+}
+
+// Binds the type (?2) and value (?3) of a value that is not std::monostate.
+int bindValue(sqlite3_stmt* statement, const PrefValue& value) {
+    PrefKind kind;
+    int rc;
+    if (const int32_t* i = std::get_if<int32_t>(&value)) {
+        kind = PrefKind::Int;
+        rc = sqlite3_bind_int64(statement, 3, *i);
+    } else if (const float* f = std::get_if<float>(&value)) {
+        kind = PrefKind::Float;
+        rc = sqlite3_bind_int64(statement, 3, std::bit_cast<uint32_t>(*f));
+    } else {
+        kind = PrefKind::String;
+        rc = bindText(statement, 3, std::get<std::string>(value));
+    }
+    return rc == SQLITE_OK ? sqlite3_bind_int(statement, 2, static_cast<int>(kind)) : rc;
+}
+
+// Reads the type and value columns of the current row; returns why the row is unusable,
+// or an empty text when `out` was set.
+std::string decodeRow(sqlite3_stmt* row, PrefValue& out) {
+    if (sqlite3_column_type(row, 1) != SQLITE_INTEGER)
+        return "type is not a number";
+    const int64_t kind = sqlite3_column_int64(row, 1);
+    const bool integral = sqlite3_column_type(row, 2) == SQLITE_INTEGER;
+    const int64_t number = integral ? sqlite3_column_int64(row, 2) : 0;
+    switch (kind) {
+    case static_cast<int64_t>(PrefKind::Int):
+        if (!integral || number < std::numeric_limits<int32_t>::min() || number > std::numeric_limits<int32_t>::max())
+            return "int value is not a 32-bit integer";
+        out = static_cast<int32_t>(number);
+        return {};
+    case static_cast<int64_t>(PrefKind::Float):
+        if (!integral || number < 0 || number > std::numeric_limits<uint32_t>::max())
+            return "float value is not a 32-bit pattern";
+        out = std::bit_cast<float>(static_cast<uint32_t>(number));
+        return {};
+    case static_cast<int64_t>(PrefKind::String):
+        if (sqlite3_column_type(row, 2) != SQLITE_TEXT)
+            return "string value is not text";
+        out = std::string(columnText(row, 2));
+        return {};
+    default:
+        return "unknown type " + std::to_string(kind);
+    }
+}
+} // namespace
+
+PrefsStore::~PrefsStore() = default;
+
+std::unique_ptr<PrefsStore> PrefsStore::openFile(const std::filesystem::path& file) {
+    std::unique_ptr<PrefsStore> store(new PrefsStore());
+    std::string quoted = "\"";
+    quoted += file.string();
+    quoted += '"';
+    if (file.has_parent_path()) {
+        std::error_code ec;
+        std::filesystem::create_directories(file.parent_path(), ec);
+    }
+    OpenOutcome outcome = hasForeignHeader(file) ? OpenOutcome{OpenStatus::Damaged, "file is not a database"}
+                                                 : store->open(file.string());
+    if (outcome.status == OpenStatus::Damaged) {
+        store->close();
+        const MoveAsideResult moved = moveBrokenFileAside(file, std::chrono::system_clock::now());
+        if (moved.movedTo.empty()) {
+            outcome = {OpenStatus::Unavailable, outcome.reason + "; moving it aside failed: " + moved.error};
+        } else {
+            Debug::logWarning("Prefs: damaged store " + quoted + " (" + outcome.reason + ") moved aside to \"" +
+                              moved.movedTo.string() + "\"; starting with fresh preferences");
+            outcome = store->open(file.string());
+        }
+    }
+    if (outcome.status == OpenStatus::Ok)
+        return store;
+    Debug::logError("Prefs: cannot open " + quoted + " (" + outcome.reason +
+                    "); preferences are kept in memory for this run");
+    return openMemory();
+}
+
+std::unique_ptr<PrefsStore> PrefsStore::openMemory() {
+    std::unique_ptr<PrefsStore> store(new PrefsStore());
+    const OpenOutcome outcome = store->open(":memory:");
+    if (outcome.status != OpenStatus::Ok) {
+        // Without SQLite the cache alone holds the values; every commit then reports failure.
+        store->close();
+        Debug::logError("Prefs: cannot create an in-memory store (" + outcome.reason + ")");
+    }
+    return store;
+}
+
+PrefsStore::OpenOutcome PrefsStore::failure(int rc) const {
+    const int primary = rc & 0xff;
+    const bool damaged = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT;
+    return {damaged ? OpenStatus::Damaged : OpenStatus::Unavailable, sqlite3_errstr(rc)};
+}
+
+PrefsStore::OpenOutcome PrefsStore::open(const std::string& name) {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    m_db.reset(raw);
+    if (rc != SQLITE_OK)
+        return failure(rc);
+    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+
+    // Only reads until the file is known to be ours, so a file moved aside keeps its bytes.
+    // The first statement reads the header: a file that is no database fails here.
+    const OneRow check = queryOne(raw, "PRAGMA integrity_check(1)");
+    if (check.rc != SQLITE_OK)
+        return failure(check.rc);
+    if (check.text != "ok")
+        return {OpenStatus::Damaged, "integrity check failed: " + check.text};
+    bool fresh = false;
+    if (OpenOutcome schema = checkSchema(fresh); schema.status != OpenStatus::Ok)
+        return schema;
+    if (!fresh) {
+        if (OpenOutcome prepared = prepareStatements(); prepared.status != OpenStatus::Ok)
+            return prepared;
+    }
+
+    const OneRow mode = queryOne(raw, "PRAGMA journal_mode = WAL");
+    if (mode.rc != SQLITE_OK)
+        return failure(mode.rc);
+    if (mode.text != "wal" && mode.text != "memory")
+        Debug::logWarning("Prefs: store \"" + name + "\" stays in journal mode " + mode.text + " instead of WAL");
+    if (const int sync = sqlite3_exec(raw, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr); sync != SQLITE_OK)
+        return failure(sync);
+    if (!fresh)
+        return {};
+    // One transaction, so a process killed here leaves an empty file, not half a schema.
+    if (const int created = sqlite3_exec(raw, kCreateSchema.c_str(), nullptr, nullptr, nullptr); created != SQLITE_OK)
+        return failure(created);
+    return prepareStatements();
+}
+
+PrefsStore::OpenOutcome PrefsStore::checkSchema(bool& fresh) {
+    sqlite3* db = m_db.get();
+    const OneRow appId = queryOne(db, "PRAGMA application_id");
+    const OneRow version = queryOne(db, "PRAGMA user_version");
+    const OneRow objects = queryOne(db, "SELECT count(*) FROM sqlite_master");
+    for (const OneRow* row : {&appId, &version, &objects})
+        if (row->rc != SQLITE_OK)
+            return failure(row->rc);
+
+    fresh = appId.number == 0 && version.number == 0 && objects.number == 0;
+    if (fresh)
+        return {};
+    if (appId.number != kApplicationId)
+        return {OpenStatus::Damaged, "not a preferences store"};
+    if (version.number != kSchemaVersion)
+        return {OpenStatus::Damaged, "unknown schema version " + std::to_string(version.number)};
+    return {};
+}
+
+PrefsStore::OpenOutcome PrefsStore::prepareStatements() {
+    const struct {
+        SqliteStatement& statement;
+        const char* sql;
+    } statements[] = {
+        {m_begin, "BEGIN IMMEDIATE"},
+        {m_commit, "COMMIT"},
+        {m_rollback, "ROLLBACK"},
+        {m_upsert, "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3)"
+                   " ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value"},
+        {m_delete, "DELETE FROM prefs WHERE key = ?1"},
+        {m_deleteAll, "DELETE FROM prefs"},
+        {m_selectAll, "SELECT key, type, value FROM prefs"},
+    };
+    for (const auto& entry : statements) {
+        sqlite3_stmt* raw = nullptr;
+        const int rc = sqlite3_prepare_v3(m_db.get(), entry.sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+        entry.statement.reset(raw);
+        // Our own statements only fail to compile against a table that is not ours.
+        if (rc == SQLITE_ERROR)
+            return {OpenStatus::Damaged, std::string("wrong schema: ") + sqlite3_errmsg(m_db.get())};
+        if (rc != SQLITE_OK)
+            return failure(rc);
+    }
+    return {};
+}
+
+void PrefsStore::close() {
+    for (SqliteStatement* statement :
+         {&m_begin, &m_commit, &m_rollback, &m_upsert, &m_delete, &m_deleteAll, &m_selectAll})
+        statement->reset();
+    m_db.reset();
+}
+
+int PrefsStore::run(sqlite3_stmt* statement) {
+    const int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    return rc;
+}
+
+void PrefsStore::loadAll(const std::function<void(std::string_view key, PrefValue value)>& visit) {
+    if (!m_db)
+        return;
+    sqlite3_stmt* row = m_selectAll.get();
+    int rc;
+    while ((rc = sqlite3_step(row)) == SQLITE_ROW) {
+        if (sqlite3_column_type(row, 0) != SQLITE_TEXT) {
+            Debug::logWarning("Prefs: skipped a stored value whose key is not text");
+            continue;
+        }
+        const std::string_view key = columnText(row, 0);
+        PrefValue value;
+        if (const std::string why = decodeRow(row, value); !why.empty())
+            Debug::logWarning("Prefs: skipped stored value \"" + std::string(key) + "\": " + why);
+        else
+            visit(key, std::move(value));
+    }
+    sqlite3_reset(row);
+    if (rc != SQLITE_DONE)
+        Debug::logError(std::string("Prefs: reading stored values stopped early (") + sqlite3_errstr(rc) + ")");
+}
+
+PrefsCommitResult PrefsStore::commit(bool clearFirst, std::span<const PrefsChange> changes) {
+    if (!m_db)
+        return {false, "no database"};
+    sqlite3* db = m_db.get();
+    int rc = run(m_begin.get());
+    if (rc == SQLITE_DONE && clearFirst)
+        rc = run(m_deleteAll.get());
+    for (const PrefsChange& change : changes) {
+        if (rc != SQLITE_DONE)
+            break;
+        if (std::holds_alternative<std::monostate>(*change.value)) {
+            rc = bindText(m_delete.get(), 1, change.key);
+            if (rc == SQLITE_OK)
+                rc = run(m_delete.get());
+            continue;
+        }
+        sqlite3_stmt* upsert = m_upsert.get();
+        rc = bindText(upsert, 1, change.key);
+        if (rc == SQLITE_OK)
+            rc = bindValue(upsert, *change.value);
+        if (rc == SQLITE_OK)
+            rc = run(upsert);
+    }
+    if (rc == SQLITE_DONE)
+        rc = run(m_commit.get());
+    if (rc == SQLITE_DONE)
+        return {};
+    PrefsCommitResult result{false, sqlite3_errmsg(db)};
+    // Some errors end the transaction by themselves; any that is left open must not linger.
+    if (!sqlite3_get_autocommit(db))
+        run(m_rollback.get());
+    return result;
+}
+
+} // namespace vexo

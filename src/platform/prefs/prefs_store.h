@@ -1,0 +1,71 @@
+#pragma once
+// The SQLite side of the preferences: one table (key, type, value) in a WAL-mode file, or
+// in memory. Changes arrive in batches, each written in one transaction.
+#include "platform/prefs/pref_value.h"
+#include "platform/prefs/sqlite_handle.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace vexo {
+
+struct PrefsChange {
+    std::string_view key;
+    const PrefValue* value; // std::monostate deletes the key
+};
+
+struct PrefsCommitResult {
+    bool ok = true;
+    std::string error;
+};
+
+class PrefsStore {
+public:
+    // Never fails: a damaged file is moved aside and replaced by a fresh one; when no file
+    // can be used at all the store lives in memory for this run. Each case is logged.
+    static std::unique_ptr<PrefsStore> openFile(const std::filesystem::path& file);
+    static std::unique_ptr<PrefsStore> openMemory();
+
+    ~PrefsStore();
+    PrefsStore(const PrefsStore&) = delete;
+    PrefsStore& operator=(const PrefsStore&) = delete;
+
+    // Hands over every valid stored row; a row of unknown type or with a value that does
+    // not fit its type is skipped with a log line.
+    void loadAll(const std::function<void(std::string_view key, PrefValue value)>& visit);
+
+    // Writes the batch in one transaction, first emptying the table when `clearFirst`.
+    // On failure nothing of the batch is stored.
+    [[nodiscard]] PrefsCommitResult commit(bool clearFirst, std::span<const PrefsChange> changes);
+
+private:
+    enum class OpenStatus { Ok, Damaged, Unavailable };
+    struct OpenOutcome {
+        OpenStatus status = OpenStatus::Ok;
+        std::string reason;
+    };
+
+    PrefsStore() = default;
+    OpenOutcome open(const std::string& name);
+    // Sets `fresh` for an empty database that still needs the table.
+    OpenOutcome checkSchema(bool& fresh);
+    OpenOutcome prepareStatements();
+    OpenOutcome failure(int rc) const;
+    void close();
+    int run(sqlite3_stmt* statement);
+
+    SqliteDb m_db;
+    SqliteStatement m_begin;
+    SqliteStatement m_commit;
+    SqliteStatement m_rollback;
+    SqliteStatement m_upsert;
+    SqliteStatement m_delete;
+    SqliteStatement m_deleteAll;
+    SqliteStatement m_selectAll;
+};
+
+} // namespace vexo

@@ -57,9 +57,25 @@ Engine::Engine(EngineOptions options)
     m_app.dataFolder = options.dataFolder;
     if (!options.resourcesOverlay.empty())
         m_resources.setOverlay(options.resourcesOverlay);
+    loadSettingsFiles();
     m_persistent = std::make_unique<Scene>("DontDestroyOnLoad", 0);
     m_scenes.push_back(std::make_unique<Scene>("Untitled", m_nextSceneHandle++));
     m_activeScene = m_scenes.back().get();
+}
+
+void Engine::loadSettingsFiles() {
+    // Built-in settings first, then the overlay's, key by key.
+    for (const auto& folder : {m_resources.builtInFolder(), m_resources.overlayFolder()}) {
+        if (folder.empty())
+            continue;
+        const std::filesystem::path file = folder / "settings.json";
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file, ec))
+            continue;
+        Resources single(folder);
+        if (auto text = single.loadText("settings.json"))
+            m_settings.mergeJson(*text, file.string());
+    }
 }
 
 Engine::~Engine() {
@@ -359,7 +375,7 @@ void Engine::runDelayedDestroys() {
     std::erase_if(m_delayedDestroys, [&](DelayedDestroy& d) {
         if (!d.object)
             return true;
-        if (d.due > m_time.time)
+        if (d.due > m_time.time + kTimeSlack)
             return false;
         due.push_back(std::move(d));
         return true;

@@ -29,6 +29,7 @@
 #include "platform/engine/timed_calls.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/wall_clock.h"
+#include "platform/prefs/prefs.h"
 
 namespace vexo {
 
@@ -206,6 +207,7 @@ private:
     };
 
     GameObject& adopt(std::unique_ptr<GameObject> object, std::unique_ptr<Transform> transform, GameObject* parent);
+    void loadSettingsFiles();
     void runPhase(FramePhase phase);
     void runStarts();
     void runUpdates();

@@ -80,8 +80,8 @@ bool RoutineRunner::ready(const RoutineState& s) const {
     switch (s.wait.kind) {
     case RoutineWait::Kind::None: return true;
     case RoutineWait::Kind::NextFrame: return true;
-    case RoutineWait::Kind::GameTime: return m_time.time >= s.wait.wakeAt;
-    case RoutineWait::Kind::UnscaledTime: return m_time.unscaledTime >= s.wait.wakeAt;
+    case RoutineWait::Kind::GameTime: return m_time.time + kTimeSlack >= s.wait.wakeAt;
+    case RoutineWait::Kind::UnscaledTime: return m_time.unscaledTime + kTimeSlack >= s.wait.wakeAt;
     case RoutineWait::Kind::Until: return !s.wait.predicate || s.wait.predicate();
     }
     return true;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/game_time.h"
+
 namespace vexo {
 
 void TimedCalls::push(Entry entry) {
@@ -16,6 +18,7 @@ void TimedCalls::schedule(Component& target, Component::ExposedMethod& method, d
 
 void TimedCalls::runDue(double now) {
     const uint64_t firstNew = m_nextSeq;
+    now += kTimeSlack;
     while (!m_heap.empty() && m_heap.front().due <= now) {
         std::pop_heap(m_heap.begin(), m_heap.end(), later);
         Entry entry = std::move(m_heap.back());

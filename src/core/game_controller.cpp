@@ -1,0 +1,81 @@
+#include "core/game_controller.h"
+
+#include <optional>
+
+#include "core/progress_text.h"
+#include "platform/engine/log.h"
+#include "platform/prefs/prefs.h"
+
+namespace vexo {
+
+GameController::Progress GameController::readProgress() {
+    Prefs& prefs = engine().prefs();
+    const std::string stored = prefs.getString(kProgressKey, "1_1");
+    if (auto parsed = parseProgressText(stored))
+        return {parsed->mission, parsed->level};
+    Debug::logWarning("GameController: stored unlockedMissions \"" + stored + "\" is not mission_level; reset to 1_1");
+    prefs.setString(kProgressKey, "1_1");
+    return {1, 1};
+}
+
+void GameController::start() {
+    Prefs& prefs = engine().prefs();
+    if (prefs.hasKey(kProgressKey)) {
+        const Progress p = readProgress();
+        unlockedMissions = p.mission;
+        unlockedLevels = p.level;
+    } else {
+        prefs.setString(kProgressKey, "1_1");
+        unlockedMissions = 1;
+        unlockedLevels = 1;
+    }
+    AppFacts& app = engine().app();
+    if (app.isAndroid())
+        app.targetFrameRate = 30;
+    app.screenNeverSleeps = true;
+}
+
+int GameController::getUnlockedMissions() {
+    unlockedMissions = readProgress().mission;
+    return unlockedMissions;
+}
+
+int GameController::getUnlockedLevels() {
+    unlockedLevels = readProgress().level;
+    return unlockedLevels;
+}
+
+std::string GameController::storedProgressOrNull() const {
+    Prefs& prefs = engine().prefs();
+    return prefs.hasKey(kProgressKey) ? prefs.getString(kProgressKey) : std::string("null");
+}
+
+int GameController::UnlockNextStage() {
+    Debug::log(" unlockedMissions : " + std::to_string(unlockedMissions) + "  selectedMission :" +
+               std::to_string(SelectedMission));
+    const std::string stageLine = " selectedStage : " + std::to_string(SelectedLevel) + "  unlockedStages : " +
+                                  std::to_string(unlockedLevels);
+    Debug::log(stageLine);
+    Debug::log(stageLine);
+    Debug::log(" unlocked  " + storedProgressOrNull());
+
+    int result = 0;
+    if (SelectedMission == unlockedMissions && SelectedLevel == unlockedLevels) {
+        Prefs& prefs = engine().prefs();
+        if (SelectedLevel < totalLevels) {
+            unlockedLevels = SelectedLevel + 1;
+            prefs.setString(kProgressKey, formatProgressText(unlockedMissions, unlockedLevels));
+            result = 1;
+        } else if (SelectedLevel == totalLevels) {
+            unlockedMissions += 1;
+            unlockedLevels = 1;
+            if (unlockedMissions <= 3)
+                prefs.setString(kProgressKey, formatProgressText(unlockedMissions, 1));
+            result = 2;
+        }
+    }
+    Debug::log(" unlocked after " + storedProgressOrNull());
+    return result;
+}
+
+} // namespace vexo

@@ -1,0 +1,16 @@
+#include "core/singleton.h"
+
+namespace vexo {
+
+GameObject& SingletonManager::gameObject() {
+    Engine& engine = Engine::current();
+    Statics& s = engine.statics<Statics>();
+    if (!s._gameObject) {
+        GameObject& host = engine.createObject("-SingletonManager");
+        engine.dontDestroyOnLoad(host);
+        s._gameObject = Ref<GameObject>(host);
+    }
+    return *s._gameObject;
+}
+
+} // namespace vexo

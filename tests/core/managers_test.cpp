@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include "core/constants.h"
+#include "core/event_manager.h"
+#include "core/game_controller.h"
+#include "economy/store_manager.h"
+#include "support/recorder.h"
+
+namespace vexo {
+namespace {
+
+using test::runFrames;
+
+// A scene that carries its own copy of the ledger and the event hub, as menu scenes do.
+void registerManagerScene(Engine& engine) {
+    engine.registerScene("Menu", [](Engine& e) {
+        e.createObject("StoreManager").addComponent<StoreManager>();
+        e.createObject("EventManager").addComponent<EventManager>();
+        e.createObject("Scenery");
+    });
+}
+
+TEST(SingleInstanceManagers, ASecondCopyInAReloadedSceneRemovesItselfAndTheHubKeepsTheFirst) {
+    Engine engine;
+    registerManagerScene(engine);
+    engine.loadScene("Menu");
+    runFrames(engine, 2);
+    GameController& hub = GameController::Instance();
+    StoreManager* first = hub.storeManager.get();
+    EventManager* firstEvents = hub.eventManager.get();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(firstEvents, nullptr);
+    first->addCoins(40);
+
+    engine.loadScene("Menu");
+    runFrames(engine, 2);
+    EXPECT_EQ(hub.storeManager.get(), first);
+    EXPECT_EQ(hub.eventManager.get(), firstEvents);
+    EXPECT_EQ(engine.findObjectsOfType<StoreManager>().size(), 1u);
+    EXPECT_EQ(engine.findObjectsOfType<EventManager>().size(), 1u);
+    EXPECT_EQ(first->GetTotalCoinsCount(), 40);
+    EXPECT_TRUE(StoreManager::isCreated());
+    EXPECT_NE(engine.find("Scenery"), nullptr);
+}
+
+struct Display : Component {
+    int refreshes = 0;
+    void onEnable() override { EventManager::UIUpdate().subscribe(EventHandler::of(this, "Refresh", &Display::Refresh)); }
+    void onDisable() override { EventManager::UIUpdate().unsubscribe(this, "Refresh"); }
+    void Refresh() { ++refreshes; }
+};
+
+TEST(EventHub, OnlyShownDisplaysRefreshAndEachOnce) {
+    Engine engine;
+    EventManager& events = engine.createObject("Events").addComponent<EventManager>();
+    Display& store = engine.createObject("Store").addComponent<Display>();
+    Display& topBar = engine.createObject("TopBar").addComponent<Display>();
+    store.gameObject().setActive(false);
+    events.UpdateStoreUI();
+    EXPECT_EQ(store.refreshes, 0);
+    EXPECT_EQ(topBar.refreshes, 1);
+
+    store.gameObject().setActive(true);
+    store.gameObject().setActive(false);
+    store.gameObject().setActive(true);
+    events.UpdateStoreUI();
+    EXPECT_EQ(store.refreshes, 1) << "shown, hidden and shown again: one call per raise";
+    events.GameOver(); // nobody listens
+}
+
+TEST(EventHub, SubscribeTwiceCallsTwiceAndUnsubscribeTakesTheNewestMatch) {
+    Engine engine;
+    std::vector<std::string> calls;
+    int a = 0, b = 0;
+    GameEvent& e = EventManager::gameRetried();
+    e.subscribe({&a, "m", [&] { calls.push_back("a1"); }});
+    e.subscribe({&b, "m", [&] { calls.push_back("b"); }});
+    e.subscribe({&a, "m", [&] { calls.push_back("a2"); }});
+    e.raise();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a1", "b", "a2"}));
+    calls.clear();
+    e.unsubscribe(&a, "m");
+    e.unsubscribe(&a, "other"); // no match: nothing happens
+    e.raise();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a1", "b"}));
+}
+
+TEST(EventHub, ADestroyedSubscriberIsNeverCalled) {
+    Engine engine;
+    struct Forgetful : Component {
+        int* calls = nullptr;
+        void awake() override { EventManager::UIUpdate().subscribe(EventHandler::of(this, "Hit", &Forgetful::Hit)); }
+        void Hit() { ++*calls; }
+    };
+    int calls = 0;
+    GameObject& o = engine.createObject("Forgetful");
+    o.addComponent<Forgetful>().calls = &calls;
+    o.destroy();
+    runFrames(engine, 1);
+    EventManager::UIUpdate().raise();
+    EXPECT_EQ(calls, 0);
+}
+
+TEST(Ledger, SpendingAndSpinsFollowTheirRules) {
+    Engine engine;
+    StoreManager& ledger = engine.createObject("Ledger").addComponent<StoreManager>();
+    struct Case {
+        int32_t stored, spend, after;
+    };
+    for (const Case& c : {Case{-50, 10, -10}, Case{30, 10, 20}, Case{5, 10, -5}, Case{0, 0, 0}}) {
+        engine.prefs().setInt("TotalCash", c.stored);
+        ledger.consumeCash(c.spend);
+        EXPECT_EQ(ledger.GetTotalCashCount(), c.after) << c.stored << " - " << c.spend;
+        engine.prefs().setInt("TotalCoins", c.stored);
+        ledger.consumeCoins(c.spend);
+        EXPECT_EQ(ledger.GetTotalCoinsCount(), c.after);
+    }
+    for (int32_t spins : {0, 1, -3}) {
+        engine.prefs().setInt("TotalSpins", spins);
+        ledger.consumeSpin();
+        EXPECT_EQ(ledger.GetTotalSpins(), 0) << spins;
+    }
+    engine.prefs().setInt("TotalSpins", 4);
+    ledger.consumeSpin();
+    EXPECT_EQ(ledger.GetTotalSpins(), 3);
+}
+
+TEST(Ledger, FreshInstallDefaultsAndArmour) {
+    Engine engine;
+    StoreManager& ledger = engine.createObject("Ledger").addComponent<StoreManager>();
+    EXPECT_EQ(ledger.GetTotalCoinsCount() + ledger.GetTotalCashCount() + ledger.GetTotalXPCount() + ledger.GetTotalSpins() +
+                  ledger.GetMediPackCount() + ledger.GetMissileCount() + ledger.GetGernadesCount() +
+                  ledger.GetAirStrikeCount(),
+              0);
+    EXPECT_EQ(ledger.GetSelectedArmour(), -1);
+    EXPECT_FALSE(ledger.isArmourPurchased(0));
+    ledger.SetSelectedArmour(3); // no ownership needed at this level
+    EXPECT_EQ(ledger.GetSelectedArmour(), 3);
+    ledger.setArmourPurchased(2);
+    EXPECT_TRUE(ledger.isArmourPurchased(2));
+    EXPECT_EQ(engine.prefs().getInt("PurchaseArmour2"), 1);
+    ledger.consumeArmour(2);
+    EXPECT_FALSE(ledger.isArmourPurchased(2));
+    EXPECT_EQ(ledger.GetSelectedArmour(), 3);
+    ledger.SetSelectedArmourNone();
+    EXPECT_EQ(ledger.GetSelectedArmour(), -1);
+    ledger.GiveGernades(2);
+    EXPECT_EQ(engine.prefs().getInt("Gernades"), 2);
+}
+
+TEST(Ledger, AdditionsSaturateInsteadOfWrapping) {
+    Engine engine;
+    StoreManager& ledger = engine.createObject("Ledger").addComponent<StoreManager>();
+    engine.prefs().setInt("TotalCash", 2147483000);
+    ledger.addCash(1000);
+    EXPECT_EQ(ledger.GetTotalCashCount(), 2147483647);
+    ledger.addCoins(-5); // a negative add lowers the balance
+    EXPECT_EQ(ledger.GetTotalCoinsCount(), -5);
+    engine.prefs().setInt("TotalXP", -2147483600);
+    ledger.addXP(-1000);
+    EXPECT_EQ(ledger.GetTotalXPCount(), -2147483647 - 1);
+}
+
+TEST(ConstantsPrefs, FreshInstallAndSwitches) {
+    Engine engine;
+    EXPECT_TRUE(Constants::isSoundOn());
+    EXPECT_TRUE(Constants::isMusicOn());
+    EXPECT_FLOAT_EQ(Constants::getSensitivity(), 1.0f);
+    EXPECT_FALSE(Constants::isTutorialCompleted());
+    EXPECT_EQ(Constants::GetCurrentTutorialStep(), 1);
+    Constants::setSound(2);
+    EXPECT_FALSE(Constants::isSoundOn());
+    Constants::setMusic(1);
+    EXPECT_FALSE(Constants::isMusicOn());
+    Constants::setTutorialComplete();
+    EXPECT_TRUE(Constants::isTutorialCompleted());
+    EXPECT_EQ(Constants::MORE_GAMES_LINK(), Constants::RATE_US_LINK());
+    EXPECT_EQ(Constants::RATE_US_LINK(), "https://play.google.com/store/apps/details?id=" + engine.app().packageIdentifier);
+    EXPECT_EQ(Constants::GAME_NAME(), engine.app().productName);
+    EXPECT_FALSE(Constants::PRIVACY_POLICY().empty());
+}
+
+} // namespace
+} // namespace vexo

@@ -1,0 +1,71 @@
+#include "platform/files/atomic_write.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+namespace vexo {
+
+namespace {
+
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
+std::string lastError(std::string_view what) {
+    return std::string(what) + ": " + std::generic_category().message(errno);
+}
+
+std::string writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return lastError("write failed");
+        }
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    return {};
+}
+
+// Makes the rename itself durable. The new file is already in place, so a failure here
+// only weakens what survives a power cut and is not reported.
+void syncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
+bool isTemporaryFileName(std::string_view name) {
+    return name.starts_with('.') && name.find(kTemporaryMark) != std::string_view::npos;
+}
+
+std::string writeFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
+    const std::filesystem::path folder = target.parent_path();
+    std::string temporary = (folder / ("." + target.filename().string() + std::string(kTemporaryMark) + "XXXXXX")).string();
+    // mkstemp makes the file readable by this user only, which suits the data folder.
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        return lastError("cannot create a temporary file");
+
+    std::string failure = writeAll(fd, bytes);
+    if (failure.empty() && ::fsync(fd) != 0)
+        failure = lastError("fsync failed");
+    if (::close(fd) != 0 && failure.empty())
+        failure = lastError("close failed");
+    if (failure.empty() && ::rename(temporary.c_str(), target.c_str()) != 0)
+        failure = lastError("rename failed");
+    if (!failure.empty()) {
+        ::unlink(temporary.c_str());
+        return failure;
+    }
+    syncFolder(folder);
+    return {};
+}
+
+} // namespace vexo

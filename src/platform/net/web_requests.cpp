@@ -1,0 +1,75 @@
+#include "platform/net/web_requests.h"
+
+#include "platform/engine/log.h"
+#include "platform/net/curl_worker.h"
+#include "platform/net/url_policy.h"
+#include "platform/net/web_transfer.h"
+
+#include <algorithm>
+
+namespace vexo {
+
+namespace {
+
+void logFailure(const WebTransfer& transfer) {
+    // The address is outside input: keep control bytes out of the log.
+    std::string url = transfer.url;
+    std::ranges::replace_if(url, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }, '?');
+    Debug::logWarning("WebRequests :: GET " + url + " failed: " + transfer.error);
+}
+
+} // namespace
+
+WebRequests::WebRequests(WebLimits limits) : m_limits(limits) {}
+
+WebRequests::~WebRequests() {
+    m_worker.reset();
+    // Results that came in before the worker stopped still count.
+    poll();
+    for (const auto& transfer : m_running)
+        transfer->markDone("request aborted");
+}
+
+WebRequest WebRequests::get(std::string_view url) {
+    auto transfer = std::make_shared<WebTransfer>(std::string(url));
+    const LoopbackHttp loopbackHttp = m_allowLoopbackHttp ? LoopbackHttp::Allow : LoopbackHttp::Refuse;
+    std::string refusal = m_offline ? "network offline" : urlPolicyError(url, loopbackHttp);
+    if (refusal.empty()) {
+        if (!m_worker)
+            m_worker = std::make_unique<CurlWorker>(m_limits);
+        if (!m_worker->start(transfer, loopbackHttp))
+            refusal = "network unavailable";
+    }
+    if (!refusal.empty()) {
+        transfer->markDone(std::move(refusal));
+        logFailure(*transfer);
+        return WebRequest(std::move(transfer));
+    }
+    m_running.push_back(transfer);
+    return WebRequest(std::move(transfer));
+}
+
+void WebRequests::poll() {
+    std::erase_if(m_running, [](const std::shared_ptr<WebTransfer>& transfer) {
+        if (transfer->cancelled.load())
+            return true;
+        if (transfer->finished.load(std::memory_order_acquire)) {
+            transfer->markDone(std::move(transfer->resultError));
+            if (transfer->error.empty())
+                transfer->text = std::move(transfer->resultText);
+            else
+                logFailure(*transfer);
+            return true;
+        }
+        const uint64_t expected = transfer->expected.load();
+        const uint64_t received = transfer->received.load();
+        if (expected > 0) {
+            const float fraction = std::min(1.0f, static_cast<float>(received) / static_cast<float>(expected));
+            // A redirect starts the count again; the bar never goes back.
+            transfer->progress = std::max(transfer->progress, fraction);
+        }
+        return false;
+    });
+}
+
+} // namespace vexo

@@ -1,0 +1,40 @@
+#pragma once
+// The state of one GET, shared by the game's handle, the service and the worker thread.
+// Each group of fields has one writer; the comments say which thread may touch it.
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <utility>
+
+namespace vexo {
+
+struct WebTransfer {
+    explicit WebTransfer(std::string address) : url(std::move(address)) {}
+
+    const std::string url;
+
+    // Worker writes, main thread reads in WebRequests::poll.
+    std::atomic<uint64_t> received{0};
+    std::atomic<uint64_t> expected{0}; // 0 while the size is unknown
+    std::string resultError;           // written before `finished` is set; read after
+    std::string resultText;
+    std::atomic<bool> finished{false};
+
+    // Main thread writes when the handle is dropped; the worker aborts the transfer.
+    std::atomic<bool> cancelled{false};
+
+    // Main thread only: what the game sees, updated by WebRequests::poll.
+    float progress = 0.0f;
+    bool done = false;
+    std::string error;
+    std::string text;
+
+    // `errorText` is empty on success.
+    void markDone(std::string errorText) {
+        progress = 1.0f;
+        done = true;
+        error = std::move(errorText);
+    }
+};
+
+} // namespace vexo

@@ -1,10 +1,13 @@
 // Stored preferences against their plain peers: a cached read against an unordered_map
 // look-up, and a frame of five writes against five raw SQLite upserts in one transaction.
+// Each pair also runs interleaved in one benchmark whose "ratio" counter is ours / peer's,
+// so both sides see the same machine state.
 #include "platform/prefs/prefs.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -12,6 +15,8 @@
 #include <vector>
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 // A scratch folder for one benchmark's files, removed afterwards.
 class BenchFolder {
@@ -33,103 +38,176 @@ private:
     std::filesystem::path m_path;
 };
 
-// A power of two, so the look-up loop cycles keys with a mask.
+// A power of two, so the look-up loops cycle keys with a mask.
 constexpr size_t kReadKeys = 256;
+// Look-ups between two clock reads in the interleaved run, so the clock costs little.
+constexpr int kReadBlock = 1024;
 
-std::vector<std::string> readKeys() {
+struct ReadFixture {
+    ReadFixture() : prefs(vexo::Prefs::inMemory()) {
+        for (size_t i = 0; i < kReadKeys; ++i) {
+            keys.push_back("Gun" + std::to_string(i) + "UpgradeLevel");
+            prefs->setInt(keys.back(), static_cast<int32_t>(i));
+            map.emplace(keys.back(), static_cast<int>(i));
+        }
+    }
+    void prefsRead() {
+        benchmark::DoNotOptimize(prefs->getInt(keys[next]));
+        next = (next + 1) & (kReadKeys - 1);
+    }
+    void mapRead() {
+        const auto it = map.find(keys[next]);
+        benchmark::DoNotOptimize(it == map.end() ? 0 : it->second);
+        next = (next + 1) & (kReadKeys - 1);
+    }
+
     std::vector<std::string> keys;
-    for (size_t i = 0; i < kReadKeys; ++i)
-        keys.push_back("Gun" + std::to_string(i) + "UpgradeLevel");
-    return keys;
-}
+    std::unique_ptr<vexo::Prefs> prefs;
+    std::unordered_map<std::string, int> map;
+    size_t next = 0;
+};
 
 const char* const kFrameKeys[] = {"cash", "coins", "experience", "spins", "medipacks"};
 
-void BM_PrefsGetIntCached(benchmark::State& state) {
-    const std::vector<std::string> keys = readKeys();
-    auto prefs = vexo::Prefs::inMemory();
-    for (size_t i = 0; i < keys.size(); ++i)
-        prefs->setInt(keys[i], static_cast<int32_t>(i));
-    size_t i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(prefs->getInt(keys[i]));
-        i = (i + 1) & (kReadKeys - 1);
+// The peer: the same table on the same kind of file, driven by hand.
+class RawStore {
+public:
+    explicit RawStore(const std::filesystem::path& file) {
+        if (sqlite3_open(file.c_str(), &m_db) != SQLITE_OK ||
+            sqlite3_exec(m_db,
+                         "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+                         "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL,"
+                         " value NOT NULL) WITHOUT ROWID;",
+                         nullptr, nullptr, nullptr) != SQLITE_OK)
+            return;
+        sqlite3_prepare_v2(m_db, "BEGIN", -1, &m_begin, nullptr);
+        sqlite3_prepare_v2(m_db, "COMMIT", -1, &m_commit, nullptr);
+        sqlite3_prepare_v2(m_db,
+                           "INSERT INTO prefs (key, type, value) VALUES (?1, 1, ?2)"
+                           " ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value",
+                           -1, &m_upsert, nullptr);
     }
+    ~RawStore() {
+        sqlite3_finalize(m_begin);
+        sqlite3_finalize(m_commit);
+        sqlite3_finalize(m_upsert);
+        sqlite3_close(m_db);
+    }
+    bool ok() const { return m_begin && m_commit && m_upsert; }
+
+    bool frame(int32_t& value) {
+        sqlite3_step(m_begin);
+        sqlite3_reset(m_begin);
+        for (const char* key : kFrameKeys) {
+            sqlite3_bind_text(m_upsert, 1, key, -1, SQLITE_STATIC);
+            sqlite3_bind_int(m_upsert, 2, ++value);
+            sqlite3_step(m_upsert);
+            sqlite3_reset(m_upsert);
+        }
+        const bool committed = sqlite3_step(m_commit) == SQLITE_DONE;
+        sqlite3_reset(m_commit);
+        return committed;
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_begin = nullptr;
+    sqlite3_stmt* m_commit = nullptr;
+    sqlite3_stmt* m_upsert = nullptr;
+};
+
+struct FrameFixture {
+    FrameFixture() : raw(folder.file("raw.db")) {
+        if (folder.ok())
+            prefs = vexo::Prefs::openFile(folder.file("prefs.db"));
+    }
+    bool ok() const { return prefs && raw.ok(); }
+    void prefsFrame() {
+        prefs->beginFrame();
+        for (const char* key : kFrameKeys)
+            prefs->setInt(key, ++prefsValue);
+        prefs->endFrame();
+    }
+
+    BenchFolder folder;
+    RawStore raw;
+    std::unique_ptr<vexo::Prefs> prefs;
+    int32_t prefsValue = 0;
+    int32_t rawValue = 0;
+};
+
+void BM_PrefsGetIntCached(benchmark::State& state) {
+    ReadFixture fixture;
+    for (auto _ : state)
+        fixture.prefsRead();
 }
 BENCHMARK(BM_PrefsGetIntCached);
 
 void BM_UnorderedMapGetInt(benchmark::State& state) {
-    const std::vector<std::string> keys = readKeys();
-    std::unordered_map<std::string, int> map;
-    for (size_t i = 0; i < keys.size(); ++i)
-        map.emplace(keys[i], static_cast<int>(i));
-    size_t i = 0;
-    for (auto _ : state) {
-        const auto it = map.find(keys[i]);
-        benchmark::DoNotOptimize(it == map.end() ? 0 : it->second);
-        i = (i + 1) & (kReadKeys - 1);
-    }
+    ReadFixture fixture;
+    for (auto _ : state)
+        fixture.mapRead();
 }
 BENCHMARK(BM_UnorderedMapGetInt);
 
+void BM_GetIntRatio(benchmark::State& state) {
+    ReadFixture fixture;
+    Clock::duration ours{}, peer{};
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        for (int i = 0; i < kReadBlock; ++i)
+            fixture.prefsRead();
+        const auto t1 = Clock::now();
+        for (int i = 0; i < kReadBlock; ++i)
+            fixture.mapRead();
+        ours += t1 - t0;
+        peer += Clock::now() - t1;
+    }
+    state.counters["ratio"] = static_cast<double>(ours.count()) / static_cast<double>(peer.count());
+}
+BENCHMARK(BM_GetIntRatio);
+
 void BM_PrefsFrameFiveWrites(benchmark::State& state) {
-    BenchFolder folder;
-    if (!folder.ok()) {
-        state.SkipWithError("no temp folder");
+    FrameFixture fixture;
+    if (!fixture.ok()) {
+        state.SkipWithError("cannot set up the stores");
         return;
     }
-    auto prefs = vexo::Prefs::openFile(folder.file("prefs.db"));
-    int32_t value = 0;
-    for (auto _ : state) {
-        prefs->beginFrame();
-        for (const char* key : kFrameKeys)
-            prefs->setInt(key, ++value);
-        prefs->endFrame();
-    }
+    for (auto _ : state)
+        fixture.prefsFrame();
 }
 BENCHMARK(BM_PrefsFrameFiveWrites);
 
 void BM_RawSqliteFiveUpserts(benchmark::State& state) {
-    BenchFolder folder;
-    sqlite3* db = nullptr;
-    if (!folder.ok() || sqlite3_open(folder.file("raw.db").c_str(), &db) != SQLITE_OK ||
-        sqlite3_exec(db,
-                     "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-                     "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value NOT NULL)"
-                     " WITHOUT ROWID;",
-                     nullptr, nullptr, nullptr) != SQLITE_OK) {
-        state.SkipWithError("cannot set up the raw database");
-        sqlite3_close(db);
+    FrameFixture fixture;
+    if (!fixture.ok()) {
+        state.SkipWithError("cannot set up the stores");
         return;
     }
-    sqlite3_stmt* begin = nullptr;
-    sqlite3_stmt* commit = nullptr;
-    sqlite3_stmt* upsert = nullptr;
-    sqlite3_prepare_v2(db, "BEGIN", -1, &begin, nullptr);
-    sqlite3_prepare_v2(db, "COMMIT", -1, &commit, nullptr);
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO prefs (key, type, value) VALUES (?1, 1, ?2)"
-                       " ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value",
-                       -1, &upsert, nullptr);
-    int32_t value = 0;
-    for (auto _ : state) {
-        sqlite3_step(begin);
-        sqlite3_reset(begin);
-        for (const char* key : kFrameKeys) {
-            sqlite3_bind_text(upsert, 1, key, -1, SQLITE_STATIC);
-            sqlite3_bind_int(upsert, 2, ++value);
-            sqlite3_step(upsert);
-            sqlite3_reset(upsert);
-        }
-        if (sqlite3_step(commit) != SQLITE_DONE)
+    for (auto _ : state)
+        if (!fixture.raw.frame(fixture.rawValue))
             state.SkipWithError("commit failed");
-        sqlite3_reset(commit);
-    }
-    sqlite3_finalize(begin);
-    sqlite3_finalize(commit);
-    sqlite3_finalize(upsert);
-    sqlite3_close(db);
 }
 BENCHMARK(BM_RawSqliteFiveUpserts);
+
+void BM_FrameRatio(benchmark::State& state) {
+    FrameFixture fixture;
+    if (!fixture.ok()) {
+        state.SkipWithError("cannot set up the stores");
+        return;
+    }
+    Clock::duration ours{}, peer{};
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        fixture.prefsFrame();
+        const auto t1 = Clock::now();
+        if (!fixture.raw.frame(fixture.rawValue))
+            state.SkipWithError("commit failed");
+        ours += t1 - t0;
+        peer += Clock::now() - t1;
+    }
+    state.counters["ratio"] = static_cast<double>(ours.count()) / static_cast<double>(peer.count());
+}
+BENCHMARK(BM_FrameRatio);
 
 } // namespace

@@ -137,7 +137,7 @@ TEST_P(PrefsDamagedFile, IsMovedAsideAndAFreshStoreStarts) {
     EXPECT_TRUE(log.takeLines().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Damages, PrefsDamagedFile, testing::ValuesIn(kDamages),
+INSTANTIATE_TEST_SUITE_P(PrefsDamages, PrefsDamagedFile, testing::ValuesIn(kDamages),
                          [](const testing::TestParamInfo<Damage>& info) { return info.param.name; });
 
 TEST(PrefsDamagedFileName, IsStampedInUtcAndNeverReused) {

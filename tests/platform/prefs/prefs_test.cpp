@@ -140,7 +140,7 @@ TEST_P(PrefsTypedValues, FloatsKeepEveryBit) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stores, PrefsTypedValues, testing::Values(StoreKind::Memory, StoreKind::File),
+INSTANTIATE_TEST_SUITE_P(PrefsStores, PrefsTypedValues, testing::Values(StoreKind::Memory, StoreKind::File),
                          [](const testing::TestParamInfo<StoreKind>& info) {
                              return info.param == StoreKind::Memory ? "Memory" : "File";
                          });
@@ -348,7 +348,7 @@ TEST_P(PrefsFailedCommit, KeepsValuesAndRetriesUntilStored) {
     EXPECT_EQ(reader.number("second"), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, PrefsFailedCommit, testing::ValuesIn(kCommitFaults),
+INSTANTIATE_TEST_SUITE_P(PrefsFaults, PrefsFailedCommit, testing::ValuesIn(kCommitFaults),
                          [](const testing::TestParamInfo<CommitFault>& info) { return info.param.name; });
 
 TEST(PrefsFailedCommitAtExit, LosingChangesIsLogged) {

@@ -1,10 +1,41 @@
+// vexo: the game in a window, or headless for scripts and tests.
 #include <cstdio>
-#include <cstring>
+#include <fstream>
+#include <iostream>
+
+#include "app/game_launch.h"
+#include "app/headless_driver.h"
+#include "app/launch_options.h"
+#include "app/window_front_end.h"
+
+using namespace vexo;
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--has-window") == 0)
-            return 1;
-    std::puts("vexo: the game's front ends are not built yet.");
-    return 0;
+    const ParsedOptions parsed = parseLaunchOptions(argc, argv);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "vexo: %s\n%s", parsed.error.c_str(), launchUsage());
+        return 2;
+    }
+    const LaunchOptions& options = parsed.options;
+    if (options.help) {
+        std::fputs(launchUsage(), stdout);
+        return 0;
+    }
+    if (options.hasWindowQuery)
+        return hasWindowFrontEnd() ? 0 : 1;
+
+    if (!options.headless)
+        return runWindowFrontEnd(options);
+
+    std::ifstream script;
+    if (!options.script.empty()) {
+        script.open(options.script);
+        if (!script) {
+            std::fprintf(stderr, "vexo: cannot read the script %s\n", options.script.string().c_str());
+            return 2;
+        }
+    }
+    auto engine = launchGame(options);
+    HeadlessDriver driver(*engine, options.frameTime, std::cout);
+    return driver.run(options.script.empty() ? std::cin : script);
 }

@@ -1,7 +1,5 @@
 #include "platform/engine/app_facts.h"
 
-#include <cstdlib>
-
 #include "platform/engine/log.h"
 
 namespace vexo {
@@ -31,14 +29,6 @@ bool AppFacts::openURL(std::string_view url) {
     if (m_opener)
         m_opener(m_openedUrls.back());
     return true;
-}
-
-std::filesystem::path AppFacts::defaultDataFolder() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return std::filesystem::path(xdg) / "vexo";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local" / "share" / "vexo";
-    return std::filesystem::current_path() / "vexo-data";
 }
 
 } // namespace vexo

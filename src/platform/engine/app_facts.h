@@ -31,9 +31,6 @@ public:
     void quit() { m_quitRequested = true; }
     bool quitRequested() const { return m_quitRequested; }
 
-    // The per-user default: $XDG_DATA_HOME/vexo, else ~/.local/share/vexo.
-    static std::filesystem::path defaultDataFolder();
-
 private:
     std::vector<std::string> m_openedUrls;
     std::function<void(const std::string&)> m_opener;

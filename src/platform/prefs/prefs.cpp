@@ -122,6 +122,18 @@ bool Prefs::hasKey(std::string_view key) const {
     return value && !std::holds_alternative<std::monostate>(*value);
 }
 
+std::optional<PrefKind> Prefs::kindOf(std::string_view key) const {
+    const PrefValue* value = m_impl->find(key);
+    if (!value)
+        return std::nullopt;
+    switch (value->index()) {
+    case 1: return PrefKind::Int;
+    case 2: return PrefKind::Float;
+    case 3: return PrefKind::String;
+    default: return std::nullopt;
+    }
+}
+
 int32_t Prefs::getInt(std::string_view key, int32_t defaultValue) const {
     const PrefValue* value = m_impl->find(key);
     const int32_t* stored = value ? std::get_if<int32_t>(value) : nullptr;

@@ -8,8 +8,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/prefs/pref_value.h"
 
 namespace vexo {
 
@@ -29,6 +32,8 @@ public:
     Prefs& operator=(const Prefs&) = delete;
 
     bool hasKey(std::string_view key) const;
+    // The kind of value a key holds; empty when the key is absent.
+    std::optional<PrefKind> kindOf(std::string_view key) const;
     // A key holding another type reads as the default.
     int32_t getInt(std::string_view key, int32_t defaultValue = 0) const;
     float getFloat(std::string_view key, float defaultValue = 0.0f) const;

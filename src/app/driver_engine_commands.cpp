@@ -1,0 +1,180 @@
+// Driver commands that need only the engine: frames, scenes, objects, stored values, clocks, logs.
+#include <cmath>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <limits>
+#include <memory>
+#include <typeinfo>
+
+#include "app/driver_args.h"
+#include "app/headless_driver.h"
+#include "platform/prefs/prefs.h"
+
+namespace vexo {
+
+namespace {
+
+std::string typeName(const Component& c) {
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(typeid(c).name(), nullptr, nullptr, &status),
+                                                           &std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : typeid(c).name();
+    // Show the type's own name, without namespaces or template arguments.
+    if (const size_t lt = name.find('<'); lt != std::string::npos)
+        name.erase(lt);
+    if (const size_t colon = name.rfind("::"); colon != std::string::npos)
+        name.erase(0, colon + 2);
+    return name;
+}
+
+void printTree(HeadlessDriver& d, const GameObject& object, int depth) {
+    if (!object.isAlive() || !object.activeInHierarchy())
+        return;
+    std::string line(static_cast<size_t>(depth) * 2, ' ');
+    line += object.name() + " [";
+    bool first = true;
+    for (const auto& c : object.components()) {
+        if (!c->isAlive() || c.get() == &object.transform())
+            continue;
+        line += (first ? "" : ", ") + typeName(*c);
+        first = false;
+    }
+    line += "]";
+    d.say(line);
+    for (const auto& child : object.children())
+        printTree(d, *child, depth + 1);
+}
+
+void frames(HeadlessDriver& d, const HeadlessDriver::Args& args) {
+    auto n = args.size() == 1 ? parseWholeNumber(args[0]) : std::nullopt;
+    if (!n || *n < 0)
+        return d.usage("frames");
+    d.runFrames(*n);
+    d.ok();
+}
+
+void wait(HeadlessDriver& d, const HeadlessDriver::Args& args) {
+    auto s = args.size() == 1 ? parseDecimal(args[0]) : std::nullopt;
+    if (!s || *s < 0)
+        return d.usage("wait");
+    // Whole frames until the unscaled clock has moved on by S seconds.
+    const double target = d.engine().time().unscaledTime + *s - kTimeSlack;
+    while (d.engine().time().unscaledTime < target && !d.quitRequested())
+        d.runFrames(1);
+    d.ok();
+}
+
+void get(HeadlessDriver& d, const HeadlessDriver::Args& args) {
+    if (args.size() != 1)
+        return d.usage("get");
+    Prefs& prefs = d.engine().prefs();
+    const std::string& key = args[0];
+    const auto kind = prefs.kindOf(key);
+    if (!kind)
+        return d.say(key + " absent");
+    switch (*kind) {
+    case PrefKind::Int: return d.say(key + " = int " + std::to_string(prefs.getInt(key)));
+    case PrefKind::Float: return d.say(key + " = float " + formatFloat(prefs.getFloat(key)));
+    case PrefKind::String: return d.say(key + " = string " + prefs.getString(key));
+    }
+}
+
+void set(HeadlessDriver& d, const HeadlessDriver::Args& args) {
+    if (args.size() < 3)
+        return d.usage("set");
+    Prefs& prefs = d.engine().prefs();
+    const std::string& key = args[0];
+    const std::string& type = args[1];
+    // A string value is the rest of the line, so it may hold blanks.
+    std::string value = args[2];
+    for (size_t i = 3; i < args.size(); ++i)
+        value += " " + args[i];
+    if (type == "int") {
+        auto v = parseWholeNumber(value);
+        if (!v || *v < std::numeric_limits<int32_t>::min() || *v > std::numeric_limits<int32_t>::max())
+            return d.fail("not a 32-bit int: " + value);
+        prefs.setInt(key, static_cast<int32_t>(*v));
+    } else if (type == "float") {
+        auto v = parseDecimal(value);
+        if (!v)
+            return d.fail("not a float: " + value);
+        prefs.setFloat(key, static_cast<float>(*v));
+    } else if (type == "string") {
+        prefs.setString(key, value);
+    } else {
+        return d.usage("set");
+    }
+    prefs.save();
+    d.ok();
+}
+
+void remove(HeadlessDriver& d, const HeadlessDriver::Args& args) {
+    if (args.size() != 1)
+        return d.usage("delete");
+    d.engine().prefs().deleteKey(args[0]);
+    d.engine().prefs().save();
+    d.ok();
+}
+
+void clock(HeadlessDriver& d, const HeadlessDriver::Args& args) {
+    auto s = args.size() == 1 && (args[0].starts_with('+') || args[0].starts_with('-')) ? parseDecimal(args[0])
+                                                                                         : std::nullopt;
+    if (!s)
+        return d.usage("clock");
+    d.engine().clock().advance(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+        std::chrono::duration<double>(*s)));
+    d.ok();
+}
+
+} // namespace
+
+void addEngineCommands(HeadlessDriver& driver) {
+    driver.addCommand("frames", "frames N", frames);
+    driver.addCommand("wait", "wait SECONDS", wait);
+    driver.addCommand("scene", "scene", [](HeadlessDriver& d, const HeadlessDriver::Args&) {
+        d.say("scene " + d.engine().activeScene().name());
+    });
+    driver.addCommand("active", "active NAME", [](HeadlessDriver& d, const HeadlessDriver::Args& args) {
+        if (args.size() != 1)
+            return d.usage("active");
+        d.say("active " + args[0] + " = " + (d.engine().find(args[0]) ? "true" : "false"));
+    });
+    driver.addCommand("get", "get KEY", get);
+    driver.addCommand("set", "set KEY int|float|string VALUE", set);
+    driver.addCommand("delete", "delete KEY", remove);
+    driver.addCommand("clock", "clock +SECONDS|-SECONDS", clock);
+    driver.addCommand("timescale", "timescale", [](HeadlessDriver& d, const HeadlessDriver::Args&) {
+        d.say("timescale " + formatFloat(d.engine().time().timeScale));
+    });
+    driver.addCommand("log", "log", [](HeadlessDriver& d, const HeadlessDriver::Args&) {
+        for (const std::string& line : d.engine().log().takeLines())
+            d.say("log: " + line);
+        d.ok();
+    });
+    driver.addCommand("urls", "urls", [](HeadlessDriver& d, const HeadlessDriver::Args&) {
+        struct Seen {
+            size_t count = 0;
+        };
+        Seen& seen = d.state<Seen>();
+        const auto& urls = d.engine().app().openedUrls();
+        for (; seen.count < urls.size(); ++seen.count)
+            d.say("url: " + urls[seen.count]);
+        d.ok();
+    });
+    driver.addCommand("tree", "tree [NAME]", [](HeadlessDriver& d, const HeadlessDriver::Args& args) {
+        if (args.size() > 1)
+            return d.usage("tree");
+        if (args.size() == 1) {
+            GameObject* top = d.engine().find(args[0]);
+            if (!top)
+                return d.fail("no active object " + args[0]);
+            printTree(d, *top, 0);
+        } else {
+            d.engine().forEachRoot([&](GameObject& root) { printTree(d, root, 0); });
+        }
+        d.ok();
+    });
+    driver.addCommand("quit", "quit", [](HeadlessDriver& d, const HeadlessDriver::Args&) { d.requestQuit(); });
+}
+
+} // namespace vexo

@@ -1,0 +1,39 @@
+#include "app/game_launch.h"
+
+#include <chrono>
+#include <system_error>
+
+#include "platform/files/data_folder.h"
+#include "platform/prefs/prefs.h"
+#include "scenes/game_scenes.h"
+
+namespace vexo {
+
+std::unique_ptr<Engine> launchGame(const LaunchOptions& o) {
+    EngineOptions e;
+    e.dataFolder = o.dataDir;
+    if (e.dataFolder.empty())
+        e.dataFolder = defaultDataFolder().value_or(std::filesystem::current_path() / "vexo-data");
+    std::error_code ec;
+    std::filesystem::create_directories(e.dataFolder, ec);
+    if (ec)
+        Debug::logError("Cannot make the data folder " + e.dataFolder.string() + ": " + ec.message() +
+                        "; preferences live in memory for this run");
+    else
+        e.prefs = Prefs::openFile(e.dataFolder / "prefs.db");
+    e.resourcesOverlay = o.resources;
+    e.seed = o.seed ? *o.seed
+                    : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+
+    auto engine = std::make_unique<Engine>(std::move(e));
+    for (const auto& [key, value] : o.settings)
+        engine->settings().setFromText(key, value);
+    registerGameScenes(*engine);
+    const std::string scene = o.scene.empty() ? kOpeningScene : o.scene;
+    if (!engine->hasScene(scene))
+        Debug::logError("No scene named \"" + scene + "\"; starting in " + kOpeningScene);
+    engine->loadScene(engine->hasScene(scene) ? scene : kOpeningScene);
+    return engine;
+}
+
+} // namespace vexo

@@ -1,0 +1,66 @@
+#pragma once
+// The headless driver: reads commands one per line and answers each with fixed lines, so
+// tests, scripts and people can play and inspect the game without a window.
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/engine.h"
+
+namespace vexo {
+
+class HeadlessDriver {
+public:
+    using Args = std::vector<std::string>;
+    using Handler = std::function<void(HeadlessDriver&, const Args&)>;
+
+    HeadlessDriver(Engine& engine, double frameTime, std::ostream& out);
+
+    // Runs every line of `in` until it ends or a `quit`; returns the exit status.
+    int run(std::istream& in);
+    // One line; blank lines and "#" comments are skipped.
+    void execute(std::string_view line);
+
+    void addCommand(std::string name, std::string usage, Handler handler);
+
+    // For command handlers.
+    Engine& engine() { return m_engine; }
+    double frameTime() const { return m_frameTime; }
+    void runFrames(long long count);
+    void say(std::string_view line);
+    void ok() { say("ok"); }
+    void fail(std::string_view message);
+    void usage(const std::string& command);
+    void requestQuit() { m_quit = true; }
+    bool quitRequested() const { return m_quit || m_engine.app().quitRequested(); }
+    bool anyError() const { return m_anyError; }
+
+    // A place where command groups keep what they need between commands.
+    template <class T>
+    T& state() {
+        return m_engine.service<T>();
+    }
+
+private:
+    struct Command {
+        std::string usage;
+        Handler handler;
+    };
+    Engine& m_engine;
+    double m_frameTime;
+    std::ostream& m_out;
+    std::map<std::string, Command, std::less<>> m_commands;
+    bool m_anyError = false;
+    bool m_quit = false;
+};
+
+// Splits a command line at blanks; "double quoted" words may hold blanks.
+std::vector<std::string> splitCommandLine(std::string_view line);
+
+// Command groups, each in a file of its own.
+void addEngineCommands(HeadlessDriver& driver);
+
+} // namespace vexo

@@ -1,0 +1,71 @@
+#include "app/launch_options.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <string_view>
+
+namespace vexo {
+
+const char* launchUsage() {
+    return "usage: vexo [--headless [--script FILE]] [--data-dir DIR] [--resources DIR]\n"
+           "            [--setting KEY=VALUE]... [--seed N] [--scene NAME] [--frame-time S]\n";
+}
+
+ParsedOptions parseLaunchOptions(int argc, const char* const* argv) {
+    ParsedOptions out;
+    LaunchOptions& o = out.options;
+    auto fail = [&](std::string message) {
+        out.error = std::move(message);
+        return out;
+    };
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--has-window") {
+            o.hasWindowQuery = true;
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--script" || arg == "--data-dir" || arg == "--resources" || arg == "--setting" ||
+                   arg == "--seed" || arg == "--scene" || arg == "--frame-time") {
+            const char* v = value();
+            if (!v)
+                return fail(std::string(arg) + " needs a value");
+            const std::string_view text = v;
+            if (arg == "--script") {
+                o.script = text;
+            } else if (arg == "--data-dir") {
+                o.dataDir = text;
+            } else if (arg == "--resources") {
+                o.resources = text;
+            } else if (arg == "--scene") {
+                o.scene = text;
+            } else if (arg == "--setting") {
+                const size_t eq = text.find('=');
+                if (eq == std::string_view::npos || eq == 0)
+                    return fail("--setting takes KEY=VALUE, not \"" + std::string(text) + "\"");
+                o.settings.emplace_back(std::string(text.substr(0, eq)), std::string(text.substr(eq + 1)));
+            } else if (arg == "--seed") {
+                uint64_t seed = 0;
+                auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+                if (ec != std::errc() || end != text.data() + text.size())
+                    return fail("--seed takes a whole number, not \"" + std::string(text) + "\"");
+                o.seed = seed;
+            } else {
+                char* end = nullptr;
+                const std::string copy(text);
+                const double s = std::strtod(copy.c_str(), &end);
+                if (end != copy.c_str() + copy.size() || !std::isfinite(s) || s <= 0.0 || s > 1.0)
+                    return fail("--frame-time takes seconds between 0 and 1, not \"" + copy + "\"");
+                o.frameTime = s;
+            }
+        } else {
+            return fail("unknown option \"" + std::string(arg) + "\"");
+        }
+    }
+    return out;
+}
+
+} // namespace vexo

@@ -1,0 +1,33 @@
+#pragma once
+// The command line of the vexo program.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vexo {
+
+struct LaunchOptions {
+    bool headless = false;
+    bool hasWindowQuery = false; // --has-window: exit 0 when this build has a window
+    bool help = false;
+    std::filesystem::path script;
+    std::filesystem::path dataDir;
+    std::filesystem::path resources;
+    std::vector<std::pair<std::string, std::string>> settings;
+    std::optional<uint64_t> seed;
+    std::string scene;
+    double frameTime = 1.0 / 30.0;
+};
+
+struct ParsedOptions {
+    LaunchOptions options;
+    std::string error; // non-empty: the command line is wrong
+};
+
+ParsedOptions parseLaunchOptions(int argc, const char* const* argv);
+const char* launchUsage();
+
+} // namespace vexo

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "support/run_vexo.h"
+
+namespace vexo {
+namespace {
+
+using test::runVexo;
+using test::TempFolder;
+
+TEST(HeadlessDriverProcess, EngineCommandsAnswerTheirLines) {
+    TempFolder dir("driver");
+    const auto run = runVexo(dir.path(),
+                             "# comments and blank lines are skipped\n"
+                             "\n"
+                             "frames 2\n"
+                             "get TotalCash\n"
+                             "set TotalCash int 50\n"
+                             "get TotalCash\n"
+                             "set Greeting string hello there\n"
+                             "get Greeting\n"
+                             "set sensitivity float 1.25\n"
+                             "get sensitivity\n"
+                             "delete Greeting\n"
+                             "get Greeting\n"
+                             "set Bad int 1.5\n"
+                             "frames\n"
+                             "clock 5\n"
+                             "clock +86400\n"
+                             "wait 0.5\n"
+                             "timescale\n"
+                             "active NoSuchObject\n"
+                             "bogus\n"
+                             "quit\n"
+                             "frames 1\n");
+    EXPECT_EQ(run.out,
+              "ok\n"
+              "TotalCash absent\n"
+              "ok\n"
+              "TotalCash = int 50\n"
+              "ok\n"
+              "Greeting = string hello there\n"
+              "ok\n"
+              "sensitivity = float 1.25\n"
+              "ok\n"
+              "Greeting absent\n"
+              "error: not a 32-bit int: 1.5\n"
+              "error: usage: frames N\n"
+              "error: usage: clock +SECONDS|-SECONDS\n"
+              "ok\n"
+              "ok\n"
+              "timescale 1\n"
+              "active NoSuchObject = false\n"
+              "error: unknown command bogus\n");
+    EXPECT_EQ(run.status, 1);
+}
+
+TEST(HeadlessDriverProcess, StoredValuesSurviveASecondRunAndCleanRunsExitZero) {
+    TempFolder dir("persist");
+    const auto first = runVexo(dir.path(), "set TotalCoins int 700\nset Language string English\n");
+    EXPECT_EQ(first.out, "ok\nok\n");
+    EXPECT_EQ(first.status, 0);
+    const auto second = runVexo(dir.path(), "get TotalCoins\nget Language\n");
+    EXPECT_EQ(second.out, "TotalCoins = int 700\nLanguage = string English\n");
+    EXPECT_EQ(second.status, 0);
+}
+
+TEST(HeadlessDriverProcess, TheSameSeedAndScriptGiveTheSameOutput) {
+    const std::string script = "frames 90\nscene\ntree\nlog\nwait 2\nlog\n";
+    TempFolder a("seed-a"), b("seed-b");
+    const auto first = runVexo(a.path(), script, {"--seed", "7"});
+    const auto second = runVexo(b.path(), script, {"--seed", "7"});
+    EXPECT_EQ(first.out, second.out);
+    EXPECT_EQ(first.status, 0);
+}
+
+TEST(HeadlessDriverProcess, BadCommandLinesAreRefusedWithAMessage) {
+    TempFolder dir("args");
+    for (const char* arg : {"--seed=x", "--frame-time"}) {
+        const auto run = runVexo(dir.path(), "", {arg});
+        EXPECT_EQ(run.status, 2) << arg;
+    }
+}
+
+} // namespace
+} // namespace vexo

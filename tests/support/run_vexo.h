@@ -1,0 +1,58 @@
+#pragma once
+// Runs the vexo program headless with a script and gives back what it printed.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace vexo::test {
+
+struct VexoRun {
+    std::string out;
+    int status = -1;
+};
+
+// A folder under the system temp folder, removed when the object goes.
+class TempFolder {
+public:
+    explicit TempFolder(const std::string& label) {
+        std::string pattern = (std::filesystem::temp_directory_path() / ("vexo-" + label + "-XXXXXX")).string();
+        m_path = mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::path();
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        if (!m_path.empty())
+            std::filesystem::remove_all(m_path, ec);
+    }
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+inline VexoRun runVexo(const std::filesystem::path& dataDir, const std::string& script,
+                       const std::vector<std::string>& extraArgs = {}) {
+    const std::filesystem::path scriptFile = dataDir / "script.txt";
+    std::filesystem::create_directories(dataDir);
+    std::ofstream(scriptFile) << script;
+    std::string command = std::string(VEXO_BINARY) + " --headless --data-dir '" + dataDir.string() + "' --script '" +
+                          scriptFile.string() + "'";
+    for (const auto& a : extraArgs)
+        command += " '" + a + "'";
+    command += " 2>/dev/null";
+    VexoRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return run;
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        run.out.append(buffer, n);
+    const int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return run;
+}
+
+} // namespace vexo::test

@@ -1,0 +1,46 @@
+// How much faster than real time the headless driver runs the game.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <sstream>
+
+#include "app/game_launch.h"
+#include "app/headless_driver.h"
+
+namespace {
+
+using namespace vexo;
+
+// Waits 600 s of game time in a scene and reports game seconds per wall second.
+void waitInScene(benchmark::State& state, const char* scene) {
+    const auto dataDir = std::filesystem::temp_directory_path() / "vexo-bench-driver";
+    std::filesystem::remove_all(dataDir);
+    double gameSeconds = 0, wallSeconds = 0;
+    for (auto _ : state) {
+        LaunchOptions options;
+        options.headless = true;
+        options.dataDir = dataDir;
+        options.scene = scene;
+        options.seed = 1;
+        auto engine = launchGame(options);
+        std::ostringstream out;
+        HeadlessDriver driver(*engine, options.frameTime, out);
+        driver.execute("frames 2");
+        const double before = engine->time().time;
+        const auto start = std::chrono::steady_clock::now();
+        driver.execute("wait 600");
+        wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        gameSeconds += engine->time().time - before;
+    }
+    state.counters["game_per_wall"] = gameSeconds / wallSeconds;
+    std::filesystem::remove_all(dataDir);
+}
+
+void BM_DriverWait600s_MainMenuNew(benchmark::State& state) { waitInScene(state, "MainMenuNew"); }
+BENCHMARK(BM_DriverWait600s_MainMenuNew)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_DriverWait600s_Game(benchmark::State& state) { waitInScene(state, "Game"); }
+BENCHMARK(BM_DriverWait600s_Game)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace

@@ -1,0 +1,27 @@
+#pragma once
+// A choice among text options.
+#include <string>
+#include <vector>
+
+#include "platform/ui/ui_event.h"
+#include "platform/engine/component.h"
+
+namespace vexo {
+
+class Dropdown : public Component {
+public:
+    bool interactable = true;
+    std::vector<std::string> options;
+    UiEvent<int> onValueChanged;
+
+    int value() const { return m_value; }
+    // Clamped to the options (0 when there are none). Listeners hear only of a real change.
+    void setValue(int index, Notify notify = Notify::Yes);
+    // The chosen option's text; "" when the options do not hold the index.
+    std::string captionText() const;
+
+private:
+    int m_value = 0;
+};
+
+} // namespace vexo

@@ -1,0 +1,52 @@
+#include "platform/ui/slider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/game_object.h"
+#include "platform/ui/canvas_group.h"
+
+namespace vexo {
+
+void Slider::setMinValue(float v) {
+    if (std::isnan(v))
+        return;
+    m_min = v;
+    setValue(m_value);
+}
+
+void Slider::setMaxValue(float v) {
+    if (std::isnan(v))
+        return;
+    m_max = v;
+    setValue(m_value);
+}
+
+void Slider::setValue(float v, Notify notify) {
+    if (std::isnan(v))
+        return;
+    v = std::clamp(v, std::min(m_min, m_max), std::max(m_min, m_max));
+    if (wholeNumbers)
+        v = std::round(v);
+    if (v == m_value)
+        return;
+    m_value = v;
+    if (notify == Notify::Yes)
+        onValueChanged.invoke(m_value);
+}
+
+float Slider::normalizedValue() const {
+    return m_max == m_min ? 0.0f : (m_value - m_min) / (m_max - m_min);
+}
+
+void Slider::setNormalizedValue(float t, Notify notify) {
+    if (std::isnan(t))
+        return;
+    setValue(lerp(m_min, m_max, clamp01(t)), notify);
+}
+
+bool Slider::isInteractable() const {
+    return interactable && isAlive() && isActiveAndEnabled() && groupsInteractable(gameObject());
+}
+
+} // namespace vexo

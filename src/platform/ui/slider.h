@@ -1,0 +1,36 @@
+#pragma once
+// A value between a minimum and a maximum, dragged along the rectangle's width.
+#include "platform/ui/ui_event.h"
+#include "platform/engine/component.h"
+
+namespace vexo {
+
+class Slider : public Component {
+public:
+    bool interactable = true;
+    bool wholeNumbers = false;
+    UiEvent<float> onValueChanged;
+
+    float minValue() const { return m_min; }
+    float maxValue() const { return m_max; }
+    float value() const { return m_value; }
+    // The bounds keep the value inside them; a value moved by that is announced.
+    void setMinValue(float v);
+    void setMaxValue(float v);
+    // Clamped to the bounds (rounded with wholeNumbers); a value that is not a number is
+    // ignored. Listeners hear only of a real change.
+    void setValue(float v, Notify notify = Notify::Yes);
+
+    // 0 at the minimum, 1 at the maximum.
+    float normalizedValue() const;
+    void setNormalizedValue(float t, Notify notify = Notify::Yes);
+
+    bool isInteractable() const;
+
+private:
+    float m_min = 0.0f;
+    float m_max = 1.0f;
+    float m_value = 0.0f;
+};
+
+} // namespace vexo

@@ -1,0 +1,25 @@
+#pragma once
+// A label.
+#include <string>
+
+#include "platform/ui/graphic.h"
+
+namespace vexo {
+
+enum class TextAnchor {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight,
+};
+
+class Text : public Graphic {
+public:
+    Text() { raycastTarget = false; } // labels sit on buttons; taps go through them
+    explicit Text(std::string initial) : Text() { text = std::move(initial); }
+
+    std::string text;
+    int fontSize = 24;
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+};
+
+} // namespace vexo

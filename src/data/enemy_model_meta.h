@@ -1,0 +1,33 @@
+#pragma once
+// The stats of one enemy of a stage's wave description.
+#include <cstdint>
+#include <string>
+
+#include "data/conversion.h"
+
+namespace vexo {
+
+class VexoMap;
+
+struct EnemyModelMeta {
+    std::string modelMetaId = "1_2_1";
+    // The enemy's object template.
+    std::string prefabName = "Dummy";
+    int32_t health = 100;
+    float damage = 1.0f;
+    float speed = 1.0f;
+    float attackTime = 10.0f;
+    float hitFactor = 1.0f;
+    float fireRate = 2.0f;
+    float delayTime = 4.0f;
+
+    // A record made without a description holds the values above.
+    EnemyModelMeta() = default;
+    // Built from an enemy object, the record starts from zero and no text instead, so an
+    // absent key leaves 0. A missing map logs and gives that zeroed record.
+    static Converted<EnemyModelMeta> fromMap(const VexoMap* enemy);
+
+    void CopyMeta(const EnemyModelMeta& meta);
+};
+
+} // namespace vexo

@@ -1,0 +1,115 @@
+#pragma once
+// The loosely typed values a VexoMap holds. Maps and lists are shared, not copied: one
+// stored in two places has two owners, and the last owner releases it.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+namespace vexo {
+
+class VexoMap;
+class Value;
+
+using MapPtr = std::shared_ptr<VexoMap>;
+// A JSON array whose first element is an object; elements that were not objects are null.
+using MapList = std::vector<MapPtr>;
+// Any other non-empty JSON array.
+using ValueList = std::vector<Value>;
+
+// Lets the tables be searched with a string_view without making a string first.
+struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
+};
+// A string-keyed table of values: a VexoMap's entries, and the shape of an object inside a
+// nested array, which is stored as the reader gave it rather than converted to a map.
+using Dictionary = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
+
+class Value {
+public:
+    enum class Kind : uint8_t { Null, Bool, Int, Long, Float, Double, String, Map, MapList, ValueList, Dictionary };
+
+    Value() = default;
+    Value(std::nullptr_t) {}
+    Value(bool value) : m_value(value) {}
+    Value(int32_t value) : m_value(value) {}
+    Value(int64_t value) : m_value(value) {}
+    Value(float value) : m_value(value) {}
+    Value(double value) : m_value(value) {}
+    Value(std::string value) : m_value(std::move(value)) {}
+    Value(std::string_view value) : m_value(std::string(value)) {}
+    Value(const char* value);
+    // Other pointers would silently turn into a bool.
+    template <class T>
+    Value(const T*) = delete;
+    // An empty pointer is stored as null.
+    Value(MapPtr value) : m_value(shared(std::move(value))) {}
+    Value(std::shared_ptr<MapList> value) : m_value(shared(std::move(value))) {}
+    Value(std::shared_ptr<ValueList> value) : m_value(shared(std::move(value))) {}
+    Value(std::shared_ptr<Dictionary> value) : m_value(shared(std::move(value))) {}
+
+    Kind kind() const { return static_cast<Kind>(m_value.index()); }
+    bool isNull() const { return kind() == Kind::Null; }
+    bool isList() const { return kind() == Kind::MapList || kind() == Kind::ValueList; }
+
+    // The stored alternative of exactly type T, or nullptr: bool, int32_t, int64_t, float,
+    // double, std::string, MapPtr, std::shared_ptr<MapList>, std::shared_ptr<ValueList> or
+    // std::shared_ptr<Dictionary>.
+    template <class T>
+    const T* getIf() const { return std::get_if<T>(&m_value); }
+    // The stored map, or nullptr when the value is not a map.
+    const VexoMap* asMap() const;
+
+    // The value's text: strings as they are, numbers in their decimal form, True and False,
+    // nothing for null, maps and lists in the map's text form.
+    std::string text() const;
+
+private:
+    using Storage = std::variant<std::monostate, bool, int32_t, int64_t, float, double, std::string, MapPtr,
+        std::shared_ptr<MapList>, std::shared_ptr<ValueList>, std::shared_ptr<Dictionary>>;
+
+    template <class P>
+    static Storage shared(P pointer) {
+        if (!pointer)
+            return std::monostate{};
+        return pointer;
+    }
+
+    Storage m_value;
+};
+
+// What a kind is called in conversion messages ("32-bit float", "list of maps", ...).
+std::string_view kindName(Value::Kind kind);
+
+// The shortest decimal text that reads back as the same number ("0.1", "120", "0.0001");
+// very large or small magnitudes keep an exponent ("1e+21", "1e-08").
+std::string floatText(float value);
+std::string doubleText(double value);
+
+// The map text form of a table of entries: {"key":value,...} in the table's order.
+std::string entriesText(const Dictionary& entries);
+
+// Any kind of list, as the list getter hands it out; empty when the value was no list.
+class ListRef {
+public:
+    ListRef() = default;
+    explicit ListRef(std::shared_ptr<MapList> maps) : m_list(std::move(maps)) {}
+    explicit ListRef(std::shared_ptr<ValueList> values) : m_list(std::move(values)) {}
+
+    explicit operator bool() const { return m_list.index() != 0; }
+    size_t size() const;
+    Value at(size_t index) const;
+    // The element as a map, or nullptr when it is not one.
+    const VexoMap* mapAt(size_t index) const;
+
+private:
+    std::variant<std::monostate, std::shared_ptr<MapList>, std::shared_ptr<ValueList>> m_list;
+};
+
+} // namespace vexo

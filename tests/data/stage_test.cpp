@@ -1,0 +1,210 @@
+#include "data/stage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/vexo_map.h"
+#include "platform/engine/log.h"
+
+namespace vexo {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+Converted<Stage> stageFrom(const std::string& json) {
+    VexoMap map = VexoMap::fromJsonText(json);
+    return Stage::fromMap(&map);
+}
+
+Stage readStage(const std::string& json) {
+    Converted<Stage> stage = stageFrom(json);
+    EXPECT_TRUE(stage.ok()) << json << ": " << (stage.ok() ? "" : stage.error().message);
+    return stage.ok() ? std::move(stage).value() : Stage();
+}
+
+TEST(MissionStageRecord, AnEmptyObjectKeepsTheInitialValues) {
+    Log log;
+    Stage stage = readStage("{}");
+    EXPECT_EQ(stage.stageTime, 0.0f);
+    EXPECT_EQ(stage.bonus, 0);
+    EXPECT_EQ(stage.fpsY, 0.0f);
+    EXPECT_EQ(stage.buyPrice, 0);
+    EXPECT_TRUE(stage.bonusList.empty());
+    EXPECT_TRUE(stage.tasks.empty());
+    EXPECT_TRUE(stage.levelFailedStrings.empty());
+    EXPECT_FALSE(stage.levelOrganiserMeta);
+    EXPECT_TRUE(log.takeLines().empty());
+}
+
+TEST(MissionStageRecord, NullKeysTakeTheirFallbacks) {
+    Stage stage = readStage(R"({"stageBriefings": null, "stage": null, "fpsY": null, "rotationX": null,
+        "stageTime": null, "saveMeTime": null, "timeForWaveGeneration": null, "timeDecreasingFactor": null,
+        "totalEnemies": null, "bonus": null, "bonusCoins": null, "buyPrice": null, "saveMeCost": null,
+        "playerPosX": null, "playerPosY": null, "playerPosZ": null})");
+    EXPECT_EQ(stage.stageBriefings, "");
+    EXPECT_EQ(stage.stageMode, 0);
+    EXPECT_EQ(stage.fpsY, 3.0f);
+    EXPECT_EQ(stage.rotationX, 0.0f);
+    EXPECT_EQ(stage.stageTime, 60.0f);
+    EXPECT_EQ(stage.saveMeTime, 5.0f);
+    EXPECT_EQ(stage.timeForWaveGeneration, 60.0f);
+    EXPECT_EQ(stage.timeDecreasingFactor, 10.0f);
+    EXPECT_EQ(stage.totalEnemies, 0);
+    EXPECT_EQ(stage.bonus, 100);
+    EXPECT_EQ(stage.bonusCoins, 1);
+    EXPECT_EQ(stage.buyPrice, 10);
+    EXPECT_EQ(stage.saveMeCost, 2);
+    EXPECT_EQ(stage.playerPos, Vec3());
+}
+
+TEST(MissionStageRecord, ScalarFields) {
+    for (const char* time : {"90", "90.0", "\"90\""})
+        EXPECT_EQ(readStage(std::string(R"({"stageTime": )") + time + "}").stageTime, 90.0f) << time;
+
+    Stage stage = readStage(R"({"stageBriefings": "Clear the docks", "stage": 3, "stageMode": 4, "fpsY": 2.5,
+        "rotationX": -12.5, "saveMeTime": 8, "timeForWaveGeneration": 45, "timeDecreasingFactor": 2.5,
+        "totalEnemies": 24, "bonus": 350, "bonusCoins": 6, "buyPrice": 40, "saveMeCost": 3,
+        "playerPosX": 1.5, "playerPosY": 0, "playerPosZ": -4.25})");
+    EXPECT_EQ(stage.stageBriefings, "Clear the docks");
+    EXPECT_EQ(stage.stageMode, 3);
+    EXPECT_EQ(stage.fpsY, 2.5f);
+    EXPECT_EQ(stage.rotationX, -12.5f);
+    EXPECT_EQ(stage.saveMeTime, 8.0f);
+    EXPECT_EQ(stage.timeForWaveGeneration, 45.0f);
+    EXPECT_EQ(stage.timeDecreasingFactor, 2.5f);
+    EXPECT_EQ(stage.totalEnemies, 24);
+    EXPECT_EQ(stage.bonus, 350);
+    EXPECT_EQ(stage.bonusCoins, 6);
+    EXPECT_EQ(stage.buyPrice, 40);
+    EXPECT_EQ(stage.saveMeCost, 3);
+    EXPECT_EQ(stage.playerPos, Vec3(1.5f, 0.0f, -4.25f));
+
+    EXPECT_EQ(readStage(R"({"playerPosX": 1, "playerPosY": 2})").playerPos, Vec3());
+    EXPECT_EQ(readStage(R"({"stageBriefings": 12})").stageBriefings, "12");
+}
+
+struct BonusCase {
+    const char* bonus;
+    std::vector<int32_t> expected;
+    bool logged;
+};
+
+TEST(MissionStageRecord, BonusKeysAppendInGoldCashXpOrder) {
+    const BonusCase cases[] = {
+        {R"({"cash": 50, "xp": 10})", {50, 10}, true},
+        {R"({"xp": 10, "cash": 50, "gold": 5})", {5, 50, 10}, true},
+        {R"({"gold": null, "cash": "x"})", {0, 0}, true},
+        {R"({"coins": 3})", {}, true},
+        {R"(7)", {}, false},
+        {R"([{"cash": 1}])", {}, false},
+    };
+    for (const BonusCase& c : cases) {
+        Log log;
+        Stage stage = readStage(std::string(R"({"Bonus": )") + c.bonus + "}");
+        EXPECT_EQ(stage.bonusList, c.expected) << c.bonus;
+        Lines lines = log.takeLines();
+        bool logged = !lines.empty() && lines.back() == "vexo :: bonus exist";
+        EXPECT_EQ(logged, c.logged) << c.bonus;
+    }
+}
+
+struct FailedTextCase {
+    const char* strings;
+    std::vector<std::string> expected;
+    Lines logged;
+};
+
+TEST(MissionStageRecord, FailedTextsComeFromObjectsWithFailedText) {
+    const FailedTextCase cases[] = {
+        {R"([{"failedText": "Try again"}, {"other": 1}])", {"Try again"}, {"vexo ::  levelFailedString 2"}},
+        {R"([])", {}, {}},
+        {R"(["loose", {"failedText": 5}, null, {"failedText": "Too slow"}])", {"5", "Too slow"},
+            {"vexo ::  levelFailedString 4"}},
+        {R"("not a list")", {}, {"vexo ::  levelFailedString 0"}},
+    };
+    for (const FailedTextCase& c : cases) {
+        Log log;
+        Stage stage = readStage(std::string(R"({"LevelFailedStrings": )") + c.strings + "}");
+        EXPECT_EQ(stage.levelFailedStrings, c.expected) << c.strings;
+        EXPECT_EQ(log.takeLines(), c.logged) << c.strings;
+    }
+}
+
+TEST(MissionStageRecord, PlayerMetaIsOnlyLogged) {
+    const std::pair<const char*, Lines> cases[] = {
+        {R"({"index": 4})", {" a iss 4"}},
+        {R"({})", {" a iss 1"}},
+        {R"({"index": null})", {" a iss 1"}},
+        {R"(2)", {}},
+    };
+    for (const auto& [meta, lines] : cases) {
+        Log log;
+        readStage(std::string(R"({"PlayerMeta": )") + meta + "}");
+        EXPECT_EQ(log.takeLines(), lines) << meta;
+    }
+}
+
+TEST(MissionStageRecord, TasksAndOrganiser) {
+    Log log;
+    Stage stage = readStage(R"({"Tasks": [{"name": "Kill", "type": 1, "count": 10}, 5],
+        "levelOrganiserMeta": {"totalEnemies": 10, "soldierEnemies": {"enemiesCount": 10}}})");
+    ASSERT_EQ(stage.tasks.size(), 2u);
+    EXPECT_EQ(stage.tasks[0].name, "Kill");
+    EXPECT_EQ(stage.tasks[0].count, 10);
+    EXPECT_EQ(stage.tasks[1].type, 0);
+    ASSERT_TRUE(stage.levelOrganiserMeta);
+    EXPECT_EQ(stage.levelOrganiserMeta->totalEnemies, 10);
+    ASSERT_TRUE(stage.levelOrganiserMeta->soldiersMeta);
+    EXPECT_EQ(log.takeLines(), Lines{"Mission :: Stage :: tasks :: constructor : enemy map is null"});
+
+    Stage numberOrganiser = readStage(R"({"levelOrganiserMeta": 3, "Tasks": "none"})");
+    ASSERT_TRUE(numberOrganiser.levelOrganiserMeta);
+    EXPECT_FALSE(numberOrganiser.levelOrganiserMeta->soldiersMeta);
+    EXPECT_TRUE(numberOrganiser.tasks.empty());
+    EXPECT_EQ(log.takeLines(),
+        Lines{"Mission :: EnemiesLevelData :: constructor : EnemiesLevelData map is null"});
+}
+
+TEST(MissionStageRecord, LogLinesFollowTheReadOrder) {
+    Log log;
+    readStage(R"({"levelOrganiserMeta": {"soldierEnemies": {"waveGenerationCount": [{"count": 2}]}},
+        "Tasks": [7], "Bonus": {"cash": 5}, "bonus": "lots", "LevelFailedStrings": [{"failedText": "x"}],
+        "totalEnemies": "many", "PlayerMeta": {"index": 2}})");
+    EXPECT_EQ(log.takeLines(), (Lines{
+                                   " a iss 2",
+                                   "Exception while converting to int: text \"many\" is not a decimal integer",
+                                   "Exception while converting to int: text \"lots\" is not a decimal integer",
+                                   "vexo ::  levelFailedString 1",
+                                   "vexo :: bonus exist",
+                                   "Mission :: Stage :: tasks :: constructor : enemy map is null",
+                                   "waveGenerationCountIList 1",
+                               }));
+}
+
+TEST(MissionStageRecord, AFloatThatDoesNotConvertStopsTheStage) {
+    Log log;
+    Converted<Stage> stage = stageFrom(R"({"PlayerMeta": {"index": 3}, "fpsY": "high", "bonus": "x",
+        "Bonus": {"cash": 1}})");
+    ASSERT_FALSE(stage.ok());
+    EXPECT_EQ(stage.error().message, "\"fpsY\": text \"high\" is not a decimal number");
+    EXPECT_EQ(log.takeLines(), Lines{" a iss 3"});
+
+    EXPECT_EQ(stageFrom(R"({"playerPosX": 0, "playerPosY": "up", "playerPosZ": 0})").error().message,
+        "\"playerPosY\": text \"up\" is not a decimal number");
+    EXPECT_EQ(stageFrom(R"({"stageTime": "1e39"})").error().message,
+        "\"stageTime\": value 1e+39 is outside the 32-bit float range");
+    EXPECT_FALSE(stageFrom(R"({"levelOrganiserMeta": {"shouldReadMeta": "perhaps"}})").ok());
+}
+
+TEST(MissionStageRecord, MissingMapLogsAndGivesTheEmptyStage) {
+    Log log;
+    Converted<Stage> stage = Stage::fromMap(nullptr);
+    ASSERT_TRUE(stage.ok());
+    EXPECT_EQ(stage.value().stageTime, 0.0f);
+    EXPECT_EQ(log.takeLines(), Lines{"stage :: constructor : Mission map is null"});
+}
+
+} // namespace
+} // namespace vexo

@@ -1,0 +1,185 @@
+#include "platform/json/json_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+namespace vexo {
+namespace {
+
+// Parses "[text]" and returns its one element.
+JsonValue onlyElement(const std::string& text) {
+    JsonParseResult parsed = parseJson("[" + text + "]");
+    EXPECT_TRUE(parsed.ok()) << text << ": " << parsed.error();
+    const JsonArray* array = parsed.value().asArray();
+    if (!array || array->size() != 1)
+        return {};
+    return (*array)[0];
+}
+
+struct IntCase {
+    const char* text;
+    int32_t expected;
+};
+
+TEST(JsonReaderNumbers, TextWithoutPointBecomesTruncatedFloatInteger) {
+    const IntCase cases[] = {
+        {"1", 1},
+        {"-0", 0},
+        {"1e3", 1000},
+        {"1E3", 1000},
+        {"1e+2", 100},
+        {"1e-1", 0},
+        {"15e-1", 1},
+        {"-15e-1", -1},
+        {"1e-50", 0},
+        {"16777216", 16777216},
+        {"16777217", 16777216},  // tie, to the even neighbour
+        {"16777218", 16777218},
+        {"16777219", 16777220},  // tie, to the even neighbour
+        {"123456789", 123456792},
+        {"2147483520", 2147483520},
+        {"-2147483648", INT32_MIN},
+    };
+    for (const IntCase& c : cases) {
+        JsonValue value = onlyElement(c.text);
+        ASSERT_NE(value.asInt(), nullptr) << c.text;
+        EXPECT_EQ(*value.asInt(), c.expected) << c.text;
+    }
+}
+
+struct FloatCase {
+    const char* text;
+    float expected;
+};
+
+TEST(JsonReaderNumbers, TextWithPointStaysA32BitFloat) {
+    const FloatCase cases[] = {
+        {"1.5", 1.5f},
+        {"120.0", 120.0f},
+        {"0.1", 0.1f},
+        {"2.5e1", 25.0f},
+        {"-3.25", -3.25f},
+        {"16777217.0", 16777216.0f},
+        {"3.4028234e38", FLT_MAX},
+        {"1.0e-50", 0.0f},
+        {"1.4e-45", 1.4e-45f},
+    };
+    for (const FloatCase& c : cases) {
+        JsonValue value = onlyElement(c.text);
+        ASSERT_NE(value.asFloat(), nullptr) << c.text;
+        EXPECT_EQ(*value.asFloat(), c.expected) << c.text;
+    }
+}
+
+TEST(JsonReaderNumbers, NegativeZeroKeepsItsSignOnlyAsAFloat) {
+    JsonValue floatZero = onlyElement("-0.0");
+    ASSERT_NE(floatZero.asFloat(), nullptr);
+    EXPECT_TRUE(std::signbit(*floatZero.asFloat()));
+    JsonValue tiny = onlyElement("-1.0e-50");
+    ASSERT_NE(tiny.asFloat(), nullptr);
+    EXPECT_TRUE(std::signbit(*tiny.asFloat()));
+    JsonValue intZero = onlyElement("-0");
+    ASSERT_NE(intZero.asInt(), nullptr);
+    EXPECT_EQ(*intZero.asInt(), 0);
+}
+
+TEST(JsonReaderNumbers, NumbersThatDoNotFitOrAreMalformedRefuseTheDocument) {
+    const char* refused[] = {
+        "2147483647",  // a float rounds it up to 2^31
+        "3000000000", "-2147483904", "1e10", "1e39", "1.0e39", "-1e39", "1e400",
+        "01", "1.", ".5", "-", "+1", "1e", "0x10", "NaN", "Infinity", "- 1",
+    };
+    for (const char* text : refused) {
+        JsonParseResult parsed = parseJson(std::string("[") + text + "]");
+        EXPECT_FALSE(parsed.ok()) << text;
+        EXPECT_FALSE(parsed.error().empty()) << text;
+        EXPECT_TRUE(parsed.value().isNull()) << text;
+    }
+    EXPECT_EQ(parseJson("[3000000000]").error(), "number 3000000000 is outside the 32-bit integer range");
+    EXPECT_EQ(parseJson("[1.0e39]").error(), "number 1.0e39 is outside the 32-bit float range");
+}
+
+TEST(JsonReaderValues, ScalarsArraysAndObjects) {
+    JsonParseResult parsed = parseJson(R"( {"s": "a\"b\u00e9\n", "t": true, "f": false, "n": null,
+        "a": [1, "x", [], {}], "o": {"k": 2.5}} )");
+    ASSERT_TRUE(parsed.ok()) << parsed.error();
+    const JsonObject* root = parsed.value().asObject();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->size(), 6u);
+    EXPECT_EQ(*root->find("s")->asString(), "a\"b\xc3\xa9\n");
+    EXPECT_TRUE(*root->find("t")->asBool());
+    EXPECT_FALSE(*root->find("f")->asBool());
+    EXPECT_TRUE(root->find("n")->isNull());
+    const JsonArray* array = root->find("a")->asArray();
+    ASSERT_NE(array, nullptr);
+    ASSERT_EQ(array->size(), 4u);
+    EXPECT_EQ(*(*array)[1].asString(), "x");
+    EXPECT_TRUE((*array)[2].asArray()->empty());
+    EXPECT_TRUE((*array)[3].asObject()->empty());
+    EXPECT_EQ(*root->find("o")->asObject()->find("k")->asFloat(), 2.5f);
+    EXPECT_EQ(root->find("missing"), nullptr);
+}
+
+TEST(JsonReaderValues, RepeatedKeyKeepsLaterValueInFirstPlace) {
+    for (int count : {3, 40}) {
+        // 40 keys take the hashed path of duplicate removal.
+        std::string text = "{\"dup\": 1";
+        for (int i = 0; i < count; ++i)
+            text += ",\"k" + std::to_string(i) + "\": " + std::to_string(i);
+        text += ",\"dup\": 2}";
+        JsonParseResult parsed = parseJson(text);
+        ASSERT_TRUE(parsed.ok()) << parsed.error();
+        const JsonObject* root = parsed.value().asObject();
+        ASSERT_EQ(root->size(), size_t(count + 1));
+        EXPECT_EQ(root->begin()->key, "dup");
+        EXPECT_EQ(*root->find("dup")->asInt(), 2);
+        EXPECT_EQ(*root->find("k" + std::to_string(count - 1))->asInt(), count - 1);
+    }
+}
+
+TEST(JsonReaderValues, ScalarRoots) {
+    EXPECT_EQ(*parseJson(" 7 ").value().asInt(), 7);
+    EXPECT_EQ(*parseJson("1.5").value().asFloat(), 1.5f);
+    EXPECT_EQ(*parseJson("\"x\"").value().asString(), "x");
+    EXPECT_TRUE(*parseJson("true").value().asBool());
+    JsonParseResult null = parseJson("null");
+    EXPECT_TRUE(null.ok());
+    EXPECT_TRUE(null.value().isNull());
+    EXPECT_FALSE(parseJson("3000000000").ok());
+}
+
+TEST(JsonReaderValues, MalformedTextIsRefusedWithAReason) {
+    const char* refused[] = {
+        "", "   ", "[", "{", "[1,]", "[1 2]", "{\"a\" 1}", "{\"a\":1,}", "{a:1}", "[tru]", "[nul]",
+        "[\"\\ud800\"]", "[\"a\xff\"]", "[\"unterminated]", "[1] x", "[1] [2]", "{} {}", "[1]]", "5 6",
+        "'single'", "[1}", "{\"a\":1]", "// comment\n[]",
+    };
+    for (const char* text : refused) {
+        JsonParseResult parsed = parseJson(text);
+        EXPECT_FALSE(parsed.ok()) << text;
+        EXPECT_FALSE(parsed.error().empty()) << text;
+    }
+    EXPECT_EQ(parseJson("[1] x").error(), "text follows the end of the JSON value");
+}
+
+TEST(JsonReaderValues, NestingIsLimited) {
+    auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_TRUE(parseJson(nested(kJsonMaxDepth)).ok());
+    JsonParseResult tooDeep = parseJson(nested(kJsonMaxDepth + 1));
+    EXPECT_FALSE(tooDeep.ok());
+    EXPECT_EQ(tooDeep.error(), "objects and arrays nest deeper than 512 levels");
+}
+
+TEST(JsonReaderValues, NulCharactersInsideTheTextAreKept) {
+    JsonParseResult parsed = parseJson(std::string("[\"a\\u0000b\"]"));
+    ASSERT_TRUE(parsed.ok());
+    EXPECT_EQ(*(*parsed.value().asArray())[0].asString(), std::string("a\0b", 3));
+    EXPECT_FALSE(parseJson(std::string("[1]\0", 4)).ok());
+}
+
+} // namespace
+} // namespace vexo

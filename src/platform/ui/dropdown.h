@@ -3,14 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/selectable.h"
 #include "platform/ui/ui_event.h"
-#include "platform/engine/component.h"
 
 namespace vexo {
 
-class Dropdown : public Component {
+class Dropdown : public Selectable {
 public:
-    bool interactable = true;
     std::vector<std::string> options;
     UiEvent<int> onValueChanged;
 

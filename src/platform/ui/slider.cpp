@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/game_object.h"
-#include "platform/ui/canvas_group.h"
+#include "platform/engine/math.h"
 
 namespace vexo {
 
@@ -43,10 +42,6 @@ void Slider::setNormalizedValue(float t, Notify notify) {
     if (std::isnan(t))
         return;
     setValue(lerp(m_min, m_max, clamp01(t)), notify);
-}
-
-bool Slider::isInteractable() const {
-    return interactable && isAlive() && isActiveAndEnabled() && groupsInteractable(gameObject());
 }
 
 } // namespace vexo

@@ -1,13 +1,12 @@
 #pragma once
 // A value between a minimum and a maximum, dragged along the rectangle's width.
+#include "platform/ui/selectable.h"
 #include "platform/ui/ui_event.h"
-#include "platform/engine/component.h"
 
 namespace vexo {
 
-class Slider : public Component {
+class Slider : public Selectable {
 public:
-    bool interactable = true;
     bool wholeNumbers = false;
     UiEvent<float> onValueChanged;
 
@@ -24,8 +23,6 @@ public:
     // 0 at the minimum, 1 at the maximum.
     float normalizedValue() const;
     void setNormalizedValue(float t, Notify notify = Notify::Yes);
-
-    bool isInteractable() const;
 
 private:
     float m_min = 0.0f;

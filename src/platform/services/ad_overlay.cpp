@@ -1,0 +1,12 @@
+#include "platform/services/ad_overlay.h"
+
+#include "platform/services/ad_stage.h"
+
+namespace vexo {
+
+void TestAdOverlay::close() {
+    if (isAlive())
+        engine().service<AdStage>().endShow(showId);
+}
+
+} // namespace vexo

@@ -1,0 +1,73 @@
+#include "ui/sound_controller.h"
+
+#include "core/constants.h"
+#include "core/game_controller.h"
+#include "core/single_instance.h"
+
+namespace vexo {
+
+void SoundController::awake() {
+    audio = gameObject().getComponent<AudioSource>();
+    claimSingleInstance(*this, GameController::Instance().soundController);
+}
+
+void SoundController::oneShot(const ClipRef& clip, float volume) {
+    if (Constants::isSoundOn() && clip && audio)
+        audio->playOneShot(clip, volume);
+}
+
+void SoundController::PlayButtonClick() { oneShot(buttonClickClip); }
+void SoundController::PlayGiftPopUp() { oneShot(giftPopUp); }
+void SoundController::PlayGameOver() { oneShot(gameOverClip); }
+void SoundController::PlayGameOverVoice() { oneShot(gameOverVoice); }
+void SoundController::PlayStoreProduct() { oneShot(consumeStoreProduct); }
+void SoundController::PlayClaimSound() { oneShot(claimProduct); }
+void SoundController::PlayCollectStar() { oneShot(collectStar); }
+void SoundController::PlayAnimalAlert() { oneShot(alertAnimalClip, 0.35f); }
+void SoundController::PlayBlastSound() { oneShot(blastClip); }
+void SoundController::PlayTypeWriterSound() { oneShot(typeWriterTick); }
+void SoundController::PlayGunCollectSound() { oneShot(gunCollectSound); }
+
+void SoundController::PlayGivenSound(const ClipRef& clip) {
+    // Checked first so that a silent call draws no random number.
+    if (Constants::isSoundOn() && clip)
+        oneShot(clip, engine().random().range(0.8f, 1.0f));
+}
+
+void SoundController::playVoice(int id, AudioSource* source) {
+    if (!Constants::isSoundOn() || id < 0 || id >= static_cast<int>(voices.size()) || !voices[id])
+        return;
+    if (source)
+        source->playOneShot(voices[id], 1.0f);
+    else if (audio)
+        audio->playOneShot(voices[id], 0.9f);
+}
+
+void SoundController::playMusicClip(const ClipRef& clip, std::optional<float> volume) {
+    if (!Constants::isMusicOn() || !audio)
+        return;
+    audio->clip = clip;
+    // Set before the play: the volume of a source applies to what it plays anyway.
+    if (volume)
+        audio->setVolume(*volume);
+    audio->play();
+}
+
+void SoundController::StopMusic() {
+    if (audio)
+        audio->stop();
+}
+
+void SoundController::PlayMainMenuMusic() { playMusicClip(mainMenuBg, 1.0f); }
+void SoundController::PlayIntroMusic() { playMusicClip(IntroBg, std::nullopt); }
+void SoundController::PlayInGameMusic() { playMusicClip(inGameBgMusic, 0.8f); }
+
+void SoundController::StopIntroMusic() {
+    if (!audio)
+        return;
+    audio->clip = mainMenuBg;
+    if (Constants::isMusicOn())
+        audio->play();
+}
+
+} // namespace vexo

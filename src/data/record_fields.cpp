@@ -2,6 +2,18 @@
 
 namespace vexo {
 
+namespace {
+// Names the field in front of the reason. Appending, rather than adding a literal to a
+// string, also keeps GCC 12's -Wrestrict from misfiring.
+ConversionError fieldError(std::string_view key, const ConversionError& error) {
+    std::string message = "\"";
+    message += key;
+    message += "\": ";
+    message += error.message;
+    return {std::move(message)};
+}
+} // namespace
+
 RecordFields& RecordFields::integer(std::string_view key, int32_t& field, int32_t fallback) {
     if (!skip(key))
         field = m_map.GetIntValueForKey(key, fallback);
@@ -11,12 +23,12 @@ RecordFields& RecordFields::integer(std::string_view key, int32_t& field, int32_
 std::optional<float> RecordFields::readDecimal(std::string_view key, double fallback) {
     Converted<double> wide = m_map.GetDoubleValueForKey(key, fallback);
     if (!wide) {
-        m_error = ConversionError{"\"" + std::string(key) + "\": " + wide.error().message};
+        m_error = fieldError(key, wide.error());
         return std::nullopt;
     }
     Converted<float> narrow = narrowToFloat(wide.value());
     if (!narrow) {
-        m_error = ConversionError{"\"" + std::string(key) + "\": " + narrow.error().message};
+        m_error = fieldError(key, narrow.error());
         return std::nullopt;
     }
     return narrow.value();
@@ -43,7 +55,7 @@ RecordFields& RecordFields::flag(std::string_view key, bool& field, bool fallbac
     if (value)
         field = value.value();
     else
-        m_error = ConversionError{"\"" + std::string(key) + "\": " + value.error().message};
+        m_error = fieldError(key, value.error());
     return *this;
 }
 

@@ -9,10 +9,7 @@ VexoMap::VexoMap(const Dictionary& obj) {
         SetProperty(key, value);
 }
 
-const Value* VexoMap::find(std::string_view key) const {
-    auto it = m_properties.find(key);
-    return it == m_properties.end() ? nullptr : &it->second;
-}
+const Value* VexoMap::find(std::string_view key) const { return m_properties.find(key); }
 
 Value VexoMap::GetProperty(std::string_view key) const {
     const Value* stored = find(key);
@@ -38,15 +35,9 @@ MapPtr VexoMap::operator[](std::string_view key) const {
 
 void VexoMap::SetProperty(std::string key, Value val) { m_properties.insert_or_assign(std::move(key), std::move(val)); }
 
-bool VexoMap::DeleteValueForKey(std::string_view key) {
-    auto it = m_properties.find(key);
-    if (it == m_properties.end())
-        return false;
-    m_properties.erase(it);
-    return true;
-}
+bool VexoMap::DeleteValueForKey(std::string_view key) { return m_properties.erase(key); }
 
-std::vector<std::string> VexoMap::GetAllKeysN() const {
+std::vector<std::string> VexoMap::Properties() const {
     std::vector<std::string> keys;
     keys.reserve(m_properties.size());
     for (const auto& entry : m_properties)

@@ -4,7 +4,6 @@
 // value and fall back to the caller's default when the key is missing or holds null.
 #include <cstdint>
 #include <memory>
-#include <ranges>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -37,8 +36,8 @@ public:
     static VexoMap fromJsonText(std::string_view text);
 
     int count() const { return static_cast<int>(m_properties.size()); }
-    // A live view of the keys.
-    auto Properties() const { return std::views::keys(m_properties); }
+    // The keys, in the map's order.
+    std::vector<std::string> Properties() const;
     bool ContainsProperty(std::string_view key) const { return find(key) != nullptr; }
 
     // The stored value, or nullptr when the key is absent; nothing is copied.
@@ -69,16 +68,17 @@ public:
     // Removes the entry; false when the key was absent.
     bool DeleteValueForKey(std::string_view key);
 
-    std::vector<std::string> GetAllKeysN() const;
+    // Fresh lists of the keys and of the values.
+    std::vector<std::string> GetAllKeysN() const { return Properties(); }
     std::vector<Value> GetAllValuesN() const;
     // The live entries: changes through it change the map.
     Dictionary& GetDictionary() { return m_properties; }
     const Dictionary& GetDictionary() const { return m_properties; }
 
-    // Typed getters with a default, returned when the key is absent or holds null.
-    //
-    // Any failure to convert is written to the log as "Exception while converting to int: "
-    // and the reason, and gives `err`.
+    // Typed getters with a default, `err`, for a key that is absent or holds null. Other
+    // values go through the standard conversions; a failure comes back as an error, except
+    // here: GetIntValueForKey logs "Exception while converting to int: " with the reason
+    // and returns `err`.
     int32_t GetIntValueForKey(std::string_view key, int32_t err) const;
     Converted<int64_t> GetLongValueForKey(std::string_view key, int32_t err) const;
     Converted<double> GetDoubleValueForKey(std::string_view key, double err) const;

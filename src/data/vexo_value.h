@@ -3,11 +3,10 @@
 // stored in two places has two owners, and the last owner releases it.
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -22,14 +21,7 @@ using MapList = std::vector<MapPtr>;
 // Any other non-empty JSON array.
 using ValueList = std::vector<Value>;
 
-// Lets the tables be searched with a string_view without making a string first.
-struct KeyHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
-};
-// A string-keyed table of values: a VexoMap's entries, and the shape of an object inside a
-// nested array, which is stored as the reader gave it rather than converted to a map.
-using Dictionary = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
+class Dictionary;
 
 class Value {
 public:
@@ -56,7 +48,6 @@ public:
 
     Kind kind() const { return static_cast<Kind>(m_value.index()); }
     bool isNull() const { return kind() == Kind::Null; }
-    bool isList() const { return kind() == Kind::MapList || kind() == Kind::ValueList; }
 
     // The stored alternative of exactly type T, or nullptr: bool, int32_t, int64_t, float,
     // double, std::string, MapPtr, std::shared_ptr<MapList>, std::shared_ptr<ValueList> or
@@ -94,6 +85,48 @@ std::string doubleText(double value);
 
 // The map text form of a table of entries: {"key":value,...} in the table's order.
 std::string entriesText(const Dictionary& entries);
+
+// A string-keyed table of values: a VexoMap's entries, and the shape of an object inside a
+// nested array, which is stored as the reader gave it rather than converted to a map.
+// Keys are unique and compared exactly; entries keep the order in which their keys were
+// first stored. Small tables are searched in place; large ones keep a hash index, so
+// building one stays linear however many keys it gets.
+class Dictionary {
+public:
+    using Entry = std::pair<std::string, Value>;
+    using iterator = std::vector<Entry>::iterator;
+    using const_iterator = std::vector<Entry>::const_iterator;
+
+    size_t size() const { return m_entries.size(); }
+    bool empty() const { return m_entries.empty(); }
+    iterator begin() { return m_entries.begin(); }
+    iterator end() { return m_entries.end(); }
+    const_iterator begin() const { return m_entries.begin(); }
+    const_iterator end() const { return m_entries.end(); }
+    void reserve(size_t count) { m_entries.reserve(count); }
+
+    // nullptr when the key is absent.
+    const Value* find(std::string_view key) const;
+    Value* find(std::string_view key);
+    // Replaces the value of an existing key, or appends the entry.
+    void insert_or_assign(std::string key, Value value);
+    // False when the key was absent.
+    bool erase(std::string_view key);
+    void clear();
+
+private:
+    static constexpr size_t kNoEntry = size_t(-1);
+    static constexpr size_t kIndexFrom = 32;
+
+    size_t position(std::string_view key) const;
+    void addToIndex(size_t position);
+    void rebuildIndex();
+
+    std::vector<Entry> m_entries;
+    // Open addressing over entry positions plus one (0 marks a free slot); empty while the
+    // table is small.
+    std::vector<uint32_t> m_index;
+};
 
 // Any kind of list, as the list getter hands it out; empty when the value was no list.
 class ListRef {

@@ -297,7 +297,8 @@ TEST(VexoMapFromJson, OtherArraysAreListsOfValuesWithNestedArraysAsTheyCame) {
     ASSERT_EQ((*nested)->size(), 1u);
     const auto* table = (**nested)[0].getIf<std::shared_ptr<Dictionary>>();
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(*(*table)->at("b").getIf<int32_t>(), 2);
+    ASSERT_NE((*table)->find("b"), nullptr);
+    EXPECT_EQ(*(*table)->find("b")->getIf<int32_t>(), 2);
     EXPECT_EQ((*values)[4].text(), "[\"3\",\"[]\"]");
     EXPECT_EQ(*(*values)[5].getIf<float>(), 1.5f);
     EXPECT_EQ(*(*values)[6].getIf<std::string>(), "s");
@@ -306,6 +307,32 @@ TEST(VexoMapFromJson, OtherArraysAreListsOfValuesWithNestedArraysAsTheyCame) {
     EXPECT_FALSE(map.GetList<MapPtr>("l"));
     EXPECT_EQ(map.GetIList("l").size(), 9u);
     EXPECT_FALSE(map.GetIList("absent"));
+}
+
+TEST(VexoMapFromJson, NonObjectsInAListOfMapsAreNullWhateverTheyHold) {
+    VexoMap map = VexoMap::fromJsonText(R"({"l": [{"a": 1}, [{"b": [1, {"c": 2}]}, []], {"d": {}}, 3], "after": 4})");
+    std::shared_ptr<MapList> maps = map.GetList<MapPtr>("l");
+    ASSERT_TRUE(maps);
+    ASSERT_EQ(maps->size(), 4u);
+    EXPECT_FALSE((*maps)[1]);
+    ASSERT_TRUE((*maps)[2]);
+    EXPECT_TRUE((*(*maps)[2])["d"]);
+    EXPECT_FALSE((*maps)[3]);
+    EXPECT_EQ(map.GetIntValueForKey("after", 0), 4);
+}
+
+TEST(VexoMapFromJson, ParsedObjectsConvertAsTheirTextDoes) {
+    const char* documents[] = {
+        R"({})",
+        R"({"a": [], "b": [[]], "c": [{}], "d": [[], {"x": []}], "e": {"f": [], "g": null}})",
+        R"({"l": [{"a": 1}, [2], 3, null, {"b": [4, [5, {"c": []}]]}], "m": [1, [], [{"k": [6]}], {"z": 1}]})",
+        R"({"dup": 1, "dup": [1], "s": "t", "n": -0.5, "i": 16777217, "t": true})",
+    };
+    for (const char* text : documents) {
+        JsonParseResult parsed = parseJson(text);
+        ASSERT_TRUE(parsed.ok()) << text;
+        EXPECT_EQ(VexoMap(parsed.value().asObject()).ToString(), VexoMap::fromJsonText(text).ToString()) << text;
+    }
 }
 
 TEST(VexoMapFromJson, WholeNumbersKeepOnlyAFloatsPrecision) {
@@ -353,9 +380,8 @@ TEST(VexoMapTextForm, EachKindIsWrittenItsOwnWay) {
     EXPECT_EQ(wide.ToString(), R"({"l":0.1})");
 }
 
-TEST(VexoMapTextForm, EntriesAreSeparatedByCommasInAnyOrder) {
-    std::string text = VexoMap::fromJsonText(R"({"k": true, "l": [1, 2]})").ToString();
-    EXPECT_TRUE(text == R"({"k":"True","l":["1","2"]})" || text == R"({"l":["1","2"],"k":"True"})") << text;
+TEST(VexoMapTextForm, EntriesAreSeparatedByCommas) {
+    EXPECT_EQ(VexoMap::fromJsonText(R"({"k": true, "l": [1, 2]})").ToString(), R"({"k":"True","l":["1","2"]})");
 }
 
 TEST(VexoMapEntries, SetReplaceDeleteAndList) {
@@ -371,8 +397,7 @@ TEST(VexoMapEntries, SetReplaceDeleteAndList) {
     EXPECT_EQ(map.GetAllKeysN(), std::vector<std::string>{"b"});
     ASSERT_EQ(map.GetAllValuesN().size(), 1u);
     EXPECT_EQ(map.GetAllValuesN()[0].text(), "two");
-    std::vector<std::string> keys(map.Properties().begin(), map.Properties().end());
-    EXPECT_EQ(keys, std::vector<std::string>{"b"});
+    EXPECT_EQ(map.Properties(), std::vector<std::string>{"b"});
 
     map.GetDictionary().erase("b");
     EXPECT_EQ(map.count(), 0);
@@ -400,6 +425,31 @@ TEST(VexoMapEntries, CopiesAreShallowAndNestedValuesShared) {
     EXPECT_EQ(fromTable["m"], original["m"]);
     EXPECT_FALSE(fromTable["s"]);
     EXPECT_FALSE(fromTable["absent"]);
+}
+
+TEST(VexoDictionaryTable, LargeTablesFindReplaceAndEraseLikeSmallOnes) {
+    for (int count : {5, 31, 32, 33, 500}) {
+        Dictionary table;
+        for (int i = 0; i < count; ++i)
+            table.insert_or_assign("key" + std::to_string(i), i);
+        for (int i = 0; i < count; i += 2)
+            table.insert_or_assign("key" + std::to_string(i), -i);
+        ASSERT_EQ(table.size(), size_t(count)) << count;
+        EXPECT_EQ(table.begin()->first, "key0");
+        for (int i = 0; i < count; ++i) {
+            const Value* value = table.find("key" + std::to_string(i));
+            ASSERT_NE(value, nullptr) << i;
+            EXPECT_EQ(*value->getIf<int32_t>(), i % 2 ? i : -i);
+        }
+        EXPECT_EQ(table.find("key" + std::to_string(count)), nullptr);
+        EXPECT_TRUE(table.erase("key1"));
+        EXPECT_FALSE(table.erase("key1"));
+        EXPECT_EQ(table.find("key1"), nullptr);
+        ASSERT_NE(table.find("key" + std::to_string(count - 1)), nullptr);
+        EXPECT_EQ(table.size(), size_t(count - 1));
+        table.clear();
+        EXPECT_EQ(table.find("key0"), nullptr);
+    }
 }
 
 TEST(VexoValueNumberText, ShortestDigitsInPlainDecimal) {

@@ -12,6 +12,12 @@ namespace vexo {
 
 namespace od = simdjson::ondemand;
 
+JsonStatus JsonStatus::failure(std::string message) {
+    JsonStatus status;
+    status.m_error = message.empty() ? std::string("JSON text refused") : std::move(message);
+    return status;
+}
+
 JsonParseResult JsonParseResult::success(JsonValue root) {
     JsonParseResult result;
     result.m_root = std::move(root);
@@ -34,26 +40,28 @@ std::string_view trimTrailingBlanks(std::string_view token) {
     return token;
 }
 
-// Walks the On Demand document once, building the value tree. simdjson checks the grammar
-// of every token as it is read; the walker adds the number rules and the depth limit.
-class TreeBuilder {
+// Walks the On Demand document once, handing each value on. simdjson checks the grammar of
+// every token as it is read; the walker adds the number rules and the depth limit.
+class DocumentWalker {
 public:
+    explicit DocumentWalker(JsonHandler& handler) : m_handler(handler) {}
+
     const std::string& error() const { return m_error; }
 
-    bool value(od::value source, JsonValue& out, int depth) {
+    bool value(od::value source, int depth) {
         od::json_type type;
         if (auto code = source.type().get(type))
             return fail(code);
         switch (type) {
-        case od::json_type::array: return array(source, out, depth);
-        case od::json_type::object: return object(source, out, depth);
-        default: return scalar(source, type, out);
+        case od::json_type::array: return array(source, depth);
+        case od::json_type::object: return object(source, depth);
+        default: return scalar(source, type);
         }
     }
 
     // Document roots and nested values share the getters but not a type.
     template <class Source>
-    bool scalar(Source& source, od::json_type type, JsonValue& out) {
+    bool scalar(Source& source, od::json_type type) {
         switch (type) {
         case od::json_type::number: {
             std::string_view raw;
@@ -67,20 +75,20 @@ public:
             double checked;
             if (auto code = source.get_double().get(checked))
                 return fail(code);
-            return number(trimTrailingBlanks(raw), checked, out);
+            return number(trimTrailingBlanks(raw), checked);
         }
         case od::json_type::string: {
             std::string_view text;
             if (auto code = source.get_string().get(text))
                 return fail(code);
-            out = JsonValue(std::string(text));
+            m_handler.stringValue(text);
             return true;
         }
         case od::json_type::boolean: {
             bool flag;
             if (auto code = source.get_bool().get(flag))
                 return fail(code);
-            out = JsonValue(flag);
+            m_handler.boolValue(flag);
             return true;
         }
         case od::json_type::null: {
@@ -89,7 +97,7 @@ public:
                 return fail(code);
             if (!isNull)
                 return fail("invalid literal where null was expected");
-            out = JsonValue();
+            m_handler.nullValue();
             return true;
         }
         default: return fail("unexpected value");
@@ -97,31 +105,31 @@ public:
     }
 
 private:
-    bool array(od::value source, JsonValue& out, int depth) {
+    bool array(od::value source, int depth) {
         if (depth >= kJsonMaxDepth)
             return fail(tooDeep());
         od::array items;
         if (auto code = source.get_array().get(items))
             return fail(code);
-        JsonArray built;
+        m_handler.beginArray();
         for (auto element : items) {
             od::value item;
             if (auto code = std::move(element).get(item))
                 return fail(code);
-            if (!value(item, built.emplace_back(), depth + 1))
+            if (!value(item, depth + 1))
                 return false;
         }
-        out = JsonValue(std::move(built));
+        m_handler.endArray();
         return true;
     }
 
-    bool object(od::value source, JsonValue& out, int depth) {
+    bool object(od::value source, int depth) {
         if (depth >= kJsonMaxDepth)
             return fail(tooDeep());
         od::object fields;
         if (auto code = source.get_object().get(fields))
             return fail(code);
-        std::vector<JsonMember> members;
+        m_handler.beginObject();
         for (auto element : fields) {
             od::field field;
             if (auto code = std::move(element).get(field))
@@ -129,16 +137,15 @@ private:
             std::string_view key;
             if (auto code = field.unescaped_key().get(key))
                 return fail(code);
-            JsonMember& member = members.emplace_back();
-            member.key = key;
-            if (!value(field.value(), member.value, depth + 1))
+            m_handler.key(key);
+            if (!value(field.value(), depth + 1))
                 return false;
         }
-        out = JsonValue(JsonObject(std::move(members)));
+        m_handler.endObject();
         return true;
     }
 
-    bool number(std::string_view text, double checked, JsonValue& out) {
+    bool number(std::string_view text, double checked) {
         float parsed = 0.0f;
         auto [end, code] = std::from_chars(text.data(), text.data() + text.size(), parsed);
         if (end != text.data() + text.size())
@@ -152,13 +159,13 @@ private:
             return fail("malformed number " + std::string(text));
         }
         if (text.find('.') != std::string_view::npos) {
-            out = JsonValue(parsed);
+            m_handler.floatValue(parsed);
             return true;
         }
         // Both bounds are exact floats; the check keeps the truncation defined.
         if (!(parsed >= -2147483648.0f && parsed < 2147483648.0f))
             return fail("number " + std::string(text) + " is outside the 32-bit integer range");
-        out = JsonValue(static_cast<int32_t>(parsed));
+        m_handler.intValue(static_cast<int32_t>(parsed));
         return true;
     }
 
@@ -172,6 +179,7 @@ private:
         return false;
     }
 
+    JsonHandler& m_handler;
     std::string m_error;
 };
 
@@ -187,9 +195,56 @@ ReaderBuffers& readerBuffers() {
     return buffers;
 }
 
+class TreeBuilder final : public JsonHandler {
+public:
+    JsonValue take() { return std::move(m_root); }
+
+    void nullValue() override { add(JsonValue()); }
+    void boolValue(bool value) override { add(JsonValue(value)); }
+    void intValue(int32_t value) override { add(JsonValue(value)); }
+    void floatValue(float value) override { add(JsonValue(value)); }
+    void stringValue(std::string_view value) override { add(JsonValue(std::string(value))); }
+    void beginObject() override { m_open.push_back({true, {}, {}, {}}); }
+    void key(std::string_view key) override { m_open.back().key = key; }
+    void endObject() override {
+        Container done = std::move(m_open.back());
+        m_open.pop_back();
+        add(JsonValue(JsonObject(std::move(done.members))));
+    }
+    void beginArray() override { m_open.push_back({false, {}, {}, {}}); }
+    void endArray() override {
+        Container done = std::move(m_open.back());
+        m_open.pop_back();
+        add(JsonValue(std::move(done.elements)));
+    }
+
+private:
+    struct Container {
+        bool isObject;
+        std::string key;
+        std::vector<JsonMember> members;
+        JsonArray elements;
+    };
+
+    void add(JsonValue value) {
+        if (m_open.empty()) {
+            m_root = std::move(value);
+            return;
+        }
+        Container& open = m_open.back();
+        if (open.isObject)
+            open.members.push_back({std::move(open.key), std::move(value)});
+        else
+            open.elements.push_back(std::move(value));
+    }
+
+    std::vector<Container> m_open;
+    JsonValue m_root;
+};
+
 } // namespace
 
-JsonParseResult parseJson(std::string_view text) {
+JsonStatus readJson(std::string_view text, JsonHandler& handler) {
     ReaderBuffers& buffers = readerBuffers();
     buffers.padded.resize(text.size() + simdjson::SIMDJSON_PADDING);
     if (!text.empty())
@@ -198,38 +253,68 @@ JsonParseResult parseJson(std::string_view text) {
 
     od::document document;
     if (auto code = buffers.parser.iterate(input).get(document))
-        return JsonParseResult::failure(simdjson::error_message(code));
+        return JsonStatus::failure(simdjson::error_message(code));
 
     // On Demand stops reading at the end of the first value, so text after it is looked
     // for here: the span of the root runs up to the next token, which must not exist.
     std::string_view rootSpan;
     if (auto code = document.raw_json().get(rootSpan))
-        return JsonParseResult::failure(simdjson::error_message(code));
-    const char* rest = rootSpan.data() + rootSpan.size();
+        return JsonStatus::failure(simdjson::error_message(code));
     const char* textEnd = buffers.padded.data() + text.size();
-    for (; rest < textEnd; ++rest) {
+    for (const char* rest = rootSpan.data() + rootSpan.size(); rest < textEnd; ++rest) {
         if (!isJsonBlank(*rest))
-            return JsonParseResult::failure("text follows the end of the JSON value");
+            return JsonStatus::failure("text follows the end of the JSON value");
     }
     document.rewind();
 
-    TreeBuilder builder;
-    JsonValue root;
+    DocumentWalker walker(handler);
     od::json_type type;
     if (auto code = document.type().get(type))
-        return JsonParseResult::failure(simdjson::error_message(code));
-    bool built;
+        return JsonStatus::failure(simdjson::error_message(code));
+    bool read;
     if (type == od::json_type::array || type == od::json_type::object) {
-        od::value rootValue;
-        if (auto code = document.get_value().get(rootValue))
-            return JsonParseResult::failure(simdjson::error_message(code));
-        built = builder.value(rootValue, root, 0);
+        od::value root;
+        if (auto code = document.get_value().get(root))
+            return JsonStatus::failure(simdjson::error_message(code));
+        read = walker.value(root, 0);
     } else {
-        built = builder.scalar(document, type, root);
+        read = walker.scalar(document, type);
     }
-    if (!built)
-        return JsonParseResult::failure(builder.error());
-    return JsonParseResult::success(std::move(root));
+    return read ? JsonStatus::success() : JsonStatus::failure(walker.error());
+}
+
+JsonParseResult parseJson(std::string_view text) {
+    TreeBuilder builder;
+    JsonStatus status = readJson(text, builder);
+    if (!status.ok())
+        return JsonParseResult::failure(status.error());
+    return JsonParseResult::success(builder.take());
+}
+
+void replayJson(const JsonObject& object, JsonHandler& handler) {
+    handler.beginObject();
+    for (const JsonMember& member : object) {
+        handler.key(member.key);
+        replayJson(member.value, handler);
+    }
+    handler.endObject();
+}
+
+void replayJson(const JsonValue& value, JsonHandler& handler) {
+    switch (value.kind()) {
+    case JsonValue::Kind::Null: handler.nullValue(); return;
+    case JsonValue::Kind::Bool: handler.boolValue(*value.asBool()); return;
+    case JsonValue::Kind::Int: handler.intValue(*value.asInt()); return;
+    case JsonValue::Kind::Float: handler.floatValue(*value.asFloat()); return;
+    case JsonValue::Kind::String: handler.stringValue(*value.asString()); return;
+    case JsonValue::Kind::Array:
+        handler.beginArray();
+        for (const JsonValue& element : *value.asArray())
+            replayJson(element, handler);
+        handler.endArray();
+        return;
+    case JsonValue::Kind::Object: replayJson(*value.asObject(), handler); return;
+    }
 }
 
 } // namespace vexo

@@ -5,9 +5,23 @@
 #include <string>
 #include <string_view>
 
+#include "platform/json/json_handler.h"
 #include "platform/json/json_value.h"
 
 namespace vexo {
+
+class [[nodiscard]] JsonStatus {
+public:
+    static JsonStatus success() { return {}; }
+    static JsonStatus failure(std::string message);
+
+    bool ok() const { return m_error.empty(); }
+    // Why the text was refused; empty when it was read.
+    const std::string& error() const { return m_error; }
+
+private:
+    std::string m_error;
+};
 
 class [[nodiscard]] JsonParseResult {
 public:
@@ -29,7 +43,17 @@ private:
 // The whole text must be one JSON value (blanks around it allowed). A number that does
 // not fit its kind (a float beyond the 32-bit range, a whole number beyond the 32-bit
 // integer range) refuses the document rather than storing a value that was never written.
+//
+// Hands every value to `handler` as it is read. When the text is refused the handler has
+// seen the part before the fault and should throw away what it built.
+JsonStatus readJson(std::string_view text, JsonHandler& handler);
+
+// The whole document as a value tree.
 JsonParseResult parseJson(std::string_view text);
+
+// Hands a value tree to `handler` as if it were being read from text.
+void replayJson(const JsonValue& value, JsonHandler& handler);
+void replayJson(const JsonObject& object, JsonHandler& handler);
 
 // Objects and arrays may nest this deep; deeper text is refused.
 inline constexpr int kJsonMaxDepth = 512;

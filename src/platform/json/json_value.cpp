@@ -40,7 +40,14 @@ void collapseDuplicateKeys(std::vector<JsonMember>& members) {
 }
 } // namespace
 
-JsonObject::JsonObject(std::vector<JsonMember> members) : m_members(std::move(members)) {
+JsonObject::JsonObject() = default;
+JsonObject::JsonObject(const JsonObject&) = default;
+JsonObject::JsonObject(JsonObject&&) noexcept = default;
+JsonObject& JsonObject::operator=(const JsonObject&) = default;
+JsonObject& JsonObject::operator=(JsonObject&&) noexcept = default;
+JsonObject::~JsonObject() = default;
+
+JsonObject::JsonObject(Members members) : m_members(std::move(members)) {
     if (m_members.size() > 1)
         collapseDuplicateKeys(m_members);
 }
@@ -51,16 +58,6 @@ const JsonValue* JsonObject::find(std::string_view key) const {
             return &member.value;
     }
     return nullptr;
-}
-
-void JsonObject::set(std::string key, JsonValue value) {
-    for (JsonMember& member : m_members) {
-        if (member.key == key) {
-            member.value = std::move(value);
-            return;
-        }
-    }
-    m_members.push_back({std::move(key), std::move(value)});
 }
 
 } // namespace vexo

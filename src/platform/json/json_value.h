@@ -17,22 +17,27 @@ using JsonArray = std::vector<JsonValue>;
 // document repeats a key, the later value wins, as assigning into a table would do.
 class JsonObject {
 public:
-    JsonObject() = default;
-    explicit JsonObject(std::vector<JsonMember> members);
+    using Members = std::vector<JsonMember>;
 
-    size_t size() const { return m_members.size(); }
-    bool empty() const { return m_members.empty(); }
-    auto begin() const { return m_members.begin(); }
-    auto end() const { return m_members.end(); }
-    auto begin() { return m_members.begin(); }
-    auto end() { return m_members.end(); }
+    JsonObject();
+    explicit JsonObject(Members members);
+    // Out of line: a member is not yet a complete type here.
+    JsonObject(const JsonObject&);
+    JsonObject(JsonObject&&) noexcept;
+    JsonObject& operator=(const JsonObject&);
+    JsonObject& operator=(JsonObject&&) noexcept;
+    ~JsonObject();
+
+    // Defined below, once a member is a complete type.
+    size_t size() const;
+    bool empty() const;
+    Members::const_iterator begin() const;
+    Members::const_iterator end() const;
 
     const JsonValue* find(std::string_view key) const;
-    // Replaces the value of an existing key, or appends a new member.
-    void set(std::string key, JsonValue value);
 
 private:
-    std::vector<JsonMember> m_members;
+    Members m_members;
 };
 
 class JsonValue {
@@ -57,8 +62,6 @@ public:
     const std::string* asString() const { return std::get_if<std::string>(&m_value); }
     const JsonArray* asArray() const { return std::get_if<JsonArray>(&m_value); }
     const JsonObject* asObject() const { return std::get_if<JsonObject>(&m_value); }
-    JsonArray* asArray() { return std::get_if<JsonArray>(&m_value); }
-    JsonObject* asObject() { return std::get_if<JsonObject>(&m_value); }
 
 private:
     // The order of the alternatives is the order of Kind.
@@ -69,5 +72,10 @@ struct JsonMember {
     std::string key;
     JsonValue value;
 };
+
+inline size_t JsonObject::size() const { return m_members.size(); }
+inline bool JsonObject::empty() const { return m_members.empty(); }
+inline JsonObject::Members::const_iterator JsonObject::begin() const { return m_members.begin(); }
+inline JsonObject::Members::const_iterator JsonObject::end() const { return m_members.end(); }
 
 } // namespace vexo

@@ -1,0 +1,81 @@
+// The built-in missions file from text to filled records (missions, stages, tasks, enemy
+// meta, ad table), beside the plain DOM parses of nlohmann::json and simdjson of the same text.
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+#include <simdjson.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "data/missions_document.h"
+#include "platform/engine/log.h"
+
+namespace {
+
+const std::string& missionsText() {
+    static const std::string text = [] {
+        std::ifstream in(VEXO_RESOURCES_DIR "/MissionsMeta/Missions.json", std::ios::binary);
+        std::ostringstream out;
+        out << in.rdbuf();
+        return out.str();
+    }();
+    return text;
+}
+
+void BM_MissionRecordsFromText(benchmark::State& state) {
+    const std::string& text = missionsText();
+    // The readers log a line per enemy; keep them out of the measurement's output.
+    vexo::Log log;
+    log.setKeepLines(false);
+    for (auto _ : state) {
+        vexo::MissionsDocument document;
+        vexo::ReadStatus status = vexo::readMissionsDocument(text, document);
+        if (!status.ok() || document.missionsList.size() != 3) {
+            state.SkipWithError("the built-in missions file did not read");
+            break;
+        }
+        benchmark::DoNotOptimize(document.missionsList.data());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+}
+BENCHMARK(BM_MissionRecordsFromText)->Unit(benchmark::kMicrosecond);
+
+// The property map alone, to show how the time splits between parsing and the records.
+void BM_VexoMapFromText(benchmark::State& state) {
+    const std::string& text = missionsText();
+    vexo::Log log;
+    for (auto _ : state) {
+        vexo::VexoMap document = vexo::VexoMap::fromJsonText(text);
+        benchmark::DoNotOptimize(document.count());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+}
+BENCHMARK(BM_VexoMapFromText)->Unit(benchmark::kMicrosecond);
+
+void BM_NlohmannDomParse(benchmark::State& state) {
+    const std::string& text = missionsText();
+    for (auto _ : state) {
+        nlohmann::json document = nlohmann::json::parse(text);
+        benchmark::DoNotOptimize(document);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+}
+BENCHMARK(BM_NlohmannDomParse)->Unit(benchmark::kMicrosecond);
+
+void BM_SimdjsonDomParse(benchmark::State& state) {
+    const std::string& text = missionsText();
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        simdjson::dom::element document;
+        if (parser.parse(text).get(document)) {
+            state.SkipWithError("simdjson refused the built-in missions file");
+            break;
+        }
+        benchmark::DoNotOptimize(document);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+}
+BENCHMARK(BM_SimdjsonDomParse)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,98 @@
+#include <functional>
+
+#include "data/vexo_value.h"
+
+namespace vexo {
+
+namespace {
+size_t hashOf(std::string_view key) { return std::hash<std::string_view>{}(key); }
+} // namespace
+
+size_t Dictionary::position(std::string_view key) const {
+    if (m_index.empty()) {
+        for (size_t i = 0; i < m_entries.size(); ++i) {
+            if (m_entries[i].first == key)
+                return i;
+        }
+        return kNoEntry;
+    }
+    const size_t mask = m_index.size() - 1;
+    for (size_t slot = hashOf(key) & mask;; slot = (slot + 1) & mask) {
+        uint32_t stored = m_index[slot];
+        if (stored == 0)
+            return kNoEntry;
+        if (m_entries[stored - 1].first == key)
+            return stored - 1;
+    }
+}
+
+void Dictionary::addToIndex(size_t position) {
+    // Kept at most half full, so probes stay short and always find a free slot.
+    if ((m_entries.size()) * 2 > m_index.size())
+        return rebuildIndex();
+    const size_t mask = m_index.size() - 1;
+    size_t slot = hashOf(m_entries[position].first) & mask;
+    while (m_index[slot] != 0)
+        slot = (slot + 1) & mask;
+    m_index[slot] = uint32_t(position + 1);
+}
+
+void Dictionary::rebuildIndex() {
+    m_index.clear();
+    if (m_entries.size() < kIndexFrom)
+        return;
+    size_t slots = 64;
+    while (slots < m_entries.size() * 4)
+        slots *= 2;
+    m_index.assign(slots, 0);
+    const size_t mask = slots - 1;
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        size_t slot = hashOf(m_entries[i].first) & mask;
+        while (m_index[slot] != 0)
+            slot = (slot + 1) & mask;
+        m_index[slot] = uint32_t(i + 1);
+    }
+}
+
+const Value* Dictionary::find(std::string_view key) const {
+    size_t at = position(key);
+    return at == kNoEntry ? nullptr : &m_entries[at].second;
+}
+
+Value* Dictionary::find(std::string_view key) {
+    size_t at = position(key);
+    return at == kNoEntry ? nullptr : &m_entries[at].second;
+}
+
+void Dictionary::insert_or_assign(std::string key, Value value) {
+    size_t at = position(key);
+    if (at != kNoEntry) {
+        m_entries[at].second = std::move(value);
+        return;
+    }
+    // Most tables hold a handful of keys; starting at eight saves the first regrowths.
+    if (m_entries.capacity() == 0)
+        m_entries.reserve(8);
+    m_entries.emplace_back(std::move(key), std::move(value));
+    if (!m_index.empty())
+        addToIndex(m_entries.size() - 1);
+    else if (m_entries.size() >= kIndexFrom)
+        rebuildIndex();
+}
+
+bool Dictionary::erase(std::string_view key) {
+    size_t at = position(key);
+    if (at == kNoEntry)
+        return false;
+    m_entries.erase(m_entries.begin() + std::ptrdiff_t(at));
+    if (!m_index.empty())
+        rebuildIndex();
+    return true;
+}
+
+void Dictionary::clear() {
+    m_entries.clear();
+    m_index.clear();
+}
+
+} // namespace vexo

@@ -1,0 +1,124 @@
+#include "data/vexo_map_builder.h"
+
+namespace vexo {
+
+VexoMap VexoMapBuilder::take() {
+    if (!m_root)
+        return {};
+    VexoMap root = std::move(*m_root);
+    m_root.reset();
+    return root;
+}
+
+void VexoMapBuilder::stringValue(std::string_view value) {
+    if (m_open.empty() || m_open.back().shape != Shape::Skipped)
+        deliver(std::string(value));
+}
+
+void VexoMapBuilder::key(std::string_view key) {
+    Open& innermost = m_open.back();
+    if (innermost.shape == Shape::Map || innermost.shape == Shape::RawTable)
+        innermost.key = key;
+}
+
+void VexoMapBuilder::open(Shape shape) {
+    Open& opened = m_open.emplace_back();
+    opened.shape = shape;
+    switch (shape) {
+    case Shape::Map: opened.map = std::make_shared<VexoMap>(); break;
+    case Shape::RawList: opened.values = std::make_shared<ValueList>(); break;
+    case Shape::RawTable: opened.table = std::make_shared<Dictionary>(); break;
+    default: break;
+    }
+}
+
+void VexoMapBuilder::beginObject() {
+    if (m_open.empty())
+        return open(m_root ? Shape::Skipped : Shape::Map);
+    Open& parent = m_open.back();
+    switch (parent.shape) {
+    case Shape::Undecided:
+        parent.shape = Shape::MapList;
+        parent.maps = std::make_shared<MapList>();
+        return open(Shape::Map);
+    case Shape::Map:
+    case Shape::MapList:
+    case Shape::ValueList: return open(Shape::Map);
+    case Shape::RawList:
+    case Shape::RawTable: return open(Shape::RawTable);
+    case Shape::Skipped: ++parent.skippedDepth; return;
+    }
+}
+
+void VexoMapBuilder::beginArray() {
+    if (m_open.empty())
+        return open(Shape::Skipped);
+    Open& parent = m_open.back();
+    switch (parent.shape) {
+    case Shape::Map: return open(Shape::Undecided);
+    case Shape::Undecided:
+        parent.shape = Shape::ValueList;
+        parent.values = std::make_shared<ValueList>();
+        return open(Shape::RawList);
+    case Shape::MapList: return open(Shape::Skipped);
+    case Shape::ValueList:
+    case Shape::RawList:
+    case Shape::RawTable: return open(Shape::RawList);
+    case Shape::Skipped: ++parent.skippedDepth; return;
+    }
+}
+
+void VexoMapBuilder::end() {
+    Open& innermost = m_open.back();
+    if (innermost.shape == Shape::Skipped && innermost.skippedDepth > 0) {
+        --innermost.skippedDepth;
+        return;
+    }
+    Open done = std::move(innermost);
+    m_open.pop_back();
+    switch (done.shape) {
+    case Shape::Map:
+        if (m_open.empty())
+            m_root = std::move(done.map);
+        else
+            deliver(std::move(done.map));
+        return;
+    case Shape::Undecided:
+        // An empty array: its key is not stored at all.
+        m_open.back().key.clear();
+        return;
+    case Shape::MapList: return deliver(std::move(done.maps));
+    case Shape::ValueList:
+    case Shape::RawList: return deliver(std::move(done.values));
+    case Shape::RawTable: return deliver(std::move(done.table));
+    case Shape::Skipped:
+        if (!m_open.empty())
+            deliver(Value());
+        return;
+    }
+}
+
+void VexoMapBuilder::deliver(Value value) {
+    if (m_open.empty())
+        return;  // a root that is no object
+    Open& innermost = m_open.back();
+    switch (innermost.shape) {
+    case Shape::Map: innermost.map->SetProperty(std::move(innermost.key), std::move(value)); return;
+    case Shape::Undecided:
+        innermost.shape = Shape::ValueList;
+        innermost.values = std::make_shared<ValueList>();
+        innermost.values->push_back(std::move(value));
+        return;
+    case Shape::MapList: {
+        const MapPtr* map = value.getIf<MapPtr>();
+        innermost.maps->push_back(map ? *map : nullptr);
+        return;
+    }
+    case Shape::ValueList:
+    case Shape::RawList: innermost.values->push_back(std::move(value)); return;
+    case Shape::RawTable: innermost.table->insert_or_assign(std::move(innermost.key), std::move(value)); return;
+    case Shape::Skipped: return;
+    }
+}
+
+} // namespace vexo

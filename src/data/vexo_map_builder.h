@@ -1,0 +1,69 @@
+#pragma once
+// Builds a VexoMap from JSON values as the reader hands them over, applying the map's
+// conversion rules on the way: objects become maps; an empty array is not stored; an array
+// whose first element is an object becomes a list of maps (its other elements null); any
+// other array a list of values, whose nested arrays are kept as they came, with plain
+// tables for their objects.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/vexo_map.h"
+#include "platform/json/json_handler.h"
+
+namespace vexo {
+
+class VexoMapBuilder final : public JsonHandler {
+public:
+    // Whether the document's root was an object.
+    bool builtMap() const { return m_root != nullptr; }
+    // The map built from the root object; empty when the root was something else.
+    VexoMap take();
+
+    void nullValue() override { deliver(Value()); }
+    void boolValue(bool value) override { deliver(value); }
+    void intValue(int32_t value) override { deliver(value); }
+    void floatValue(float value) override { deliver(value); }
+    void stringValue(std::string_view value) override;
+    void beginObject() override;
+    void key(std::string_view key) override;
+    void endObject() override { end(); }
+    void beginArray() override;
+    void endArray() override { end(); }
+
+private:
+    enum class Shape {
+        Map,
+        // An array that has no element yet, so neither its kind nor whether it is kept
+        // is known.
+        Undecided,
+        MapList,
+        ValueList,
+        // An array or object inside a list of values, stored as it came.
+        RawList,
+        RawTable,
+        // A value whose content is not kept: a non-object in a list of maps, a root that is
+        // no object.
+        Skipped,
+    };
+
+    struct Open {
+        Shape shape;
+        std::string key;
+        MapPtr map;
+        std::shared_ptr<MapList> maps;
+        std::shared_ptr<ValueList> values;
+        std::shared_ptr<Dictionary> table;
+        int skippedDepth = 0;
+    };
+
+    void open(Shape shape);
+    void end();
+    void deliver(Value value);
+
+    std::vector<Open> m_open;
+    MapPtr m_root;
+};
+
+} // namespace vexo

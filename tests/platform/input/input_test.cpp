@@ -83,8 +83,9 @@ TEST(InputKeys, AKeyIsDownInExactlyOneFrame) {
         Input& input = engine.service<Input>();
         for (int f = 0; f < static_cast<int>(c.expected.size()); ++f) {
             c.feed(input, f);
-            if (f == 0)
+            if (f == 0) {
                 EXPECT_FALSE(input.getKeyDown(KeyCode::Escape)) << c.name << ": fed events wait for the frame";
+            }
             runFrames(engine, 1);
             EXPECT_EQ(input.getKeyDown(KeyCode::Escape), c.expected[f].down) << c.name << " frame " << f;
             EXPECT_EQ(input.getKey(KeyCode::Escape), c.expected[f].held) << c.name << " frame " << f;

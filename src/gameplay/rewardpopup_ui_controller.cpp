@@ -1,0 +1,69 @@
+#include "gameplay/rewardpopup_ui_controller.h"
+
+#include "core/game_controller.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "ui/sound_controller.h"
+#include "ui/ui_screens_handler.h"
+
+namespace vexo {
+
+void RewardpopupUIController::awake() { captureDefaultImage(); }
+
+void RewardpopupUIController::captureDefaultImage() {
+    if (m_defaultCaptured || !reward)
+        return;
+    defaultImage = reward->sprite;
+    m_defaultCaptured = true;
+}
+
+void RewardpopupUIController::onEnable() {
+    if (reward)
+        reward->setDrawn(false);
+    startRoutine(timeline());
+    if (SoundController* sound = GameController::Instance().soundController.get())
+        sound->PlayGiftPopUp();
+    makeOpaque();
+}
+
+Routine RewardpopupUIController::timeline() {
+    co_await seconds(kRevealDelay);
+    if (reward)
+        reward->setDrawn(true);
+    okPressed();
+}
+
+void RewardpopupUIController::onDisable() {
+    rewardType = 0;
+    makeOpaque();
+}
+
+void RewardpopupUIController::makeOpaque() {
+    if (cg)
+        cg->alpha = 1.0f;
+}
+
+void RewardpopupUIController::enableAndSet(std::string img, int rewardType1, int rewardC) {
+    captureDefaultImage();
+    if (reward)
+        reward->sprite = std::move(img);
+    rewardCount = rewardC;
+    rewardType = rewardType1;
+    gameObject().setActive(true);
+}
+
+void RewardpopupUIController::enableWithDefault() {
+    rewardCount = 10;
+    gameObject().setActive(true);
+}
+
+void RewardpopupUIController::okPressed() {
+    if (endCB == 1) {
+        gameObject().setActive(false);
+    } else if (endCB == 0) {
+        if (auto* screens = engine().findObjectOfType<UIScreensHandler>())
+            screens->setScreen(UIScreensHandler::kMainMenu);
+    }
+}
+
+} // namespace vexo

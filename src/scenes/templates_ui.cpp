@@ -1,0 +1,140 @@
+#include "scenes/templates_ui.h"
+
+#include "gameplay/congrats_ui_controller.h"
+#include "gameplay/rewardpopup_ui_controller.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_spec.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "ui/animated_text.h"
+#include "ui/pop_up_base_ui.h"
+#include "ui/ui_pop_up_manager.h"
+
+namespace vexo {
+
+namespace {
+
+RectTransform& rectOf(GameObject& o) { return *rectTransformOf(o); }
+
+Text& addLabel(Engine& e, std::string name, GameObject& parent, const RectSpec& spec, std::string text, int size) {
+    Text& label = createRect(e, std::move(name), &parent, spec).addComponent<Text>(std::move(text));
+    label.fontSize = size;
+    return label;
+}
+
+// A button that calls `method` on `target` while the target lives.
+template <class T>
+GameObject& addButton(Engine& e, std::string name, GameObject& parent, const RectSpec& spec, T& target,
+                      void (T::*method)()) {
+    GameObject& object = createRect(e, name, &parent, spec);
+    object.addComponent<Image>("button");
+    createRect(e, "Label", &object, {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}})
+        .addComponent<Text>(std::move(name));
+    object.addComponent<Button>().addListener([ref = Ref<T>(target), method] {
+        if (ref)
+            (ref.get()->*method)();
+    });
+    return object;
+}
+
+GameObject& buildCongratsScreen(Engine& e, GameObject* parent) {
+    GameObject& window = createFilling(e, UIPopUpManager::kRewardTemplate, parent);
+    window.setActive(false);
+    auto& controller = window.addComponent<CongratsUIController>();
+
+    GameObject& root = createFilling(e, "Root", &window);
+    root.addComponent<Image>("congrats_backdrop").color = {0, 0, 0, 0.7f};
+    controller.root = rectOf(root);
+
+    // The bars wait off screen and slide in when the window shows.
+    GameObject& bar = createRect(e, "CongratsBar", &root, {.anchoredPosition = {-1280, 180}, .sizeDelta = {900, 120}});
+    bar.addComponent<Image>("congrats_bar");
+    controller.congratsBar = rectOf(bar);
+    controller.title = addLabel(e, "Title", bar, {.sizeDelta = {880, 100}}, "CONGRATULATIONS", 48);
+
+    controller.desc = addLabel(e, "Desc", root, {.anchoredPosition = {0, 40}, .sizeDelta = {900, 60}}, "", 28);
+    controller.reward = addLabel(e, "Reward", root, {.anchoredPosition = {0, -40}, .sizeDelta = {400, 80}}, "", 56);
+
+    GameObject& bottom = createRect(e, "BottomBar", &root,
+                                    {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .pivot = {0.5f, 0},
+                                     .anchoredPosition = {0, -200}, .sizeDelta = {1280, 140}});
+    controller.bottomBar = rectOf(bottom);
+    addButton(e, "OK", bottom, {.sizeDelta = {240, 80}}, controller, &CongratsUIController::OK);
+    return window;
+}
+
+GameObject& buildFloatingText(Engine& e, GameObject* parent) {
+    GameObject& floating = createRect(e, UIPopUpManager::kFloatingTextTemplate, parent, {.sizeDelta = {700, 60}});
+    floating.setActive(false);
+    Text& label = addLabel(e, "Desc", floating, {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}}, "", 32);
+    floating.addComponent<AnimatedText>().desc = label;
+    return floating;
+}
+
+} // namespace
+
+GameObject& buildNotEnoughCashLayout(Engine& e, GameObject* parent) {
+    GameObject& window = createFilling(e, UIPopUpManager::kNotEnoughCashTemplate, parent);
+    window.setActive(false);
+    window.addComponent<Image>("not_enough_backdrop").color = {0, 0, 0, 0.7f};
+    GameObject& left = createRect(e, "LeftBar", &window, {.anchoredPosition = {-1280, 60}, .sizeDelta = {700, 260}});
+    left.addComponent<Image>("not_enough_bar");
+    addLabel(e, "Desc", left, {.sizeDelta = {660, 220}}, "Not enough cash! Watch a video to get 100 cash.", 30);
+    GameObject& bottom = createRect(e, "BottomBar", &window,
+                                    {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .pivot = {0.5f, 0},
+                                     .anchoredPosition = {0, -200}, .sizeDelta = {1280, 140}});
+    for (auto [name, x] : {std::pair{"WatchVideo", -150.0f}, std::pair{"Cancel", 150.0f}}) {
+        GameObject& button = createRect(e, name, &bottom, {.anchoredPosition = {x, 0}, .sizeDelta = {240, 80}});
+        button.addComponent<Image>("button");
+        button.addComponent<Button>();
+        createRect(e, "Label", &button, {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}})
+            .addComponent<Text>(name);
+    }
+    return window;
+}
+
+void registerUiTemplates(Engine& engine) {
+    engine.registerTemplate(UIPopUpManager::kRewardTemplate, buildCongratsScreen);
+    engine.registerTemplate(UIPopUpManager::kFloatingTextTemplate, buildFloatingText);
+    engine.registerTemplate(UIPopUpManager::kNotEnoughCashTemplate, buildNotEnoughCashLayout);
+}
+
+GameObject& createPopUpBar(Engine& e, std::string name, GameObject& parent, Vec2 size) {
+    GameObject& bar = createRect(e, std::move(name), &parent, {.sizeDelta = size});
+    bar.setActive(false);
+    bar.addComponent<Image>("popup_bar");
+    auto& ui = bar.addComponent<PopUpBaseUI>();
+    ui.title = addLabel(e, "Title", bar,
+                        {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .sizeDelta = {-40, 60}}, "", 36);
+    ui.description = addLabel(e, "Description", bar, {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {-40, -160}},
+                              "", 28);
+    for (auto [action, x] : {std::pair{"Ok", -130.0f}, std::pair{"Cancel", 130.0f}}) {
+        GameObject& button = createRect(e, action, &bar,
+                                        {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .pivot = {0.5f, 0},
+                                         .anchoredPosition = {x, 20}, .sizeDelta = {220, 70}});
+        button.addComponent<Image>("button");
+        button.addComponent<Button>();
+        createRect(e, "Label", &button, {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}})
+            .addComponent<Text>(action);
+    }
+    ui.okBtn = Ref<GameObject>(bar.findChild("Ok"));
+    ui.cancelBtn = Ref<GameObject>(bar.findChild("Cancel"));
+    return bar;
+}
+
+GameObject& createGiftPopUp(Engine& e, std::string name, GameObject& parent) {
+    GameObject& popup = createFilling(e, std::move(name), &parent);
+    popup.setActive(false);
+    popup.addComponent<Image>("gift_backdrop").color = {0, 0, 0, 0.7f};
+    auto& controller = popup.addComponent<RewardpopupUIController>();
+    controller.cg = popup.addComponent<CanvasGroup>();
+    controller.reward = createRect(e, "Reward", &popup, {.anchoredPosition = {0, 40}, .sizeDelta = {240, 240}})
+                            .addComponent<Image>("gift");
+    addButton(e, "OK", popup, {.anchoredPosition = {0, -200}, .sizeDelta = {240, 80}}, controller,
+              &RewardpopupUIController::okPressed);
+    return popup;
+}
+
+} // namespace vexo

@@ -1,0 +1,31 @@
+#pragma once
+// The interface templates the popup manager and the screens instantiate by name, and
+// builders for the popup pieces that scenes carry. Objects are named so tests and the
+// driver find them:
+//
+//   "CongratsScreen"          Root/{CongratsBar/Title, Desc, Reward, BottomBar/OK}
+//   "NotEnoughAnimatedText"   Desc
+//   "NotEnoughCashUI"         LeftBar/Desc, BottomBar/{WatchVideo, Cancel}
+//
+// Each is built inactive, so the creator places it before its show actions run.
+#include <string>
+
+#include "platform/engine/engine.h"
+
+namespace vexo {
+
+void registerUiTemplates(Engine& engine);
+
+// The layout of the not-enough-cash window without its controller; the window's owner
+// registers "NotEnoughCashUI" again with its controller added.
+GameObject& buildNotEnoughCashLayout(Engine& engine, GameObject* parent);
+
+// A popup bar with "Title", "Description", "Ok" and "Cancel", carrying a wired PopUpBaseUI;
+// built inactive.
+GameObject& createPopUpBar(Engine& engine, std::string name, GameObject& parent, Vec2 size);
+
+// The gift popup: "Reward" image and an "OK" button on a canvas group, carrying a wired
+// RewardpopupUIController; built inactive.
+GameObject& createGiftPopUp(Engine& engine, std::string name, GameObject& parent);
+
+} // namespace vexo

@@ -1,0 +1,95 @@
+#include "ui/ui_pop_up_manager.h"
+
+#include "core/game_controller.h"
+#include "platform/input/input.h"
+#include "platform/ui/rect_transform.h"
+#include "ui/animated_text.h"
+#include "ui/pop_up_base_ui.h"
+
+namespace vexo {
+
+void UIPopUpManager::awake() { GameController::Instance().uiPopUpManager = Ref<UIPopUpManager>(this); }
+
+void UIPopUpManager::ShowPopUp(std::string_view name, PopUpBaseRef basePopUp) {
+    if (basePopUp)
+        basePopUp->callback = [self = Ref<UIPopUpManager>(this)](const std::string& action) {
+            if (self)
+                self->ActionCallBack(action);
+        };
+    if (name == "Pause" || name == "LevelComplete") {
+        engine().setTimeScale(0.0f);
+        return;
+    }
+    GameObject* bar = name == "SmallPopUp"    ? smallPopUpBar.get()
+                      : name == "MediumPopUp" ? mediumPopUpBar.get()
+                      : name == "LargePopUp"  ? largePopUpBar.get()
+                                              : nullptr;
+    if (!bar)
+        return;
+    if (!basePopUp) {
+        Debug::logWarning("UIPopUpManager: " + std::string(name) + " needs a popup record");
+        return;
+    }
+    if (PopUpBaseUI* ui = bar->getComponent<PopUpBaseUI>()) {
+        ui->setBase(std::move(basePopUp));
+        bar->setActive(true);
+    }
+}
+
+void UIPopUpManager::ActionCallBack(const std::string& action) { Debug::log("Action" + action); }
+
+GameObject* UIPopUpManager::createFilling(const char* templateName) {
+    GameObject* made = engine().instantiate(templateName, &gameObject());
+    if (!made)
+        return nullptr;
+    if (auto* rt = rectTransformOf(*made)) {
+        rt->setAnchoredPosition({0.0f, 0.0f});
+        rt->setLocalPosition({0.0f, 0.0f, 0.0f});
+        rt->setOffsetMin({0.0f, 0.0f});
+        rt->setOffsetMax({0.0f, 0.0f});
+    }
+    made->transform().setLocalScale(Vec3::one());
+    return made;
+}
+
+GameObject* UIPopUpManager::InitAndGetRewardPopup() {
+    Debug::log(" in init popup");
+    GameObject* popup = createFilling(kRewardTemplate);
+    if (!popup)
+        return nullptr;
+    popup->setAsLastSibling();
+    popup->setActive(true);
+    return popup;
+}
+
+GameObject* UIPopUpManager::InitNotEnoughCashPopUp() {
+    GameObject* popup = createFilling(kNotEnoughCashTemplate);
+    if (popup)
+        popup->setActive(true);
+    return popup;
+}
+
+GameObject* UIPopUpManager::NotEnoughText(const std::string& desc) {
+    GameObject* floating = engine().instantiate(kFloatingTextTemplate, &gameObject());
+    if (!floating)
+        return nullptr;
+    Transform& t = floating->transform();
+    if (auto* rt = rectTransformOf(*floating))
+        rt->setAnchoredPosition({0.0f, 0.0f});
+    t.setLocalPosition({0.0f, 0.0f, 0.0f});
+    // The canvas is the plane of the interface, so the pointer's canvas point is already
+    // the world point of the manager's rectangle under it.
+    const Vec2 pointer = engine().service<Input>().pointerCanvasPosition();
+    t.setPosition({pointer.x, pointer.y, transform().position().z});
+    t.setLocalScale(Vec3::one());
+    if (auto* text = floating->getComponent<AnimatedText>())
+        text->setText(desc);
+    floating->setActive(true);
+    return floating;
+}
+
+void UIPopUpManager::ShowPauseUI() { engine().setTimeScale(0.0f); }
+
+void UIPopUpManager::ShowLevelCompleteUI() { engine().setTimeScale(0.0f); }
+
+} // namespace vexo

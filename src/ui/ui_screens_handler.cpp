@@ -1,0 +1,70 @@
+#include "ui/ui_screens_handler.h"
+
+#include <string>
+
+#include "core/game_controller.h"
+#include "platform/input/input.h"
+#include "ui/hub_shortcuts.h"
+#include "ui/screen_fader.h"
+#include "ui/screen_switch_listener.h"
+#include "ui/sound_controller.h"
+
+namespace vexo {
+
+std::optional<int> UIScreensHandler::backKeyScreen(int current) {
+    switch (current) {
+    case kMainMenu: return kExitDialog;
+    case kMissionSelection: return kStore;
+    case 2: case 3: case 4: case 7: case 9: case 10: case 13: return kMainMenu;
+    case kStore: case 8: return kLevelSelection;
+    default: return std::nullopt;
+    }
+}
+
+int UIScreensHandler::backButtonScreen(int current, int id) {
+    switch (current) {
+    case kMainMenu: return kExitDialog;
+    case kMissionSelection: case kLevelSelection: return kMainMenu;
+    case kStore: case 8: return kLevelSelection;
+    default: return id;
+    }
+}
+
+void UIScreensHandler::start() {
+    if (SoundController* sound = GameController::Instance().soundController.get())
+        sound->PlayMainMenuMusic();
+}
+
+void UIScreensHandler::update() {
+    if (!engine().service<Input>().getKeyDown(KeyCode::Escape))
+        return;
+    playButtonClick();
+    if (std::optional<int> next = backKeyScreen(screenId))
+        setScreen(*next);
+}
+
+void UIScreensHandler::BackPressed(int id) { setScreen(backButtonScreen(screenId, id)); }
+
+GameObject* UIScreensHandler::screen(int id) const {
+    if (id < 0 || id >= static_cast<int>(allScreens.size()))
+        return nullptr;
+    return allScreens[static_cast<size_t>(id)].get();
+}
+
+void UIScreensHandler::setScreen(int id) {
+    GameObject* next = screen(id);
+    if (!next) {
+        Debug::logWarning("UIScreensHandler: no screen with id " + std::to_string(id));
+        return;
+    }
+    if (screenFader)
+        screenFader->gameObject().setActive(true);
+    if (GameObject* current = screen(screenId))
+        current->setActive(false);
+    screenId = id;
+    next->setActive(true);
+    if (auto* topBar = engine().findObjectOfType<ScreenSwitchListener>())
+        topBar->showBtnAccordingToScreen(screenId);
+}
+
+} // namespace vexo

@@ -20,8 +20,8 @@ public:
     Tween& setDelay(float seconds);
     // Runs on unscaled time, so a time scale of 0 does not hold it.
     Tween& setUnscaled(bool unscaled = true);
-    // Called once when the tween reaches its end; never when it is killed, nor when its
-    // target dies first.
+    // Called once when the tween reaches its end (or is killed with `complete`); never
+    // when its target dies first.
     Tween& onComplete(std::function<void()> callback);
 
     // Stops the tween where it is; with `complete`, it first jumps to its end and completes.

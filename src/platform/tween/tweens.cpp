@@ -1,7 +1,6 @@
 #include "platform/tween/tweens.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "platform/engine/engine.h"
@@ -96,7 +95,7 @@ size_t Tweens::activeCount() const {
 // --- the frame ----------------------------------------------------------------------------
 
 void Tweens::advance() {
-    m_advancing = true;
+    // Killed records stay in place until the sweep at the end, so indices hold meanwhile.
     // Tweens made by callbacks during this pass wait for the next frame.
     const size_t count = m_slots.size();
     const double scaled = m_engine.time().time;
@@ -111,7 +110,6 @@ void Tweens::advance() {
         else
             stepTween(static_cast<uint32_t>(i), elapsed);
     }
-    m_advancing = false;
     sweep();
 }
 
@@ -133,7 +131,7 @@ bool Tweens::stepTween(uint32_t dense, double elapsed) {
     const float t = done ? 1.0f : std::clamp(static_cast<float>(local / slot.duration), 0.0f, 1.0f);
     apply(dense, *target, t);
     if (done)
-        finish(dense, true);
+        complete(dense);
     return done;
 }
 
@@ -203,9 +201,10 @@ void Tweens::apply(uint32_t dense, Component& target, float t) {
     }
 }
 
-void Tweens::finish(uint32_t dense, bool runCallback) {
+void Tweens::complete(uint32_t dense) {
     markDead(dense);
-    if (!runCallback)
+    // A setter or callback of this frame may have killed the target: then no completion.
+    if (!m_slots[dense].target)
         return;
     std::function<void()> callback = std::move(m_extras[dense].onComplete);
     if (callback)
@@ -246,8 +245,13 @@ void Tweens::stepSequence(uint32_t dense, double elapsed) {
         timeline.sorted = true;
     }
     for (size_t i = 0; i < timeline.items.size(); ++i) {
+        // A callback may have killed the sequence or its owner.
         if (m_slots[dense].flags & Dead)
-            return; // a callback killed the sequence
+            return;
+        if (!m_slots[dense].target) {
+            markDead(dense);
+            return;
+        }
         SequenceItem& item = timeline.items[i];
         if (item.finished)
             continue;
@@ -263,9 +267,8 @@ void Tweens::stepSequence(uint32_t dense, double elapsed) {
         if (nested == kNone || stepTween(nested, local - item.at))
             timeline.items[i].finished = true;
     }
-    Slot& slot = m_slots[dense];
-    if (!(slot.flags & Dead) && local + kTimeSlack >= slot.duration)
-        finish(dense, true);
+    if (!(m_slots[dense].flags & Dead) && local + kTimeSlack >= m_slots[dense].duration)
+        complete(dense);
 }
 
 void Tweens::sweep() {
@@ -375,7 +378,7 @@ void Tweens::insertTween(uint32_t sequence, uint32_t generation, float at, const
     Timeline& timeline = *m_extras[seq].timeline;
     if (!timeline.items.empty() && at < timeline.items.back().at)
         timeline.sorted = false;
-    timeline.items.push_back({at, length, tween.m_index, tween.m_generation, {}, false});
+    timeline.items.push_back({at, tween.m_index, tween.m_generation, {}, false});
     timeline.lastInsert = at;
     m_slots[seq].duration = std::max(m_slots[seq].duration, at + length);
 }
@@ -387,7 +390,7 @@ void Tweens::insertCallback(uint32_t sequence, uint32_t generation, float at, st
     at = nonNegative(at);
     if (!timeline->items.empty() && at < timeline->items.back().at)
         timeline->sorted = false;
-    timeline->items.push_back({at, 0.0f, 0, 0, std::move(callback), false});
+    timeline->items.push_back({at, 0, 0, std::move(callback), false});
     Slot& slot = m_slots[find(sequence, generation)];
     slot.duration = std::max(slot.duration, at);
 }

@@ -74,7 +74,6 @@ private:
     };
     struct SequenceItem {
         float at = 0.0f;
-        float duration = 0.0f;
         uint32_t tweenIndex = 0;
         uint32_t tweenGeneration = 0;
         std::function<void()> callback; // a callback item when set
@@ -108,7 +107,8 @@ private:
     void stepSequence(uint32_t dense, double elapsed);
     void capture(uint32_t dense, Component& target);
     void apply(uint32_t dense, Component& target, float t);
-    void finish(uint32_t dense, bool runCallback);
+    // Ends a record that reached its end, with its completion callback.
+    void complete(uint32_t dense);
     void markDead(uint32_t dense);
     void sweep();
 
@@ -131,7 +131,6 @@ private:
     std::vector<uint32_t> m_denseOf;    // by handle index
     std::vector<uint32_t> m_generation; // by handle index
     std::vector<uint32_t> m_freeHandles;
-    bool m_advancing = false;
     bool m_anyDead = false;
 };
 

@@ -1,27 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/engine/engine.h"
 #include "platform/tween/tween_to.h"
 #include "platform/tween/tweens.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/tween/tween_test_rects.h"
 #include "support/recorder.h"
 
 namespace vexo {
 namespace {
 
+using test::makeRect;
 using test::runFrames;
 
 constexpr double kDt = 0.05;
-
-RectTransform& makeRect(Engine& engine, const char* name, Vec2 at = {}) {
-    GameObject& object = engine.createObject<RectTransform>(name);
-    auto& rect = static_cast<RectTransform&>(object.transform());
-    rect.setAnchoredPosition(at);
-    return rect;
-}
 
 // Steps frames of kDt until `done` or the time limit; returns the game time it happened at.
 double runUntil(Engine& engine, const bool& done, double limit = 10.0) {
@@ -203,22 +198,34 @@ TEST(TweenSequence, ATweenBelongsToOneSequenceAndNeverRunsOnItsOwnInside) {
     EXPECT_FALSE(first.isActive());
 }
 
-TEST(TweenSequence, ACallbackThatKillsItsSequenceStopsTheRest) {
-    Engine engine;
-    RectTransform& a = makeRect(engine, "A");
-    Sequence seq;
-    bool later = false, completed = false;
-    seq = tween::sequence(a)
-              .appendInterval(0.2f)
-              .appendCallback([&] { seq.kill(); })
-              .appendCallback([&] { later = true; })
-              .append(tween::anchorPosX(a, 100, 0.2f))
-              .onComplete([&] { completed = true; });
-    runFrames(engine, 20, kDt);
-    EXPECT_FALSE(later);
-    EXPECT_FALSE(completed);
-    EXPECT_EQ(a.anchoredPosition().x, 0);
-    EXPECT_EQ(engine.service<Tweens>().activeCount(), 0u);
+TEST(TweenSequence, ACallbackThatKillsItsSequenceOrOwnerStopsTheRest) {
+    struct Case {
+        const char* name;
+        std::function<void(Sequence&, RectTransform&)> stop;
+    };
+    const Case cases[] = {
+        {"kills the sequence", [](Sequence& seq, RectTransform&) { seq.kill(); }},
+        {"destroys the owner", [](Sequence&, RectTransform& owner) { owner.gameObject().destroy(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine engine;
+        RectTransform& owner = makeRect(engine, "Dialog");
+        RectTransform& a = makeRect(engine, "A");
+        Sequence seq;
+        bool later = false, completed = false;
+        seq = tween::sequence(owner)
+                  .appendInterval(0.2f)
+                  .appendCallback([&] { c.stop(seq, owner); })
+                  .appendCallback([&] { later = true; })
+                  .append(tween::anchorPosX(a, 100, 0.2f))
+                  .onComplete([&] { completed = true; });
+        runFrames(engine, 20, kDt);
+        EXPECT_FALSE(later);
+        EXPECT_FALSE(completed);
+        EXPECT_EQ(a.anchoredPosition().x, 0);
+        EXPECT_EQ(engine.service<Tweens>().activeCount(), 0u);
+    }
 }
 
 } // namespace

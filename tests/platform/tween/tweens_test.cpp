@@ -6,22 +6,16 @@
 #include "platform/engine/engine.h"
 #include "platform/tween/tween_to.h"
 #include "platform/tween/tweens.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/tween/tween_test_rects.h"
 #include "support/recorder.h"
 
 namespace vexo {
 namespace {
 
+using test::makeRect;
 using test::runFrames;
 
 constexpr double kDt = 0.1;
-
-RectTransform& makeRect(Engine& engine, const char* name, Vec2 at) {
-    GameObject& object = engine.createObject<RectTransform>(name);
-    auto& rect = static_cast<RectTransform&>(object.transform());
-    rect.setAnchoredPosition(at);
-    return rect;
-}
 
 TEST(TweenKinds, EachKindIsHalfwayAtHalfTimeAndExactAtTheEnd) {
     struct Case {

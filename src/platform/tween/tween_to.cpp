@@ -9,12 +9,12 @@ namespace tween {
 
 namespace {
 Tween make(TweenKind kind, Component& target, Vec3 to, float duration) {
-    TweenSpec spec;
-    spec.kind = kind;
-    spec.target = &target;
-    spec.to = to;
-    spec.duration = duration;
-    return target.engine().service<Tweens>().add(std::move(spec));
+    TweenRequest request;
+    request.kind = kind;
+    request.target = &target;
+    request.to = to;
+    request.duration = duration;
+    return target.engine().service<Tweens>().add(std::move(request));
 }
 } // namespace
 
@@ -33,14 +33,14 @@ Tween anchorPosY(RectTransform& target, float y, float duration) {
 Tween scale(Transform& target, Vec3 to, float duration) { return make(TweenKind::Scale, target, to, duration); }
 
 Tween punchScale(Transform& target, Vec3 punch, float duration, int vibrato, float elasticity) {
-    TweenSpec spec;
-    spec.kind = TweenKind::PunchScale;
-    spec.target = &target;
-    spec.to = punch;
-    spec.duration = duration;
-    spec.vibrato = vibrato;
-    spec.elasticity = elasticity;
-    return target.engine().service<Tweens>().add(std::move(spec));
+    TweenRequest request;
+    request.kind = TweenKind::PunchScale;
+    request.target = &target;
+    request.to = punch;
+    request.duration = duration;
+    request.vibrato = vibrato;
+    request.elasticity = elasticity;
+    return target.engine().service<Tweens>().add(std::move(request));
 }
 
 Tween localMove(Transform& target, Vec3 to, float duration) { return make(TweenKind::LocalMove, target, to, duration); }
@@ -48,14 +48,14 @@ Tween localMove(Transform& target, Vec3 to, float duration) { return make(TweenK
 Tween vec3To(Component& owner, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to, float duration) {
     if (!get || !set)
         return {};
-    TweenSpec spec;
-    spec.kind = TweenKind::Value;
-    spec.target = &owner;
-    spec.to = to;
-    spec.duration = duration;
-    spec.get = std::move(get);
-    spec.set = std::move(set);
-    return owner.engine().service<Tweens>().add(std::move(spec));
+    TweenRequest request;
+    request.kind = TweenKind::Value;
+    request.target = &owner;
+    request.to = to;
+    request.duration = duration;
+    request.get = std::move(get);
+    request.set = std::move(set);
+    return owner.engine().service<Tweens>().add(std::move(request));
 }
 
 Tween floatTo(Component& owner, std::function<float()> get, std::function<void(float)> set, float to, float duration) {

@@ -64,18 +64,18 @@ double Tweens::clockOf(const Slot& slot) const {
     return (slot.flags & Unscaled) ? m_engine.time().unscaledTime : m_engine.time().time;
 }
 
-Tween Tweens::add(TweenSpec spec) {
-    if (!spec.target || !spec.target->isAlive() || spec.kind == TweenKind::Sequence)
+Tween Tweens::add(TweenRequest request) {
+    if (!request.target || !request.target->isAlive() || request.kind == TweenKind::Sequence)
         return {};
-    const uint32_t dense = create(*spec.target, spec.kind);
+    const uint32_t dense = create(*request.target, request.kind);
     Slot& slot = m_slots[dense];
-    slot.to = spec.to;
-    slot.duration = nonNegative(spec.duration);
+    slot.to = request.to;
+    slot.duration = nonNegative(request.duration);
     Extras& extras = m_extras[dense];
-    extras.get = std::move(spec.get);
-    extras.set = std::move(spec.set);
-    extras.vibrato = std::max(0, spec.vibrato);
-    extras.elasticity = std::clamp(spec.elasticity, 0.0f, 1.0f);
+    extras.get = std::move(request.get);
+    extras.set = std::move(request.set);
+    extras.vibrato = std::max(0, request.vibrato);
+    extras.elasticity = std::clamp(request.elasticity, 0.0f, 1.0f);
     return Tween(this, slot.handle, m_generation[slot.handle]);
 }
 

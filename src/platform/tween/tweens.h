@@ -23,7 +23,7 @@ class Engine;
 enum class TweenKind : uint8_t { AnchorPos, AnchorPosX, AnchorPosY, Scale, PunchScale, LocalMove, Value, Sequence };
 
 // What a creation function hands to Tweens::add.
-struct TweenSpec {
+struct TweenRequest {
     TweenKind kind = TweenKind::Value;
     Component* target = nullptr;
     Vec3 to;
@@ -44,7 +44,7 @@ public:
     Tweens& operator=(const Tweens&) = delete;
 
     // An empty handle when the target is missing or already dead.
-    Tween add(TweenSpec spec);
+    Tween add(TweenRequest request);
     Sequence addSequence(Component& owner);
 
     // Kills every tween and sequence whose target (or owner) is `target`; returns how many.

@@ -22,8 +22,8 @@ protected:
         m_folder = std::filesystem::temp_directory_path() /
                    ("vexo-audio-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(m_folder / "sounds");
-        writeFile("sounds/beep.wav", test::wavBytesWith([](test::WavSpec& s) { s.frames = 11025; }));     // 0.5 s
-        writeFile("sounds/long.wav", test::wavBytesWith([](test::WavSpec& s) { s.frames = 44100; }));     // 2 s
+        writeFile("sounds/beep.wav", test::wavBytesWith([](test::WavShape& s) { s.frames = 11025; }));     // 0.5 s
+        writeFile("sounds/long.wav", test::wavBytesWith([](test::WavShape& s) { s.frames = 44100; }));     // 2 s
         writeFile("sounds/broken.wav", "RIFF....WAVEjunk");
         EngineOptions options;
         options.resourcesFolder = m_folder;

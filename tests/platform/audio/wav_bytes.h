@@ -5,7 +5,7 @@
 
 namespace vexo::test {
 
-struct WavSpec {
+struct WavShape {
     uint16_t format = 1;
     uint16_t channels = 1;
     uint32_t rate = 22050;
@@ -26,7 +26,7 @@ inline void putU16(std::string& s, uint16_t v) {
     s.push_back(static_cast<char>(v >> 8));
 }
 
-inline std::string wavBytes(const WavSpec& w) {
+inline std::string wavBytes(const WavShape& w) {
     const uint16_t blockAlign = static_cast<uint16_t>(w.channels * (w.bits / 8) + w.blockAlignError);
     std::string fmt = "fmt ";
     putU32(fmt, 16);
@@ -57,9 +57,9 @@ inline std::string wavBytes(const WavSpec& w) {
 // The default file (mono, 16-bit, one second) changed by `edit`.
 template <class Edit>
 std::string wavBytesWith(Edit edit) {
-    WavSpec spec;
-    edit(spec);
-    return wavBytes(spec);
+    WavShape shape;
+    edit(shape);
+    return wavBytes(shape);
 }
 
 } // namespace vexo::test

@@ -6,7 +6,7 @@
 namespace vexo {
 namespace {
 
-using test::WavSpec;
+using test::WavShape;
 using test::wavBytes;
 using test::wavBytesWith;
 
@@ -18,13 +18,13 @@ TEST(AudioWavHeader, AcceptedFilesGiveTheirLength) {
     };
     const Case cases[] = {
         {"mono 16-bit, one second", wavBytes({}), 1.0f},
-        {"stereo 8-bit, half a second", wavBytesWith([](WavSpec& s) { s.channels = 2, s.rate = 44100, s.bits = 8; }), 0.5f},
-        {"32-bit float", wavBytesWith([](WavSpec& s) { s.format = 3, s.bits = 32, s.frames = 11025; }), 0.5f},
+        {"stereo 8-bit, half a second", wavBytesWith([](WavShape& s) { s.channels = 2, s.rate = 44100, s.bits = 8; }), 0.5f},
+        {"32-bit float", wavBytesWith([](WavShape& s) { s.format = 3, s.bits = 32, s.frames = 11025; }), 0.5f},
         {"an odd-sized chunk before fmt is skipped with its pad byte",
-         wavBytesWith([](WavSpec& s) { s.chunkBeforeFmt = "abc"; }), 1.0f},
+         wavBytesWith([](WavShape& s) { s.chunkBeforeFmt = "abc"; }), 1.0f},
         {"a data chunk cut short plays what is there",
-         wavBytesWith([](WavSpec& s) { s.frames = 11025, s.declaredExtra = 100000; }), 0.5f},
-        {"no samples at all", wavBytesWith([](WavSpec& s) { s.frames = 0; }), 0.0f},
+         wavBytesWith([](WavShape& s) { s.frames = 11025, s.declaredExtra = 100000; }), 0.5f},
+        {"no samples at all", wavBytesWith([](WavShape& s) { s.frames = 0; }), 0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -45,15 +45,15 @@ TEST(AudioWavHeader, RefusedFilesSayWhy) {
     const Case cases[] = {
         {"empty", "", "not a RIFF/WAVE file"},
         {"another format", std::string("RIFF\x04\0\0\0AVI ", 12), "not a RIFF/WAVE file"},
-        {"compressed samples", wavBytesWith([](WavSpec& s) { s.format = 2; }), "sample format 2 is not PCM or float"},
-        {"12-bit samples", wavBytesWith([](WavSpec& s) { s.bits = 12; }), "12 bits per sample is not supported"},
-        {"no channels", wavBytesWith([](WavSpec& s) { s.channels = 0; }), "0 channels is not supported"},
-        {"sample rate zero", wavBytesWith([](WavSpec& s) { s.rate = 0; }), "sample rate 0 is out of range"},
-        {"block align lies", wavBytesWith([](WavSpec& s) { s.blockAlignError = 2; }), "fmt chunk sizes disagree"},
-        {"data before fmt", wavBytesWith([](WavSpec& s) { s.dataFirst = true; }), "data chunk before the fmt chunk"},
+        {"compressed samples", wavBytesWith([](WavShape& s) { s.format = 2; }), "sample format 2 is not PCM or float"},
+        {"12-bit samples", wavBytesWith([](WavShape& s) { s.bits = 12; }), "12 bits per sample is not supported"},
+        {"no channels", wavBytesWith([](WavShape& s) { s.channels = 0; }), "0 channels is not supported"},
+        {"sample rate zero", wavBytesWith([](WavShape& s) { s.rate = 0; }), "sample rate 0 is out of range"},
+        {"block align lies", wavBytesWith([](WavShape& s) { s.blockAlignError = 2; }), "fmt chunk sizes disagree"},
+        {"data before fmt", wavBytesWith([](WavShape& s) { s.dataFirst = true; }), "data chunk before the fmt chunk"},
         {"header only", good.substr(0, 12), "no fmt chunk"},
         {"fmt but no data", good.substr(0, 36), "no data chunk"},
-        {"a chunk longer than the file", wavBytesWith([](WavSpec& s) { s.chunkBeforeFmt = std::string(64, 'x'); }).substr(0, 40),
+        {"a chunk longer than the file", wavBytesWith([](WavShape& s) { s.chunkBeforeFmt = std::string(64, 'x'); }).substr(0, 40),
          "chunk runs past the end of the file"},
     };
     for (const Case& c : cases) {

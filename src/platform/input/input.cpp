@@ -112,18 +112,21 @@ void Input::latch() {
 }
 
 bool Input::apply(const RawEvent& e) {
-    KeyState& key = m_keys[index(e.key)];
     switch (e.kind) {
-    case EventKind::KeyDown:
+    case EventKind::KeyDown: {
+        KeyState& key = m_keys[index(e.key)];
         if (!key.held)
             key.down = key.held = true;
         return true;
-    case EventKind::KeyUp:
+    }
+    case EventKind::KeyUp: {
+        KeyState& key = m_keys[index(e.key)];
         if (key.held) {
             key.held = false;
             key.up = true;
         }
         return true;
+    }
     case EventKind::PointerDown:
         m_pointer = e.position;
         if (!m_pointerHeld) {

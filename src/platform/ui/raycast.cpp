@@ -14,20 +14,23 @@ namespace vexo {
 
 namespace {
 
-template <class T>
-T* enabledComponent(const GameObject& object) {
-    for (T* c : object.getComponents<T>())
-        if (c->enabled())
-            return c;
+Selectable* enabledSelectable(const GameObject& object) {
+    for (const auto& c : object.components())
+        if (c->isAlive() && c->enabled())
+            if (auto* s = dynamic_cast<Selectable*>(c.get()))
+                return s;
     return nullptr;
 }
 
 bool catchesTaps(const GameObject& object) {
-    if (enabledComponent<Selectable>(object))
-        return true;
-    for (Graphic* g : object.getComponents<Graphic>())
-        if (g->enabled() && g->raycastTarget)
+    for (const auto& c : object.components()) {
+        if (!c->isAlive() || !c->enabled())
+            continue;
+        if (dynamic_cast<Selectable*>(c.get()))
             return true;
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->raycastTarget)
+            return true;
+    }
     return false;
 }
 
@@ -80,7 +83,7 @@ Selectable* tapTargetAt(Engine& engine, Vec2 canvasPoint) {
     if (hits.empty())
         return nullptr;
     for (GameObject* o = hits.front(); o; o = o->parent())
-        if (Selectable* s = enabledComponent<Selectable>(*o))
+        if (Selectable* s = enabledSelectable(*o))
             return s;
     return nullptr;
 }

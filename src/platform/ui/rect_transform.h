@@ -44,7 +44,8 @@ public:
 
     // This rectangle in its own space: the pivot is the origin.
     Rect rect() const;
-    // The rectangle's corners in world space, as an axis-aligned box.
+    // The box around the rectangle's corners in world space. Walks the parents once, so
+    // the front end can call it for every widget of every frame.
     Rect worldRect() const;
     bool containsWorldPoint(Vec2 world) const { return worldRect().contains(world); }
 
@@ -54,6 +55,7 @@ public:
 
 private:
     Vec2 anchorReference(const Rect& parent) const;
+    Rect rectIn(const Rect& parent) const;
 
     Vec2 m_anchorMin{0.5f, 0.5f};
     Vec2 m_anchorMax{0.5f, 0.5f};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/engine/engine.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
@@ -128,6 +130,40 @@ TEST(RectLayout, WorldPositionRoundTripsThroughNestedScaledParents) {
     i.setPosition({100, 50, 0});
     expectVec(i.position().xy(), {100, 50}, "world");
     expectVec(i.anchoredPosition(), {-400, -300}, "anchored in the scaled parent");
+}
+
+TEST(RectLayout, WorldRectAgreesWithTheTransformChainUnderRotationAndScale) {
+    Engine engine;
+    GameObject& world = engine.createObject("World"); // a plain transform above the interface
+    world.transform().setLocalPosition({50, -20, 3});
+    world.transform().setLocalRotation(30);
+    GameObject& panel = engine.createObject<RectTransform>("Panel", &world);
+    auto& p = static_cast<RectTransform&>(panel.transform());
+    p.setSizeDelta({400, 300});
+    p.setLocalScale({1.5f, 0.5f, 1});
+    p.setLocalRotation(-75);
+    GameObject& leaf = engine.createObject<RectTransform>("Leaf", &panel);
+    auto& l = static_cast<RectTransform&>(leaf.transform());
+    l.setAnchors({0.2f, 0.1f}, {0.6f, 0.3f});
+    l.setPivot({0, 1});
+    l.setAnchoredPosition({12, -7});
+    l.setLocalRotation(10);
+
+    const Rect r = l.rect();
+    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+    for (Vec3 corner : {Vec3{r.x, r.y}, Vec3{r.x + r.width, r.y}, Vec3{r.x, r.y + r.height},
+                        Vec3{r.x + r.width, r.y + r.height}}) {
+        const Vec3 w = l.transformPoint(corner);
+        minX = std::min(minX, w.x);
+        minY = std::min(minY, w.y);
+        maxX = std::max(maxX, w.x);
+        maxY = std::max(maxY, w.y);
+    }
+    const Rect box = l.worldRect();
+    EXPECT_NEAR(box.x, minX, 1e-3f);
+    EXPECT_NEAR(box.y, minY, 1e-3f);
+    EXPECT_NEAR(box.x + box.width, maxX, 1e-3f);
+    EXPECT_NEAR(box.y + box.height, maxY, 1e-3f);
 }
 
 } // namespace

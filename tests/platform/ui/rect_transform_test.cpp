@@ -97,6 +97,11 @@ TEST(RectLayout, ChildSizeFollowsTheParentsSize) {
     const Rect world = r.worldRect();
     EXPECT_FLOAT_EQ(world.x, 520.0f);
     EXPECT_FLOAT_EQ(world.y + world.height, 720.0f);
+
+    // Along stretched anchors a size is kept as its difference from the parent's.
+    r.setSize({200, 60});
+    EXPECT_FLOAT_EQ(r.rect().width, 200.0f);
+    EXPECT_FLOAT_EQ(r.sizeDelta().x, 200.0f - 780.0f);
 }
 
 TEST(RectLayout, CanvasIsTheReferenceRectangleFromTheLowerLeft) {

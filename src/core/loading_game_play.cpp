@@ -1,0 +1,23 @@
+#include "core/loading_game_play.h"
+
+#include "ads/vexo_ads_manager.h"
+#include "core/game_controller.h"
+#include "ui/ui_screens_handler.h"
+
+namespace vexo {
+
+void LoadingGamePlay::LoadScene() {
+    if (auto* screens = engine().findObjectOfType<UIScreensHandler>())
+        screens->setScreen(kLoadingScreen);
+    LoadNextScene();
+    if (VexoAdsManager* ads = GameController::Instance().adsManager.get()) {
+        ads->showInterstitial("LoadingGamePlay");
+        ads->HideBanner("AdMob");
+    }
+}
+
+void LoadingGamePlay::LoadNextScene() {
+    engine().loadScene(kStageScene);
+}
+
+} // namespace vexo

@@ -1,0 +1,34 @@
+#include "core/loading_game_ui.h"
+
+#include "platform/engine/engine.h"
+
+namespace vexo {
+
+void LoadingGameUI::start() {
+    startTime = engine().time().time;
+    setFill(0.0f);
+}
+
+void LoadingGameUI::update() {
+    const GameTime& time = engine().time();
+    deltaTime += (time.deltaTime - deltaTime) * 0.1f;
+    if (time.time - startTime + kTimeSlack < screenTime) {
+        if (loadingBar)
+            setFill(loadingBar->fillAmount() + deltaTime / screenTime);
+        return;
+    }
+    setFill(1.0f);
+    if (screenName == "Loading")
+        engine().loadScene(kNextScene);
+}
+
+void LoadingGameUI::onDisable() {
+    setFill(0.0f);
+}
+
+void LoadingGameUI::setFill(float fill) {
+    if (loadingBar)
+        loadingBar->setFillAmount(fill);
+}
+
+} // namespace vexo

@@ -1,0 +1,201 @@
+#include "data/startup.h"
+
+#include "data/content_updater_version.h"
+#include "data/mission_reader.h"
+#include "data/vexo_value.h"
+#include "platform/engine/engine.h"
+#include "platform/files/data_files.h"
+#include "platform/input/input.h"
+#include "platform/net/web_service.h"
+
+namespace vexo {
+
+namespace {
+
+std::string percentText(float fraction) {
+    return floatText(fraction * 100.0f);
+}
+
+std::string versionKey(std::string_view fileName) {
+    return std::string(fileName) + "_version";
+}
+
+// Why a finished fetch cannot be used; empty when it can.
+std::string fetchProblem(const WebRequest& request, std::size_t maxBytes) {
+    if (!request.error().empty())
+        return request.error();
+    if (request.text().size() > maxBytes)
+        return "response of " + std::to_string(request.text().size()) + " bytes is over the limit of " +
+               std::to_string(maxBytes);
+    return {};
+}
+
+} // namespace
+
+void StartUp::start() {
+    if (url.size() != files.size())
+        Debug::logWarning("StartUp :: " + std::to_string(files.size()) + " files but " + std::to_string(url.size()) +
+                          " addresses; a file without one fails its fetch");
+    chkFile();
+    engine().setTimeScale(1.0f);
+}
+
+void StartUp::update() {
+    if (engine().service<Input>().getKeyUp(KeyCode::Escape))
+        engine().app().quit();
+}
+
+void StartUp::BtnAction() {
+    if (action == "next") {
+        engine().loadScene(nextScene);
+    } else if (action == "refresh") {
+        // A fetch still running belongs to the round being replaced.
+        stopAllRoutines();
+        counter = 0;
+        chkFile();
+    }
+}
+
+void StartUp::chkFile() {
+    while (counter < static_cast<int>(files.size())) {
+        const size_t index = static_cast<size_t>(counter);
+        fileName = files[index];
+        fileURL = index < url.size() ? url[index] : std::string();
+        ++counter;
+        action = "refresh";
+        const std::optional<std::string> versionPath = relativePath(".xml");
+        if (!versionPath) {
+            Debug::logWarning("StartUp :: \"" + fileName + "\" cannot be kept in the data folder; skipped");
+            continue;
+        }
+        if (DataFiles(engine().app().dataFolder).exists(*versionPath))
+            startRoutine(versionCheck(fileURL));
+        else
+            startRoutine(missionsDownload(fileURL));
+        Debug::log("started ");
+        return;
+    }
+    action = "next";
+}
+
+std::optional<int> StartUp::readingXml(std::string_view file) {
+    std::optional<ContentVersion> version = readContentVersion(file);
+    if (!version)
+        return std::nullopt;
+    if (progress)
+        progress->text = "Version : " + version->text;
+    return version->number;
+}
+
+Routine StartUp::versionCheck(std::string address) {
+    WebRequest request = webRequests(engine()).get(address);
+    while (!request.isDone()) {
+        showStatus(" Checking Update... " + percentText(request.progress()) + "%");
+        co_await nextFrame();
+    }
+    std::string problem = fetchProblem(request, kMaxVersionBytes);
+    std::optional<int> fetched;
+    if (problem.empty()) {
+        if (std::optional<ContentVersion> version = readContentVersion(request.text()))
+            fetched = version->number;
+        if (!fetched)
+            problem = "the remote version document of \"" + fileName + "\" has no version number";
+    }
+    if (!problem.empty()) {
+        Debug::logWarning("StartUp :: check of \"" + fileName + "\" failed: " + problem);
+        showFetchError();
+    } else {
+        const int stored = engine().prefs().getInt(versionKey(fileName), 0);
+        if (stored < *fetched) {
+            startRoutine(updateDownload(fileURL));
+            Debug::log("now " + std::to_string(*fetched) + "\tbefore " + std::to_string(stored));
+        } else {
+            showStatus(" Downloaded 100%");
+            setBarFill();
+            chkFile();
+        }
+    }
+    Debug::log("vdfv " + (request.error().empty() ? request.text() : request.error()));
+}
+
+Routine StartUp::updateDownload(std::string address) {
+    WebRequest request = webRequests(engine()).get(address);
+    while (!request.isDone()) {
+        Debug::log(floatText(request.progress()));
+        showStatus(" Installing Update " + percentText(request.progress()) + "%");
+        co_await nextFrame();
+    }
+    std::string problem = fetchProblem(request, kMaxVersionBytes);
+    std::optional<ContentVersion> version;
+    if (problem.empty()) {
+        version = readContentVersion(request.text());
+        if (!version || !version->number)
+            problem = "the downloaded version document has no version number";
+    }
+    // Checked before anything is kept, so the stored document and its number always agree.
+    const std::optional<std::string> path = relativePath(".xml");
+    if (problem.empty() && !(path && DataFiles(engine().app().dataFolder).writeText(*path, request.text())))
+        problem = "the version document could not be stored";
+    if (!problem.empty()) {
+        Debug::logWarning("StartUp :: update of \"" + fileName + "\" failed: " + problem);
+        showFetchError();
+        setBarFill();
+        co_return;
+    }
+    showStatus(" Successfully Updated ... 100%");
+    readingXml(request.text());
+    engine().prefs().setInt(versionKey(fileName), *version->number);
+    chkFile();
+}
+
+Routine StartUp::missionsDownload(std::string address) {
+    WebRequest request = webRequests(engine()).get(address);
+    while (!request.isDone())
+        co_await nextFrame();
+    std::string problem = fetchProblem(request, MissionReader::kMaxFileBytes);
+    if (problem.empty()) {
+        Debug::log("vdfv " + request.text());
+        const std::optional<std::string> path = relativePath(".txt");
+        DataFiles dataFiles(engine().app().dataFolder);
+        if (path && dataFiles.exists(*path))
+            Debug::log("Exist");
+        // Outside text: the catalogue takes it only whole, and only then is it kept.
+        if (ReadStatus status = MissionReader::Instance().readChecked(request.text()); !status)
+            problem = "not a missions file: " + status.error().message;
+        else if (!path || !dataFiles.writeText(*path, request.text()))
+            Debug::logWarning("StartUp :: missions file \"" + fileName + "\" could not be kept on the device");
+    }
+    if (!problem.empty()) {
+        Debug::logWarning("StartUp :: missions download of \"" + fileName + "\" failed: " + problem);
+        MissionReader::Instance().readBuiltIn(MissionReader::kBuiltInAsset);
+    }
+}
+
+std::optional<std::string> StartUp::relativePath(std::string_view extension) {
+    std::string relative = fileName + std::string(extension);
+    std::optional<std::filesystem::path> full = DataFiles(engine().app().dataFolder).resolve(relative);
+    if (!full)
+        return std::nullopt;
+    filePath = full->string();
+    return relative;
+}
+
+void StartUp::showStatus(std::string_view what) {
+    if (progress)
+        progress->text = std::to_string(counter) + "/" + std::to_string(files.size()) + std::string(what);
+}
+
+void StartUp::showFetchError() {
+    showStatus(" Check your internet connection!");
+    action = "refresh";
+    if (ActionButton)
+        if (Text* label = ActionButton->gameObject().getComponentInChildren<Text>(true))
+            label->text = "Refresh";
+}
+
+void StartUp::setBarFill() {
+    if (bar)
+        bar->setFillAmount(static_cast<float>(counter) / 3.0f);
+}
+
+} // namespace vexo

@@ -1,0 +1,22 @@
+#include "data/vexo_game_data_loader.h"
+
+#include "core/game_controller.h"
+#include "core/single_instance.h"
+
+namespace vexo {
+
+bool VexoGameDataLoaderInspector::isCreated() {
+    return vexo::isCreated<VexoGameDataLoaderInspector>();
+}
+
+void VexoGameDataLoaderInspector::awake() {
+    claimSingleInstance(*this, GameController::Instance().vexoGameDataLoader);
+}
+
+const MissionsFromInspector* VexoGameDataLoaderInspector::GetMissionWithIndex(int mId) const {
+    if (mId < 1 || mId > static_cast<int>(mission.size()))
+        return nullptr;
+    return &mission[static_cast<size_t>(mId - 1)];
+}
+
+} // namespace vexo

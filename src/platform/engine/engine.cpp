@@ -10,24 +10,6 @@ namespace vexo {
 namespace {
 Engine* g_current = nullptr;
 
-bool pathEndsWith(const GameObject& object, std::string_view path) {
-    // Compare name by name from the end; a leading "/" pins the first name to a root.
-    bool rooted = !path.empty() && path.front() == '/';
-    if (rooted)
-        path.remove_prefix(1);
-    const GameObject* node = &object;
-    while (true) {
-        const size_t slash = path.rfind('/');
-        const std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
-        if (!node || node->name() != last)
-            return false;
-        if (slash == std::string_view::npos)
-            return !rooted || node->parent() == nullptr;
-        path = path.substr(0, slash);
-        node = node->parent();
-    }
-}
-
 bool hasQueuedAncestor(const GameObject& object) {
     for (const GameObject* p = object.parent(); p; p = p->parent())
         if (!p->isAlive())
@@ -38,7 +20,7 @@ bool hasQueuedAncestor(const GameObject& object) {
 GameObject* findActive(GameObject& object, std::string_view path) {
     if (!object.isAlive() || !object.activeInHierarchy())
         return nullptr;
-    if (pathEndsWith(object, path))
+    if (object.pathEndsWith(path))
         return &object;
     for (const auto& child : object.children())
         if (GameObject* hit = findActive(*child, path))
@@ -179,30 +161,27 @@ void Engine::runStarts() {
     }
 }
 
-void Engine::runUpdates() {
-    const size_t count = m_updaters.size();
+// Entries removed while the list runs are nulled, then swept; entries added wait a frame.
+template <class Call>
+void Engine::runFrameList(std::vector<Component*>& list, bool& dirty, int Component::*index, Call call) {
+    const size_t count = list.size();
     for (size_t i = 0; i < count; ++i)
-        if (Component* c = m_updaters[i])
-            c->update();
-    if (m_updatersDirty) {
-        std::erase(m_updaters, nullptr);
-        for (size_t i = 0; i < m_updaters.size(); ++i)
-            m_updaters[i]->m_updateIndex = static_cast<int>(i);
-        m_updatersDirty = false;
+        if (Component* c = list[i])
+            call(*c);
+    if (dirty) {
+        std::erase(list, nullptr);
+        for (size_t i = 0; i < list.size(); ++i)
+            list[i]->*index = static_cast<int>(i);
+        dirty = false;
     }
 }
 
+void Engine::runUpdates() {
+    runFrameList(m_updaters, m_updatersDirty, &Component::m_updateIndex, [](Component& c) { c.update(); });
+}
+
 void Engine::runLateUpdates() {
-    const size_t count = m_lateUpdaters.size();
-    for (size_t i = 0; i < count; ++i)
-        if (Component* c = m_lateUpdaters[i])
-            c->lateUpdate();
-    if (m_lateUpdatersDirty) {
-        std::erase(m_lateUpdaters, nullptr);
-        for (size_t i = 0; i < m_lateUpdaters.size(); ++i)
-            m_lateUpdaters[i]->m_lateUpdateIndex = static_cast<int>(i);
-        m_lateUpdatersDirty = false;
-    }
+    runFrameList(m_lateUpdaters, m_lateUpdatersDirty, &Component::m_lateUpdateIndex, [](Component& c) { c.lateUpdate(); });
 }
 
 void Engine::registerForFrames(Component& c) {

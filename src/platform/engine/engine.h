@@ -210,6 +210,8 @@ private:
     void loadSettingsFiles();
     void runPhase(FramePhase phase);
     void runStarts();
+    template <class Call>
+    static void runFrameList(std::vector<Component*>& list, bool& dirty, int Component::*index, Call call);
     void runUpdates();
     void runLateUpdates();
     void runDelayedDestroys();

@@ -124,6 +124,23 @@ std::string GameObject::path() const {
     return out;
 }
 
+bool GameObject::pathEndsWith(std::string_view suffix) const {
+    const bool rooted = !suffix.empty() && suffix.front() == '/';
+    if (rooted)
+        suffix.remove_prefix(1);
+    const GameObject* node = this;
+    while (true) {
+        const size_t slash = suffix.rfind('/');
+        const std::string_view last = slash == std::string_view::npos ? suffix : suffix.substr(slash + 1);
+        if (!node || node->m_name != last)
+            return false;
+        if (slash == std::string_view::npos)
+            return !rooted || node->m_parent == nullptr;
+        suffix = suffix.substr(0, slash);
+        node = node->m_parent;
+    }
+}
+
 void GameObject::sendMessage(std::string_view method) {
     // A receiver may add components; only those present now hear the message.
     const size_t count = m_components.size();

@@ -47,6 +47,9 @@ public:
     GameObject* findChild(std::string_view path) const;
     // Slash-separated names from the root: "Canvas/MainMenu/Play".
     std::string path() const;
+    // Whether the path ends with `suffix`, name by name ("Play", "MainMenu/Play"); a
+    // leading "/" pins the first name to a root.
+    bool pathEndsWith(std::string_view suffix) const;
 
     template <class T, class... Args>
     T& addComponent(Args&&... args);

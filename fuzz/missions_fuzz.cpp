@@ -1,11 +1,14 @@
 // Missions-file text through the JSON reader and the property map into the mission, stage,
-// task, enemy and ad records, then every getter on the entries that came out.
+// task, enemy and ad records, then every getter on the entries that came out. The map built
+// from the value tree must equal the one built while reading.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string_view>
 
 #include "data/missions_document.h"
 #include "platform/engine/log.h"
+#include "platform/json/json_reader.h"
 
 namespace {
 
@@ -51,5 +54,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         (void)vexo::readMissionsDocument(text, document);
     }
     readEveryWay(document.allMissions, 0);
+
+    vexo::JsonParseResult parsed = vexo::parseJson(text);
+    if (const vexo::JsonObject* root = parsed.value().asObject()) {
+        if (vexo::VexoMap(root).ToString() != document.allMissions.ToString())
+            std::abort();
+    }
     return 0;
 }

@@ -2,6 +2,22 @@
 
 namespace vexo {
 
+namespace {
+// Stands in for an empty array until its object ends. A reader that collected the object
+// into a table first would let a later value of the same key replace the array, or the
+// array replace an earlier value, before dropping it; holding the key's place until the
+// end gives the same entries in the same order.
+const std::shared_ptr<ValueList>& droppedArray() {
+    static const auto marker = std::make_shared<ValueList>();
+    return marker;
+}
+
+bool isDroppedArray(const Value& value) {
+    const auto* list = value.getIf<std::shared_ptr<ValueList>>();
+    return list && *list == droppedArray();
+}
+} // namespace
+
 VexoMap VexoMapBuilder::take() {
     if (!m_root)
         return {};
@@ -78,15 +94,20 @@ void VexoMapBuilder::end() {
     m_open.pop_back();
     switch (done.shape) {
     case Shape::Map:
+        if (done.droppedArray)
+            done.map->GetDictionary().eraseIf([](const Dictionary::Entry& entry) { return isDroppedArray(entry.second); });
         if (m_open.empty())
             m_root = std::move(done.map);
         else
             deliver(std::move(done.map));
         return;
-    case Shape::Undecided:
-        // An empty array: its key is not stored at all.
-        m_open.back().key.clear();
+    case Shape::Undecided: {
+        // An empty array: its key ends up not stored at all.
+        Open& parent = m_open.back();
+        parent.map->SetProperty(std::move(parent.key), droppedArray());
+        parent.droppedArray = true;
         return;
+    }
     case Shape::MapList: return deliver(std::move(done.maps));
     case Shape::ValueList:
     case Shape::RawList: return deliver(std::move(done.values));

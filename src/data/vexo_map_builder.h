@@ -56,6 +56,8 @@ private:
         std::shared_ptr<ValueList> values;
         std::shared_ptr<Dictionary> table;
         int skippedDepth = 0;
+        // Whether an empty array was met; see end().
+        bool droppedArray = false;
     };
 
     void open(Shape shape);

@@ -112,6 +112,11 @@ public:
     void insert_or_assign(std::string key, Value value);
     // False when the key was absent.
     bool erase(std::string_view key);
+    template <class Predicate>
+    void eraseIf(Predicate predicate) {
+        std::erase_if(m_entries, predicate);
+        rebuildIndex();
+    }
     void clear();
 
 private:

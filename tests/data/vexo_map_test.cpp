@@ -309,6 +309,14 @@ TEST(VexoMapFromJson, OtherArraysAreListsOfValuesWithNestedArraysAsTheyCame) {
     EXPECT_FALSE(map.GetIList("absent"));
 }
 
+TEST(VexoMapFromJson, RepeatedKeysKeepTheLaterValue) {
+    VexoMap map = VexoMap::fromJsonText(R"({"a": [1], "b": 2, "a": [], "c": 1, "c": [5], "d": [], "d": 6})");
+    EXPECT_FALSE(map.ContainsProperty("a"));
+    EXPECT_TRUE(map.GetList<Value>("c"));
+    EXPECT_EQ(map.GetIntValueForKey("d", 0), 6);
+    EXPECT_EQ(map.ToString(), R"({"b":2,"c":["5"],"d":6})");
+}
+
 TEST(VexoMapFromJson, NonObjectsInAListOfMapsAreNullWhateverTheyHold) {
     VexoMap map = VexoMap::fromJsonText(R"({"l": [{"a": 1}, [{"b": [1, {"c": 2}]}, []], {"d": {}}, 3], "after": 4})");
     std::shared_ptr<MapList> maps = map.GetList<MapPtr>("l");
@@ -327,6 +335,9 @@ TEST(VexoMapFromJson, ParsedObjectsConvertAsTheirTextDoes) {
         R"({"a": [], "b": [[]], "c": [{}], "d": [[], {"x": []}], "e": {"f": [], "g": null}})",
         R"({"l": [{"a": 1}, [2], 3, null, {"b": [4, [5, {"c": []}]]}], "m": [1, [], [{"k": [6]}], {"z": 1}]})",
         R"({"dup": 1, "dup": [1], "s": "t", "n": -0.5, "i": 16777217, "t": true})",
+        // A repeated key's later value wins, even when it is an empty array.
+        R"({"a": [1], "b": 2, "a": [], "c": {"x": 1, "x": []}})",
+        R"({"a": 1, "b": 2, "a": [], "a": 3, "l": [{"k": [], "k": 4}]})",
     };
     for (const char* text : documents) {
         JsonParseResult parsed = parseJson(text);

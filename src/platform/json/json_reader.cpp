@@ -245,6 +245,9 @@ private:
 } // namespace
 
 JsonStatus readJson(std::string_view text, JsonHandler& handler) {
+    // Editors on some systems start UTF-8 files with a byte order mark; it is no content.
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
     ReaderBuffers& buffers = readerBuffers();
     buffers.padded.resize(text.size() + simdjson::SIMDJSON_PADDING);
     if (!text.empty())

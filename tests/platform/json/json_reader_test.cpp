@@ -166,6 +166,13 @@ TEST(JsonReaderValues, MalformedTextIsRefusedWithAReason) {
     EXPECT_EQ(parseJson("[1] x").error(), "text follows the end of the JSON value");
 }
 
+TEST(JsonReaderValues, ALeadingByteOrderMarkIsSkipped) {
+    JsonParseResult parsed = parseJson("\xEF\xBB\xBF{\"a\": 1}");
+    ASSERT_TRUE(parsed.ok()) << parsed.error();
+    EXPECT_EQ(*parsed.value().asObject()->find("a")->asInt(), 1);
+    EXPECT_FALSE(parseJson("{\"a\": 1}\xEF\xBB\xBF").ok());
+}
+
 TEST(JsonReaderValues, NestingIsLimited) {
     auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
     EXPECT_TRUE(parseJson(nested(kJsonMaxDepth)).ok());

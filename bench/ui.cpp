@@ -8,7 +8,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raycast.h"
-#include "platform/ui/rect_spec.h"
+#include "platform/ui/rect_placement.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 

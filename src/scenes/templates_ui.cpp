@@ -5,7 +5,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
-#include "platform/ui/rect_spec.h"
+#include "platform/ui/rect_placement.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "ui/animated_text.h"
@@ -18,17 +18,17 @@ namespace {
 
 RectTransform& rectOf(GameObject& o) { return *rectTransformOf(o); }
 
-Text& addLabel(Engine& e, std::string name, GameObject& parent, const RectSpec& spec, std::string text, int size) {
-    Text& label = createRect(e, std::move(name), &parent, spec).addComponent<Text>(std::move(text));
+Text& addLabel(Engine& e, std::string name, GameObject& parent, const RectPlacement& place, std::string text, int size) {
+    Text& label = createRect(e, std::move(name), &parent, place).addComponent<Text>(std::move(text));
     label.fontSize = size;
     return label;
 }
 
 // A button that calls `method` on `target` while the target lives.
 template <class T>
-GameObject& addButton(Engine& e, std::string name, GameObject& parent, const RectSpec& spec, T& target,
+GameObject& addButton(Engine& e, std::string name, GameObject& parent, const RectPlacement& place, T& target,
                       void (T::*method)()) {
-    GameObject& object = createRect(e, name, &parent, spec);
+    GameObject& object = createRect(e, name, &parent, place);
     object.addComponent<Image>("button");
     createRect(e, "Label", &object, {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}})
         .addComponent<Text>(std::move(name));

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/canvas.h"
-#include "platform/ui/rect_spec.h"
+#include "platform/ui/rect_placement.h"
 #include "platform/ui/rect_transform.h"
 #include "ui/scrollable_ui.h"
 

@@ -1,17 +1,17 @@
-#include "platform/ui/rect_spec.h"
+#include "platform/ui/rect_placement.h"
 
 #include "platform/engine/engine.h"
 #include "platform/ui/rect_transform.h"
 
 namespace vexo {
 
-GameObject& createRect(Engine& engine, std::string name, GameObject* parent, const RectSpec& spec) {
+GameObject& createRect(Engine& engine, std::string name, GameObject* parent, const RectPlacement& place) {
     GameObject& object = engine.createObject<RectTransform>(std::move(name), parent);
     auto& rt = static_cast<RectTransform&>(object.transform());
-    rt.setAnchors(spec.anchorMin, spec.anchorMax);
-    rt.setPivot(spec.pivot);
-    rt.setAnchoredPosition(spec.anchoredPosition);
-    rt.setSizeDelta(spec.sizeDelta);
+    rt.setAnchors(place.anchorMin, place.anchorMax);
+    rt.setPivot(place.pivot);
+    rt.setAnchoredPosition(place.anchoredPosition);
+    rt.setSizeDelta(place.sizeDelta);
     return object;
 }
 

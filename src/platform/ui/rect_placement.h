@@ -11,7 +11,7 @@ namespace vexo {
 class Engine;
 class GameObject;
 
-struct RectSpec {
+struct RectPlacement {
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
@@ -19,8 +19,8 @@ struct RectSpec {
     Vec2 sizeDelta{100.0f, 100.0f};
 };
 
-// A RectTransform object under `parent` laid out by `spec`.
-GameObject& createRect(Engine& engine, std::string name, GameObject* parent, const RectSpec& spec = {});
+// A RectTransform object under `parent` laid out by `place`.
+GameObject& createRect(Engine& engine, std::string name, GameObject* parent, const RectPlacement& place = {});
 // One that fills its parent.
 GameObject& createFilling(Engine& engine, std::string name, GameObject* parent);
 

@@ -8,6 +8,7 @@ namespace vexo {
 HeadlessDriver::HeadlessDriver(Engine& engine, double frameTime, std::ostream& out)
     : m_engine(engine), m_frameTime(frameTime), m_out(out) {
     addEngineCommands(*this);
+    addGameCommands(*this);
 }
 
 void HeadlessDriver::addCommand(std::string name, std::string usage, Handler handler) {

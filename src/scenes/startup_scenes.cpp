@@ -8,6 +8,7 @@
 #include "data/startup.h"
 #include "data/vexo_game_data_loader.h"
 #include "data/vexo_game_data_loader_content.h"
+#include "scenes/persistent_managers.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 
@@ -82,7 +83,7 @@ void buildSplash(Engine& engine) {
     manager.loadingSlider = Ref<Slider>(slider);
     managerObject.addComponent<SplashSequence>().manager = Ref<SplashLoadingManager>(manager);
 
-    addLevelTable(engine);
+    addPersistentManagers(engine);
 }
 
 void buildLoadingMenu(Engine& engine) {
@@ -93,7 +94,7 @@ void buildLoadingMenu(Engine& engine) {
     label(uiObject(engine, "LoadingText", screen, {{0.5f, 0.25f}, {0, 44}, {600, 40}}), "Loading...", 28);
     Image& bar = fillBar(engine, "LoadingBar", screen, {{0.5f, 0.25f}, {}, {800, 24}});
     screen.addComponent<LoadingGameUI>().loadingBar = Ref<Image>(bar);
-    addLevelTable(engine);
+    addPersistentManagers(engine);
 }
 
 void buildContentUpdater(Engine& engine) {
@@ -125,7 +126,7 @@ void buildContentUpdater(Engine& engine) {
         if (updater)
             updater->BtnAction();
     });
-    addLevelTable(engine);
+    addPersistentManagers(engine);
 }
 
 } // namespace

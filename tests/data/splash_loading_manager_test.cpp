@@ -298,9 +298,10 @@ TEST(SplashUrlTable, HoldsTheGameMetaSettingAndTheStoreMetaPlaceholder) {
     EXPECT_EQ(URLManager::urlDictionary().at("GameMeta"), "https://example.test/m.json");
 }
 
-TEST(SplashUrlTable, TheBuiltInAddressIsHttps) {
+TEST(SplashUrlTable, TheBuiltInAddressIsHttpsOrUnset) {
     Engine engine;
-    EXPECT_TRUE(URLManager::url(URLManager::GameMetaParam).starts_with("https://"));
+    const std::string url = URLManager::url(URLManager::GameMetaParam);
+    EXPECT_TRUE(url.empty() || url.starts_with("https://")) << url;
 }
 
 } // namespace

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/headless_driver.h"
+#include "platform/input/input.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "support/recorder.h"
+
+namespace vexo {
+namespace {
+
+// A canvas with two menus that both hold a "Back" button, a "Play" button and a text.
+struct DriverFixture {
+    Engine engine;
+    std::ostringstream out;
+    HeadlessDriver driver{engine, 1.0 / 30.0, out};
+    int plays = 0;
+
+    DriverFixture() {
+        GameObject& canvas = engine.createObject<RectTransform>("Canvas");
+        canvas.addComponent<Canvas>();
+        for (const char* menu : {"MainMenu", "Settings"}) {
+            GameObject& panel = engine.createObject<RectTransform>(menu, &canvas);
+            auto& rect = static_cast<RectTransform&>(panel.transform());
+            rect.setAnchors({0, 0}, {1, 1});
+            rect.setSizeDelta({0, 0});
+            addButton(panel, "Back", {100, 100});
+        }
+        GameObject& play = addButton(*engine.find("MainMenu"), "Play", {640, 360});
+        play.getComponent<Button>()->addListener([this] { ++plays; });
+        GameObject& locked = addButton(*engine.find("MainMenu"), "Locked", {900, 360});
+        locked.getComponent<Button>()->interactable = false;
+        GameObject& label = engine.createObject<RectTransform>("Title", engine.find("MainMenu"));
+        label.addComponent<Text>().text = "Welcome back";
+        test::runFrames(engine, 1);
+    }
+
+    GameObject& addButton(GameObject& parent, const char* name, Vec2 at) {
+        GameObject& o = engine.createObject<RectTransform>(name, &parent);
+        auto& rect = static_cast<RectTransform&>(o.transform());
+        rect.setAnchors({0, 0}, {0, 0});
+        rect.setSizeDelta({160, 60});
+        rect.setAnchoredPosition(at);
+        o.addComponent<Button>();
+        return o;
+    }
+
+    std::string run(const std::string& line) {
+        out.str("");
+        driver.execute(line);
+        return out.str();
+    }
+};
+
+TEST(HeadlessDriverGame, ClickFindsOneActiveInteractableButtonByNameOrPath) {
+    DriverFixture f;
+    const struct {
+        const char* command;
+        const char* answer;
+    } cases[] = {
+        {"click Play", "ok\n"},
+        {"click MainMenu/Back", "ok\n"},
+        {"click Back", "error: Back is ambiguous: Canvas/MainMenu/Back, Canvas/Settings/Back\n"},
+        {"click Locked", "error: Locked is not interactable\n"},
+        {"click Nowhere", "error: no active button Nowhere\n"},
+        {"click", "error: usage: click NAME\n"},
+        {"text Title", "text Title = Welcome back\n"},
+        {"text MainMenu/Title", "text MainMenu/Title = Welcome back\n"},
+        {"text Nothing", "error: no active text Nothing\n"},
+        {"key Escape", "ok\n"},
+        {"key Hyper", "error: unknown key Hyper\n"},
+        {"screen", "screen none\n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(f.run(c.command), c.answer) << c.command;
+    EXPECT_TRUE(f.driver.anyError());
+}
+
+TEST(HeadlessDriverGame, ClickRunsTheListenersInTheNextFrameAsATapWould) {
+    DriverFixture f;
+    f.run("click Play");
+    EXPECT_EQ(f.plays, 0);
+    f.run("frames 1");
+    EXPECT_EQ(f.plays, 1);
+    f.engine.find("Settings")->setActive(false);
+    EXPECT_EQ(f.run("click Back"), "ok\n") << "the hidden menu's Back no longer counts";
+}
+
+TEST(HeadlessDriverGame, KeyIsDownForExactlyOneFrame) {
+    DriverFixture f;
+    struct Watcher : Component {
+        int downs = 0, frames = 0;
+        void update() override {
+            ++frames;
+            downs += engine().service<Input>().getKeyDown(KeyCode::Escape);
+        }
+    };
+    Watcher& w = f.engine.createObject("Watcher").addComponent<Watcher>();
+    f.run("key Escape");
+    f.run("frames 5");
+    EXPECT_EQ(w.downs, 1);
+    EXPECT_FALSE(f.engine.service<Input>().getKey(KeyCode::Escape));
+}
+
+TEST(HeadlessDriverGame, TouchTapsTheButtonUnderIt) {
+    DriverFixture f;
+    f.run("touch 640 360");
+    f.run("frames 3");
+    EXPECT_EQ(f.plays, 1);
+    EXPECT_EQ(f.run("touch 640"), "error: usage: touch X Y\n");
+}
+
+} // namespace
+} // namespace vexo

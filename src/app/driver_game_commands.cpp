@@ -9,6 +9,7 @@
 #include "platform/net/web_service.h"
 #include "platform/services/ad_stage.h"
 #include "platform/services/ad_switches.h"
+#include "platform/services/local_notifications.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
@@ -130,6 +131,16 @@ void sounds(HeadlessDriver& d, const HeadlessDriver::Args&) {
     d.ok();
 }
 
+void notifications(HeadlessDriver& d, const HeadlessDriver::Args&) {
+    const auto now = d.engine().clock().now();
+    for (const LocalNotification& n : d.engine().service<LocalNotifications>().pending()) {
+        const auto in = std::chrono::ceil<std::chrono::seconds>(n.due - now).count();
+        d.say("notification " + std::to_string(n.id) + " in " + std::to_string(std::max<long long>(in, 0)) + " \"" +
+              n.title + "\" \"" + n.text + "\" repeat " + std::to_string(n.repeat.count()));
+    }
+    d.ok();
+}
+
 } // namespace
 
 void addGameCommands(HeadlessDriver& driver) {
@@ -142,6 +153,7 @@ void addGameCommands(HeadlessDriver& driver) {
     driver.addCommand("ads", "ads SWITCH VALUE | ads shown", ads);
     driver.addCommand("net", "net online|offline", net);
     driver.addCommand("sounds", "sounds", sounds);
+    driver.addCommand("notifications", "notifications", notifications);
 }
 
 } // namespace vexo

@@ -4,6 +4,7 @@
 
 #include "app/headless_driver.h"
 #include "platform/input/input.h"
+#include "platform/services/local_notifications.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
@@ -112,6 +113,28 @@ TEST(HeadlessDriverGame, TouchTapsTheButtonUnderIt) {
     f.run("frames 3");
     EXPECT_EQ(f.plays, 1);
     EXPECT_EQ(f.run("touch 640"), "error: usage: touch X Y\n");
+}
+
+} // namespace
+} // namespace vexo
+
+namespace vexo {
+namespace {
+
+TEST(HeadlessDriverGame, NotificationsListThePendingScheduleAndDueOnesLeave) {
+    DriverFixture f;
+    auto& service = f.engine.service<LocalNotifications>();
+    service.schedule(9, std::chrono::hours(6), "Come back", "Your daily spin is ready", std::chrono::hours(6));
+    service.schedule(2, std::chrono::seconds(60), "Bonus", "Collect it");
+    EXPECT_EQ(f.run("notifications"), "notification 2 in 60 \"Bonus\" \"Collect it\" repeat 0\n"
+                                      "notification 9 in 21600 \"Come back\" \"Your daily spin is ready\" repeat 21600\n"
+                                      "ok\n");
+    f.run("clock +61");
+    f.run("frames 1");
+    EXPECT_EQ(f.run("notifications"), "notification 9 in 21539 \"Come back\" \"Your daily spin is ready\" repeat 21600\nok\n");
+    f.run("clock +86400");
+    f.run("frames 1");
+    EXPECT_EQ(f.run("notifications").substr(0, 15), "notification 9 ") << "a repeating one stays scheduled";
 }
 
 } // namespace

@@ -1,0 +1,45 @@
+#pragma once
+// The local notification service stand-in: notifications scheduled by numeric id, one per
+// id (scheduling an id again replaces it), each due after a delay on the wall clock and
+// optionally repeating. Due ones are logged; the debug view and the driver list them.
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "platform/engine/wall_clock.h"
+
+namespace vexo {
+
+class Engine;
+
+struct LocalNotification {
+    int id = 0;
+    std::string title;
+    std::string text;
+    WallClock::TimePoint due;
+    std::chrono::seconds repeat{0}; // 0: once
+};
+
+class LocalNotifications {
+public:
+    explicit LocalNotifications(Engine& engine);
+    ~LocalNotifications();
+    LocalNotifications(const LocalNotifications&) = delete;
+    LocalNotifications& operator=(const LocalNotifications&) = delete;
+
+    void schedule(int id, std::chrono::seconds delay, std::string title, std::string text,
+                  std::chrono::seconds repeat = std::chrono::seconds(0));
+    void cancel(int id);
+    void cancelAll();
+    // Ordered by id.
+    const std::vector<LocalNotification>& pending() const { return m_pending; }
+
+private:
+    void deliverDue();
+
+    Engine& m_engine;
+    int m_hook = 0;
+    std::vector<LocalNotification> m_pending;
+};
+
+} // namespace vexo

@@ -33,6 +33,7 @@ std::unique_ptr<Engine> launchGame(const LaunchOptions& o) {
     if (!engine->hasScene(scene))
         Debug::logError("No scene named \"" + scene + "\"; starting in " + kOpeningScene);
     engine->loadScene(engine->hasScene(scene) ? scene : kOpeningScene);
+    engine->applyPendingLoads();
     return engine;
 }
 

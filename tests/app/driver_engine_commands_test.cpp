@@ -84,3 +84,48 @@ TEST(HeadlessDriverProcess, BadCommandLinesAreRefusedWithAMessage) {
 
 } // namespace
 } // namespace vexo
+
+namespace vexo {
+namespace {
+
+TEST(HeadlessDriverProcess, AStartFromTheOpeningSceneReachesTheMenusAndServiceCommandsAnswer) {
+    TempFolder dir("start");
+    const auto run = runVexo(dir.path(),
+                             "scene\n"
+                             "wait 2\n"
+                             "ads shown\n"
+                             "ads shown\n"
+                             "ads video.result skipped\n"
+                             "ads bogus on\n"
+                             "net offline\n"
+                             "net sideways\n"
+                             "sounds\n"
+                             "screen\n"
+                             "notifications\n"
+                             "urls\n"
+                             "wait 12\n"
+                             "scene\n"
+                             "get Language\n",
+                             {"--seed", "3"});
+    EXPECT_EQ(run.out,
+              "scene Splash\n"
+              "ok\n"
+              "ad mobile banner\n"
+              "ok\n"
+              "ok\n"
+              "ok\n"
+              "error: cannot set ad switch bogus to on\n"
+              "ok\n"
+              "error: usage: net online|offline\n"
+              "ok\n"
+              "screen none\n"
+              "ok\n"
+              "ok\n"
+              "ok\n"
+              "scene MainMenuNew\n"
+              "Language = string English\n");
+    EXPECT_EQ(run.status, 1);
+}
+
+} // namespace
+} // namespace vexo

@@ -481,6 +481,15 @@ bool Engine::hasScene(std::string_view name) const { return m_sceneBuilders.coun
 
 void Engine::loadScene(std::string_view name) { m_pendingLoads.push_back({std::string(name), false}); }
 
+void Engine::applyPendingLoads() {
+    if (m_inFrame) {
+        Debug::logWarning("applyPendingLoads inside a frame: the loads wait for the end of the frame");
+        return;
+    }
+    processSceneLoads();
+    processDestroys();
+}
+
 void Engine::loadSceneAdditive(std::string_view name) { m_pendingLoads.push_back({std::string(name), true}); }
 
 bool Engine::setActiveScene(Scene& scene) {

@@ -107,6 +107,9 @@ public:
     bool hasScene(std::string_view name) const;
     // Replaces every scene but the persistent one, at the end of the frame.
     void loadScene(std::string_view name);
+    // Outside a frame, carries out the loads asked for at once (a launch builds its first
+    // scene before the first frame).
+    void applyPendingLoads();
     // Adds a scene at the end of the frame; the active scene stays.
     void loadSceneAdditive(std::string_view name);
     Scene& activeScene() const { return *m_activeScene; }

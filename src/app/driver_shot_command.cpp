@@ -1,0 +1,29 @@
+// The driver's `shot FILE`: a PNG of the screen, drawn off-screen by the window's own
+// drawing code.
+#include "app/headless_driver.h"
+
+#if VEXO_HAS_WINDOW
+#include "platform/sdl/screenshot.h"
+#endif
+
+namespace vexo {
+
+void addScreenshotCommand(HeadlessDriver& driver) {
+    driver.addCommand("shot", "shot FILE", [](HeadlessDriver& d, const HeadlessDriver::Args& args) {
+        if (args.size() != 1 || args[0].empty()) {
+            d.usage("shot");
+            return;
+        }
+#if VEXO_HAS_WINDOW
+        std::string error;
+        if (sdl::saveScreenshot(d.engine(), args[0], error))
+            d.ok();
+        else
+            d.fail(error);
+#else
+        d.fail("no renderer");
+#endif
+    });
+}
+
+} // namespace vexo

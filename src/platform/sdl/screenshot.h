@@ -1,0 +1,15 @@
+#pragma once
+// A PNG of what the window would show now, drawn off-screen at the canvas's own size.
+#include <filesystem>
+#include <string>
+
+namespace vexo {
+class Engine;
+}
+
+namespace vexo::sdl {
+
+// False with `error` set when nothing was written.
+bool saveScreenshot(Engine& engine, const std::filesystem::path& file, std::string& error);
+
+} // namespace vexo::sdl

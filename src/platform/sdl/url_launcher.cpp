@@ -1,0 +1,46 @@
+#include "platform/sdl/url_launcher.h"
+
+#include <cstring>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include "platform/engine/log.h"
+
+extern char** environ;
+
+namespace vexo::sdl {
+
+namespace {
+bool isWebAddress(const std::string& url) {
+    if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0)
+        return false;
+    for (unsigned char c : url)
+        if (c <= 0x20 || c == 0x7f)
+            return false;
+    return true;
+}
+} // namespace
+
+bool UrlLauncher::open(const std::string& url) {
+    if (!isWebAddress(url)) {
+        Debug::logWarning("vexo :: not opening \"" + url + "\": only http and https addresses are opened");
+        return false;
+    }
+    std::string program = "xdg-open";
+    std::string address = url;
+    char* argv[] = {program.data(), address.data(), nullptr};
+    pid_t pid = 0;
+    const int error = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ);
+    if (error != 0) {
+        Debug::logWarning("vexo :: cannot start xdg-open for " + url + ": " + std::strerror(error));
+        return false;
+    }
+    m_running.push_back(pid);
+    return true;
+}
+
+void UrlLauncher::reap() {
+    std::erase_if(m_running, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
+}
+
+} // namespace vexo::sdl

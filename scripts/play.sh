@@ -1,14 +1,37 @@
 #!/usr/bin/env bash
-# Starts the game: in a window where there is a display, otherwise explains the other ways to play.
+# Starts the game: in a window where there is a display, otherwise it says how to play
+# without one and starts the headless driver. Never fails just for want of a display.
 set -u
-binary="$1"
-if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && "$binary" --has-window >/dev/null 2>&1; then
-  exec "$binary"
+binary="${1:-build/release/vexo}"
+no_window_status=3 # what vexo returns when it cannot open a window
+explained=0
+
+if [ ! -x "$binary" ]; then
+  echo "vexo: $binary is not built; run 'make release' first." >&2
+  exit 1
 fi
-if ! "$binary" --has-window >/dev/null 2>&1; then
-  echo "vexo: this build has no window yet; starting the headless driver instead."
+
+if "$binary" --has-window >/dev/null 2>&1; then
+  if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    "$binary"
+    status=$?
+    # Any other status is the game's own: a window opened and closed, or it failed.
+    # Without a window vexo has said itself how else to play.
+    [ "$status" -ne "$no_window_status" ] && exit "$status"
+    explained=1
+  else
+    echo "vexo: no display found (DISPLAY and WAYLAND_DISPLAY are unset)."
+    echo "vexo: to play in a window on a virtual display:"
+    echo "        xvfb-run -s '-screen 0 1280x720x24' $binary"
+  fi
 else
-  echo "vexo: no display found. To play in a window without one: xvfb-run -s '-screen 0 1280x720x24' $binary"
-  echo "vexo: starting the headless driver; type commands (see README), Ctrl-D to end."
+  echo "vexo: this build has no window (configured with VEXO_BUILD_WINDOW=OFF)."
 fi
-exec "$binary" --headless
+
+[ "$explained" -eq 0 ] && echo "vexo: to drive the game by commands instead: $binary --headless (commands in the README)."
+if [ -t 0 ]; then
+  echo "vexo: starting the headless driver now; type commands, Ctrl-D to end."
+  exec "$binary" --headless
+fi
+echo "vexo: no terminal to type commands in, so nothing is started."
+exit 0

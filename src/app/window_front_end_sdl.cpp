@@ -4,17 +4,47 @@
 
 #if VEXO_HAS_WINDOW
 
+#include <chrono>
+#include <string>
+#include <vector>
+
 #include "app/game_launch.h"
 #include "platform/sdl/window_loop.h"
+#include "platform/services/local_notifications.h"
+#include "ui/ui_screens_handler.h"
 
 namespace vexo {
+
+namespace {
+constexpr size_t kListedNotifications = 3;
+
+// What the F1 view adds about the game: the menu screen shown and the notifications due.
+std::vector<std::string> gameDebugLines(Engine& engine) {
+    std::vector<std::string> lines;
+    if (const auto* screens = engine.findObjectOfType<UIScreensHandler>())
+        lines.push_back("screen " + std::to_string(screens->screenId));
+    if (const auto* notifications = engine.findService<LocalNotifications>()) {
+        const auto& pending = notifications->pending();
+        lines.push_back(std::to_string(pending.size()) + " notifications pending");
+        const auto now = engine.clock().now();
+        for (size_t i = 0; i < pending.size() && i < kListedNotifications; ++i) {
+            const auto in = std::chrono::duration_cast<std::chrono::seconds>(pending[i].due - now).count();
+            lines.push_back("  #" + std::to_string(pending[i].id) + " \"" + pending[i].title + "\" in " +
+                            std::to_string(in) + " s");
+        }
+    }
+    return lines;
+}
+} // namespace
 
 bool hasWindowFrontEnd() { return true; }
 
 int runWindowFrontEnd(const LaunchOptions& options) {
     std::unique_ptr<Engine> engine = launchGame(options);
     engine->log().setEcho(true);
-    return sdl::runWindow(*engine);
+    sdl::WindowOptions window;
+    window.debugLines = [&engine] { return gameDebugLines(*engine); };
+    return sdl::runWindow(*engine, window);
 }
 
 } // namespace vexo

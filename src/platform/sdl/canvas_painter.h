@@ -39,7 +39,8 @@ struct WidgetLook {
 
 class CanvasPainter {
 public:
-    // `target`: the surface of a software renderer, for its faster translucent fills.
+    // `target`: the surface of a software renderer, which the painter then blends into
+    // itself (see ShapePainter).
     CanvasPainter(SDL_Renderer* renderer, const SpriteTable& sprites, FontLibrary& fonts,
                   SDL_Surface* target = nullptr);
 
@@ -50,7 +51,6 @@ public:
     ShapePainter& shapes() { return m_shapes; }
     // A text placed in `box` as a Text with that alignment would be; wraps at the box's width.
     void label(std::string_view text, const PixelRect& box, int pixelSize, TextAnchor alignment, Color colour);
-    const SpriteTable& sprites() const { return m_sprites; }
     Color palette(std::string_view name, Color fallback) const { return m_sprites.paletteColour(name, fallback); }
     // Draws a sprite of the table in output pixels (overlays use the look's own sprites).
     void sprite(std::string_view id, const PixelRect& r, Color tint, float scale, WidgetLook look = {});

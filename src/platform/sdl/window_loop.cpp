@@ -71,24 +71,24 @@ int runWindow(Engine& engine, const WindowOptions& options) {
     Subsystems video(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     if (!video.ok()) {
         explainNoWindow(video.error());
-        return 1;
+        return kNoWindowStatus;
     }
     if (const char* driver = SDL_GetCurrentVideoDriver(); drawsNowhere(driver)) {
         explainNoWindow(std::string("no display found; SDL offers only its \"") + (driver ? driver : "") +
                         "\" video driver");
-        return 1;
+        return kNoWindowStatus;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     WindowPtr window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window) {
         explainNoWindow(SDL_GetError());
-        return 1;
+        return kNoWindowStatus;
     }
     RendererPtr renderer = makeRenderer(window.get());
     if (!renderer) {
         explainNoWindow(SDL_GetError());
-        return 1;
+        return kNoWindowStatus;
     }
     SDL_SetWindowMinimumSize(window.get(), 320, 180);
 

@@ -20,8 +20,11 @@ struct WindowOptions {
     std::function<std::vector<std::string>()> debugLines;
 };
 
-// Runs until the game quits or the window is closed. Returns the exit status: 1, with a
-// message on standard error saying how else to play, when no window can be opened.
+// The exit status when no window can be opened; scripts fall back on the headless driver.
+inline constexpr int kNoWindowStatus = 3;
+
+// Runs until the game quits or the window is closed, then returns 0. Without a window it
+// says on standard error how else to play and returns kNoWindowStatus.
 int runWindow(Engine& engine, const WindowOptions& options = {});
 
 } // namespace vexo::sdl

@@ -9,6 +9,7 @@ HeadlessDriver::HeadlessDriver(Engine& engine, double frameTime, std::ostream& o
     : m_engine(engine), m_frameTime(frameTime), m_out(out) {
     addEngineCommands(*this);
     addGameCommands(*this);
+    addScreenshotCommand(*this);
 }
 
 void HeadlessDriver::addCommand(std::string name, std::string usage, Handler handler) {

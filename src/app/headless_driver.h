@@ -63,5 +63,6 @@ std::vector<std::string> splitCommandLine(std::string_view line);
 // Command groups, each in a file of its own.
 void addEngineCommands(HeadlessDriver& driver);
 void addGameCommands(HeadlessDriver& driver);
+void addScreenshotCommand(HeadlessDriver& driver);
 
 } // namespace vexo

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "app/headless_driver.h"
@@ -135,6 +137,29 @@ TEST(HeadlessDriverGame, NotificationsListThePendingScheduleAndDueOnesLeave) {
     f.run("clock +86400");
     f.run("frames 1");
     EXPECT_EQ(f.run("notifications").substr(0, 15), "notification 9 ") << "a repeating one stays scheduled";
+}
+
+} // namespace
+} // namespace vexo
+
+namespace vexo {
+namespace {
+
+TEST(HeadlessDriverGame, ShotWritesAPngWhenTheRendererIsBuiltIn) {
+    DriverFixture f;
+    const auto file = std::filesystem::temp_directory_path() / "vexo-driver-shot.png";
+    std::filesystem::remove(file);
+#if VEXO_HAS_WINDOW
+    EXPECT_EQ(f.run("shot " + file.string()), "ok\n");
+    std::ifstream in(file, std::ios::binary);
+    char signature[8] = {};
+    in.read(signature, 8);
+    EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+    std::filesystem::remove(file);
+#else
+    EXPECT_EQ(f.run("shot " + file.string()), "error: no renderer\n");
+#endif
+    EXPECT_EQ(f.run("shot"), "error: usage: shot FILE\n");
 }
 
 } // namespace

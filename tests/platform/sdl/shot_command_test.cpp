@@ -15,15 +15,12 @@
 #endif
 
 namespace vexo {
-void addScreenshotCommand(HeadlessDriver& driver);
-
 namespace {
 
 // The driver's answer to each line, in order.
 std::vector<std::string> answers(Engine& engine, const std::vector<std::string>& lines) {
     std::ostringstream out;
     HeadlessDriver driver(engine, 1.0 / 30, out);
-    addScreenshotCommand(driver);
     for (const std::string& line : lines)
         driver.execute(line);
     std::vector<std::string> said;

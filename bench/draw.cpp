@@ -13,6 +13,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_placement.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
@@ -21,13 +22,7 @@ namespace {
 using namespace vexo;
 
 GameObject& rect(Engine& e, GameObject& parent, const std::string& name, Rect r) {
-    GameObject& o = e.createObject<RectTransform>(name, &parent);
-    auto& rt = static_cast<RectTransform&>(o.transform());
-    rt.setAnchors({0, 0}, {0, 0});
-    rt.setPivot({0, 0});
-    rt.setAnchoredPosition({r.x, r.y});
-    rt.setSizeDelta({r.width, r.height});
-    return o;
+    return createRect(e, name, &parent, RectPlacement::fromLowerLeft(r));
 }
 
 Image& image(Engine& e, GameObject& parent, const std::string& name, Rect r, const char* sprite) {

@@ -19,6 +19,10 @@ struct EventHandler {
     Ref<Component> guard;
     bool guarded = false;
 
+    // A handler of something that is not a component: nothing guards its lifetime.
+    static EventHandler plain(const void* subscriber, std::string method, std::function<void()> call) {
+        return EventHandler{subscriber, std::move(method), std::move(call), {}, false};
+    }
     template <class T>
     static EventHandler of(T* subscriber, std::string method, void (T::*fn)()) {
         EventHandler h{subscriber, std::move(method), [subscriber, fn] { (subscriber->*fn)(); }, {}, false};

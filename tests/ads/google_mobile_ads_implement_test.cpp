@@ -181,9 +181,10 @@ TEST(AdMobAdapterReward, TheRewardGoesToThePendingCallbackWithCodeTwoAndStaysPen
         expected.push_back("HandleRewardBasedVideoClosed event received");
         EXPECT_EQ(run.newLines(), expected) << c.name;
         EXPECT_EQ(codes, c.pending ? std::vector<int32_t>{2} : std::vector<int32_t>{}) << c.name;
-        if (c.pending)
+        if (c.pending) {
             EXPECT_TRUE(static_cast<bool>(GameController::Instance().adsManager->rewardedVideoCB))
                 << "the receiver clears it, not the adapter";
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/services/local_notifications.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/rect_placement.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "support/recorder.h"
@@ -27,10 +28,7 @@ struct DriverFixture {
         GameObject& canvas = engine.createObject<RectTransform>("Canvas");
         canvas.addComponent<Canvas>();
         for (const char* menu : {"MainMenu", "Settings"}) {
-            GameObject& panel = engine.createObject<RectTransform>(menu, &canvas);
-            auto& rect = static_cast<RectTransform&>(panel.transform());
-            rect.setAnchors({0, 0}, {1, 1});
-            rect.setSizeDelta({0, 0});
+            GameObject& panel = createFilling(engine, menu, &canvas);
             addButton(panel, "Back", {100, 100});
         }
         GameObject& play = addButton(*engine.find("MainMenu"), "Play", {640, 360});
@@ -43,11 +41,7 @@ struct DriverFixture {
     }
 
     GameObject& addButton(GameObject& parent, const char* name, Vec2 at) {
-        GameObject& o = engine.createObject<RectTransform>(name, &parent);
-        auto& rect = static_cast<RectTransform&>(o.transform());
-        rect.setAnchors({0, 0}, {0, 0});
-        rect.setSizeDelta({160, 60});
-        rect.setAnchoredPosition(at);
+        GameObject& o = createRect(engine, name, &parent, {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .anchoredPosition = at, .sizeDelta = {160, 60}});
         o.addComponent<Button>();
         return o;
     }

@@ -73,9 +73,9 @@ TEST(EventHub, SubscribeTwiceCallsTwiceAndUnsubscribeTakesTheNewestMatch) {
     std::vector<std::string> calls;
     int a = 0, b = 0;
     GameEvent& e = EventManager::gameRetried();
-    e.subscribe({&a, "m", [&] { calls.push_back("a1"); }});
-    e.subscribe({&b, "m", [&] { calls.push_back("b"); }});
-    e.subscribe({&a, "m", [&] { calls.push_back("a2"); }});
+    e.subscribe(EventHandler::plain(&a, "m", [&] { calls.push_back("a1"); }));
+    e.subscribe(EventHandler::plain(&b, "m", [&] { calls.push_back("b"); }));
+    e.subscribe(EventHandler::plain(&a, "m", [&] { calls.push_back("a2"); }));
     e.raise();
     EXPECT_EQ(calls, (std::vector<std::string>{"a1", "b", "a2"}));
     calls.clear();

@@ -87,8 +87,9 @@ TEST(MissionReaderRead, CountsEveryTopLevelKeyAndReadsTheMissionsUnderIt) {
         EXPECT_THAT(lines, IsSupersetOf(countLines(c.keys)));
         EXPECT_EQ(cat.briefings(), c.missions);
         EXPECT_EQ(cat.reader.allMissions.count(), c.keys);
-        if (c.missions.size() > 1)
+        if (c.missions.size() > 1) {
             EXPECT_EQ(cat.reader.getMissionWithIndex(2)->missionBriefings, c.missions[1]);
+        }
     }
 }
 

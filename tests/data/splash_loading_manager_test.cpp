@@ -107,8 +107,9 @@ TEST(SplashDownload, UsesTheFetchedCopyOnlyWhenItsVersionIsHigher) {
         EXPECT_EQ(s.engine.prefs().hasKey("MissionVersion"), c.versionStored);
         for (const std::string& line : c.lines)
             EXPECT_THAT(lines, Contains(line));
-        if (c.status == 200)
+        if (c.status == 200) {
             EXPECT_THAT(lines, Contains("VEXO :: " + c.body));
+        }
         EXPECT_FLOAT_EQ(s.bar->value(), 1.0f);
         EXPECT_EQ(s.mainMenuLoads, 1);
     }
@@ -179,8 +180,9 @@ TEST(SplashDownload, GoesOnWhenBuiltInCopiesAreMissing) {
             s.server.serve("/missions.json", "not a missions file");
             const auto lines = s.fetch(s.server.url("/missions.json"));
             EXPECT_EQ(s.source(), c.source);
-            if (c.line)
+            if (c.line) {
                 EXPECT_THAT(lines, Contains(std::string(c.line)));
+            }
             EXPECT_EQ(s.mainMenuLoads, 1);
         }
     }

@@ -219,7 +219,7 @@ TEST(StartUpUpdate, UnusableDocumentsChangeNothingOnTheDevice) {
 }
 
 TEST(StartUpUpdate, ABadUpdateDownloadKeepsTheStoredVersion) {
-    for (const std::string body : {std::string("<version><number>x</number></version>"), std::string("not xml <")}) {
+    for (const std::string& body : {std::string("<version><number>x</number></version>"), std::string("not xml <")}) {
         SCOPED_TRACE(body);
         Updater u;
         u.allCurrent();

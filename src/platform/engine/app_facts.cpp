@@ -4,13 +4,8 @@
 
 namespace vexo {
 
-namespace {
-bool startsWith(std::string_view s, std::string_view prefix) {
-    return s.size() >= prefix.size() && s.substr(0, prefix.size()) == prefix;
-}
-
-bool isOpenableUrl(std::string_view url) {
-    if (!startsWith(url, "http://") && !startsWith(url, "https://"))
+bool AppFacts::isOpenableUrl(std::string_view url) {
+    if (!url.starts_with("http://") && !url.starts_with("https://"))
         return false;
     // Control characters and blanks have no place in an address handed to another program.
     for (unsigned char c : url)
@@ -18,7 +13,6 @@ bool isOpenableUrl(std::string_view url) {
             return false;
     return true;
 }
-} // namespace
 
 bool AppFacts::openURL(std::string_view url) {
     if (!isOpenableUrl(url)) {

@@ -24,6 +24,8 @@ public:
     // Opens an http or https address with the system's handler. Anything else is refused
     // with a log line, since an address from data must never start arbitrary programs.
     bool openURL(std::string_view url);
+    // http or https, with no blanks or control characters.
+    static bool isOpenableUrl(std::string_view url);
     const std::vector<std::string>& openedUrls() const { return m_openedUrls; }
     // The front end decides how an address is opened; headless runs only record it.
     void setUrlOpener(std::function<void(const std::string&)> opener) { m_opener = std::move(opener); }

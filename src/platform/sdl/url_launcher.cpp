@@ -4,25 +4,15 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include "platform/engine/app_facts.h"
 #include "platform/engine/log.h"
 
 extern char** environ;
 
 namespace vexo::sdl {
 
-namespace {
-bool isWebAddress(const std::string& url) {
-    if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0)
-        return false;
-    for (unsigned char c : url)
-        if (c <= 0x20 || c == 0x7f)
-            return false;
-    return true;
-}
-} // namespace
-
 bool UrlLauncher::open(const std::string& url) {
-    if (!isWebAddress(url)) {
+    if (!AppFacts::isOpenableUrl(url)) {
         Debug::logWarning("vexo :: not opening \"" + url + "\": only http and https addresses are opened");
         return false;
     }

@@ -17,6 +17,11 @@ struct RectPlacement {
     Vec2 pivot{0.5f, 0.5f};
     Vec2 anchoredPosition{0.0f, 0.0f};
     Vec2 sizeDelta{100.0f, 100.0f};
+
+    // The rectangle `r` measured from the parent's lower-left corner.
+    static RectPlacement fromLowerLeft(Rect r) {
+        return {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {r.x, r.y}, {r.width, r.height}};
+    }
 };
 
 // A RectTransform object under `parent` laid out by `place`.

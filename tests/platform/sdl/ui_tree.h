@@ -4,19 +4,14 @@
 #include "platform/engine/engine.h"
 #include "platform/sdl/sprite_table.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/rect_placement.h"
 #include "platform/ui/rect_transform.h"
 
 namespace vexo::test {
 
 // A rectangle at (x, y) of w x h inside `parent`, whose own rectangle starts at its lower left.
 inline GameObject& addRect(Engine& engine, GameObject& parent, const char* name, Rect r) {
-    GameObject& o = engine.createObject<RectTransform>(name, &parent);
-    auto& rt = static_cast<RectTransform&>(o.transform());
-    rt.setAnchors({0, 0}, {0, 0});
-    rt.setPivot({0, 0});
-    rt.setAnchoredPosition({r.x, r.y});
-    rt.setSizeDelta({r.width, r.height});
-    return o;
+    return createRect(engine, name, &parent, RectPlacement::fromLowerLeft(r));
 }
 
 // Sprites of plain, easily told colours over a black backdrop.

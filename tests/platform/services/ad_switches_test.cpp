@@ -39,8 +39,9 @@ TEST(AdSwitchSetting, AcceptsOnlyKnownNamesAndWellFormedValues) {
         if (!c.accepted) {
             const auto after = engine.settings().get(c.name);
             EXPECT_EQ(before.has_value(), after.has_value()) << c.name;
-            if (before && after)
+            if (before && after) {
                 EXPECT_EQ(before->text, after->text) << c.name << ": a refused value changes nothing";
+            }
         }
     }
 }

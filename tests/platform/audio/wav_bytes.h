@@ -17,9 +17,6 @@ struct WavShape {
     bool dataFirst = false;
 };
 
-// The earlier name, still used by the mixer tests.
-using WavSpec = WavShape;
-
 inline void putU32(std::string& s, uint32_t v) {
     for (int i = 0; i < 4; ++i)
         s.push_back(static_cast<char>((v >> (8 * i)) & 0xff));

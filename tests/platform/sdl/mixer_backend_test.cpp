@@ -19,9 +19,9 @@ protected:
     void SetUp() override {
         folder = std::filesystem::temp_directory_path() / ("vexo-sdl-mixer-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
-        test::WavSpec spec;
-        spec.frames = 22050 * 2; // two seconds: still playing when the test looks
-        std::ofstream(folder / "beep.wav", std::ios::binary) << test::wavBytes(spec);
+        test::WavShape shape;
+        shape.frames = 22050 * 2; // two seconds: still playing when the test looks
+        std::ofstream(folder / "beep.wav", std::ios::binary) << test::wavBytes(shape);
         std::ofstream(folder / "noise.wav", std::ios::binary) << "RIFF but not really";
         beep = {"beep", 2.0f, 22050, 1, folder / "beep.wav"};
         noise = {"noise", 1.0f, 22050, 1, folder / "noise.wav"};

@@ -37,6 +37,10 @@ void waitInScene(benchmark::State& state, const char* scene) {
     std::filesystem::remove_all(dataDir);
 }
 
+// The loading screen: a canvas, a filling bar, then the switch to the menus.
+void BM_DriverWait600s_MainMenu(benchmark::State& state) { waitInScene(state, "MainMenu"); }
+BENCHMARK(BM_DriverWait600s_MainMenu)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 void BM_DriverWait600s_MainMenuNew(benchmark::State& state) { waitInScene(state, "MainMenuNew"); }
 BENCHMARK(BM_DriverWait600s_MainMenuNew)->Unit(benchmark::kMillisecond)->Iterations(3);
 

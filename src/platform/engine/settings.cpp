@@ -49,12 +49,18 @@ bool Settings::mergeJson(std::string_view jsonText, std::string_view origin) {
         Debug::logError("Settings: " + std::string(origin) + " is not a JSON object; its settings are ignored");
         return false;
     }
-    // Flatten nested objects into dotted keys, depth first.
-    std::function<void(const Json&, const std::string&)> walk = [&](const Json& obj, const std::string& prefix) {
+    // Flatten nested objects into dotted keys, depth first. The depth is capped: the walk
+    // recurses, and a file of nothing but nesting would otherwise overflow the stack.
+    constexpr int kMaxNesting = 64;
+    std::function<void(const Json&, const std::string&, int)> walk = [&](const Json& obj, const std::string& prefix,
+                                                                         int depth) {
         for (auto it = obj.begin(); it != obj.end(); ++it) {
             const std::string key = prefix.empty() ? it.key() : prefix + "." + it.key();
-            if (it->is_object()) {
-                walk(*it, key);
+            if (it->is_object() && depth >= kMaxNesting) {
+                Debug::logWarning("Settings: " + std::string(origin) + ": \"" + key + "\" is nested more than " +
+                                  std::to_string(kMaxNesting) + " levels deep; ignored");
+            } else if (it->is_object()) {
+                walk(*it, key, depth + 1);
             } else if (auto v = valueOf(*it)) {
                 put(key, std::move(*v));
             } else {
@@ -62,7 +68,7 @@ bool Settings::mergeJson(std::string_view jsonText, std::string_view origin) {
             }
         }
     };
-    walk(root, "");
+    walk(root, "", 1);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/engine/settings.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -129,13 +130,11 @@ double Settings::getNumber(std::string_view key, double fallback) const {
     if (v.kind == Value::Kind::Number)
         return v.number;
     if (v.kind == Value::Kind::String) {
-        try {
-            size_t used = 0;
-            double d = std::stod(v.text, &used);
-            if (used == v.text.size() && std::isfinite(d))
-                return d;
-        } catch (...) {
-        }
+        double d = 0.0;
+        const char* end = v.text.data() + v.text.size();
+        auto [stop, ec] = std::from_chars(v.text.data(), end, d);
+        if (ec == std::errc() && stop == end && std::isfinite(d))
+            return d;
     }
     Debug::logWarning("Settings: \"" + std::string(key) + "\" is not a number; using the default");
     return fallback;

@@ -131,8 +131,11 @@ double Settings::getNumber(std::string_view key, double fallback) const {
         return v.number;
     if (v.kind == Value::Kind::String) {
         double d = 0.0;
-        const char* end = v.text.data() + v.text.size();
-        auto [stop, ec] = std::from_chars(v.text.data(), end, d);
+        const char* begin = v.text.data();
+        const char* end = begin + v.text.size();
+        if (begin != end && *begin == '+')
+            ++begin;
+        auto [stop, ec] = std::from_chars(begin, end, d);
         if (ec == std::errc() && stop == end && std::isfinite(d))
             return d;
     }

@@ -50,13 +50,8 @@ void Engine::loadSettingsFiles() {
     for (const auto& folder : {m_resources.builtInFolder(), m_resources.overlayFolder()}) {
         if (folder.empty())
             continue;
-        const std::filesystem::path file = folder / "settings.json";
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(file, ec))
-            continue;
-        Resources single(folder);
-        if (auto text = single.loadText("settings.json"))
-            m_settings.mergeJson(*text, file.string());
+        if (auto text = Resources(folder).loadText("settings.json"))
+            m_settings.mergeJson(*text, (folder / "settings.json").string());
     }
 }
 
@@ -323,7 +318,7 @@ void Engine::destroy(GameObject& object) {
     if (object.m_destroyQueued)
         return;
     object.m_destroyQueued = true;
-    // The hooks still have to run, so remember who was enabled before cutting liveness.
+    // Liveness ends now; the hooks run and the memory goes at the end of the frame.
     m_destroyQueue.push_back(&object);
     markDeadTree(object);
 }

@@ -62,7 +62,7 @@ void RewardpopupUIController::okPressed() {
         gameObject().setActive(false);
     } else if (endCB == 0) {
         if (auto* screens = engine().findObjectOfType<UIScreensHandler>())
-            screens->setScreen(UIScreensHandler::kMainMenu);
+            screens->setScreen(ScreenId::MainMenu);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "gameplay/rewardpopup_ui_controller.h"
+#include "ui/rewardpopup_ui_controller.h"
 
 #include "core/game_controller.h"
 #include "platform/ui/canvas_group.h"

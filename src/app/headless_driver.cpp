@@ -10,6 +10,7 @@ HeadlessDriver::HeadlessDriver(Engine& engine, double frameTime, std::ostream& o
     addEngineCommands(*this);
     addGameCommands(*this);
     addScreenshotCommand(*this);
+    addInputCommands(*this);
 }
 
 void HeadlessDriver::addCommand(std::string name, std::string usage, Handler handler) {

@@ -12,9 +12,8 @@ public:
     float viewWidth = 16.0f; // world units across the screen
     float followSpeed = 6.0f;
     float x = 0.0f;          // the view's centre
-    // Screen mapping: pixels per unit along x and height, per unit of depth, and the
-    // screen row (from the top, 720 high) of depth 0.
-    float pixelsPerUnit = 80.0f;
+    // Screen mapping: pixels per unit of depth, and the screen row (from the top, 720
+    // high) of depth 0. Along x and height a unit is 1280 / viewWidth pixels.
     float pixelsPerDepth = 50.0f;
     float groundRow = 640.0f;
 
@@ -24,6 +23,7 @@ public:
 
     // A world point as a pixel of the 1280 x 720 view, from its top-left corner.
     Vec2 toView(Vec3 world) const;
+    float pixelsPerUnit() const { return 1280.0f / viewWidth; }
 
     static CameraFollow* current(Engine& engine);
 

@@ -26,6 +26,8 @@ public:
     float knockBackSpeed = 4.0f;
     // The tag of what this unit's attacks hit: "Enemy" for the player, "Player" for enemies.
     std::string targetTag;
+    // Whether its attacks also break props tagged "Destroyable".
+    bool hitsProps = false;
 
     UNITSTATE state() const;
     void setState(UNITSTATE s);
@@ -58,6 +60,8 @@ protected:
     float stateTime() const { return m_stateTime; }
     void resetStateTime() { m_stateTime = 0.0f; }
     virtual void onDeath() {}
+    // A unit may raise its guard as a hit comes in; true when it did.
+    virtual bool raiseGuard(const DamageObject&) { return false; }
     virtual void onHitTaken() {}
 
     float m_height = 0.0f;

@@ -51,6 +51,7 @@ public:
 protected:
     void onDeath() override;
     void onHitTaken() override;
+    bool raiseGuard(const DamageObject& damage) override;
 
 private:
     void updateAttack(float dt);

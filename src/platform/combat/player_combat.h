@@ -26,6 +26,8 @@ public:
 
     PlayerCombat();
     void awake() override;
+    void onEnable() override;
+    void onDisable() override;
     void update() override;
 
     // Input, also for scripts and tests: what a press of the action does in this state.
@@ -59,6 +61,7 @@ private:
     double m_punchEnd = -100.0;
     double m_kickEnd = -100.0;
     bool m_deathHandled = false;
+    int m_actionListener = 0;
 };
 
 } // namespace vexo

@@ -1,0 +1,84 @@
+#include "platform/combat/enemy_wave_system.h"
+
+#include "platform/combat/combat_effects.h"
+#include "platform/combat/enemy_ai.h"
+#include "platform/combat/menu_manager.h"
+#include "platform/combat/plane_bounds.h"
+#include "platform/combat/ui_fader.h"
+#include "platform/engine/engine.h"
+
+namespace vexo {
+
+EnemyWaveSystem::EnemyWaveSystem() {
+    field("currentWave", [this] { return m_current; });
+    field("enemiesAlive", [this] { return enemiesAlive(); });
+    field("waveCount", [this] { return static_cast<int>(EnemyWaves.size()); });
+}
+
+UiEvent<>& EnemyWaveSystem::onLevelComplete(Engine& engine) { return engine.statics<Statics>().onLevelComplete; }
+
+int EnemyWaveSystem::enemiesAlive() const {
+    int alive = 0;
+    for (const Ref<GameObject>& o : m_alive)
+        if (o) {
+            auto* enemy = o->getComponent<EnemyAI>();
+            if (!enemy || !enemy->isDead())
+                ++alive;
+        }
+    return alive;
+}
+
+void EnemyWaveSystem::onEnable() {
+    if (m_current < 0 && !m_finished)
+        startWave(0);
+}
+
+void EnemyWaveSystem::startWave(int index) {
+    m_current = index;
+    if (index >= static_cast<int>(EnemyWaves.size()))
+        return;
+    const EnemyWave& wave = EnemyWaves[static_cast<size_t>(index)];
+    PlaneBounds& bounds = PlaneBounds::of(engine());
+    bounds.minX = wave.areaMinX;
+    bounds.maxX = wave.areaMaxX;
+    m_alive.clear();
+    for (const EnemySpawn& spawn : wave.enemies) {
+        GameObject* enemy = engine().instantiate(spawn.enemyTemplate);
+        if (!enemy)
+            continue;
+        enemy->transform().setPosition(spawn.position);
+        m_alive.emplace_back(*enemy);
+    }
+    Debug::log("EnemyWaveSystem: wave " + std::to_string(index + 1) + " of " + std::to_string(EnemyWaves.size()) +
+               " with " + std::to_string(m_alive.size()) + " enemies");
+}
+
+void EnemyWaveSystem::update() {
+    if (m_finished || m_current < 0 || enemiesAlive() > 0)
+        return;
+    if (m_current + 1 < static_cast<int>(EnemyWaves.size())) {
+        startWave(m_current + 1);
+        return;
+    }
+    m_finished = true;
+    onLevelComplete(engine()).invoke();
+    startRoutine("LevelComplete", finish());
+}
+
+Routine EnemyWaveSystem::finish() {
+    Engine& e = engine();
+    CombatEffects::slowMotion(e, slowMotionScale, slowMotionDuration);
+    co_await secondsRealtime(slowMotionDuration);
+    MenuManager* menus = e.findObjectOfType<MenuManager>();
+    UIFader* fader = menus ? menus->fader.get() : nullptr;
+    if (fader) {
+        fader->Fade(UIFader::FadeDir::Out, fadeDuration);
+        co_await seconds(fadeDuration);
+    }
+    if (menus)
+        menus->showMenu("LevelComplete", MenuManager::Others::Keep);
+    if (fader)
+        fader->Fade(UIFader::FadeDir::In, fadeDuration);
+}
+
+} // namespace vexo

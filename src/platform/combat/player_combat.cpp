@@ -1,0 +1,212 @@
+#include "platform/combat/player_combat.h"
+
+#include <cmath>
+
+#include "platform/combat/combat_effects.h"
+#include "platform/combat/enemy_ai.h"
+#include "platform/combat/health_system.h"
+#include "platform/combat/input_manager.h"
+#include "platform/combat/menu_manager.h"
+#include "platform/combat/ui_fader.h"
+#include "platform/engine/engine.h"
+
+namespace vexo {
+
+namespace {
+
+// The share of an attack's duration after which its box strikes.
+constexpr float kStrikeAt = 0.4f;
+
+bool isFree(UNITSTATE s) { return s == UNITSTATE::IDLE || s == UNITSTATE::WALK || s == UNITSTATE::DEFEND; }
+
+bool isAttack(UNITSTATE s) {
+    return s == UNITSTATE::PUNCH || s == UNITSTATE::KICK || s == UNITSTATE::GROUNDPUNCH || s == UNITSTATE::GROUNDKICK;
+}
+
+} // namespace
+
+PlayerCombat::PlayerCombat() {
+    targetTag = "Enemy";
+    hitsProps = true;
+    field("walkSpeed", walkSpeed);
+    field("jumpForce", jumpForce);
+    field("punchComboIndex", [this] { return m_punchIndex; });
+    field("kickComboIndex", [this] { return m_kickIndex; });
+    expose("Revive", &PlayerCombat::Revive);
+}
+
+void PlayerCombat::awake() {
+    CombatUnit::awake();
+    gameObject().setTag("Player");
+}
+
+void PlayerCombat::onEnable() {
+    m_actionListener = InputManager::events(engine()).onCombatInputEvent.addListener(
+        [this](INPUTACTION action) { doAction(action); });
+}
+
+void PlayerCombat::onDisable() { InputManager::events(engine()).onCombatInputEvent.removeListener(m_actionListener); }
+
+void PlayerCombat::Revive() {
+    stopRoutine("GameOver");
+    m_deathHandled = false;
+    m_height = 0.0f;
+    m_verticalSpeed = 0.0f;
+    m_knockBackX = 0.0f;
+    m_attack = nullptr;
+    setState(UNITSTATE::IDLE);
+    if (HealthSystem* h = health())
+        h->AddHealth(h->MaxHp);
+}
+
+void PlayerCombat::readInput() {
+    InputManager* input = InputManager::current(engine());
+    if (!input)
+        return;
+    m_move = input->direction();
+    m_defendHeld = input->defendHeld();
+}
+
+void PlayerCombat::doAction(INPUTACTION action) {
+    if (isDead())
+        return;
+    const UNITSTATE s = state();
+    if (action == INPUTACTION::KICK && s == UNITSTATE::JUMPING) {
+        m_attack = &JumpKickData;
+        m_attackStruck = false;
+        setState(UNITSTATE::JUMPKICK);
+        return;
+    }
+    if (!isFree(s))
+        return;
+    switch (action) {
+    case INPUTACTION::JUMP:
+        setState(UNITSTATE::JUMPING);
+        startJump(jumpForce);
+        break;
+    case INPUTACTION::PUNCH:
+        if (enemyLyingInReach(GroundPunchData))
+            startAttack(GroundPunchData, UNITSTATE::GROUNDPUNCH);
+        else
+            comboAttack(PunchCombo, m_punchIndex, m_punchEnd, UNITSTATE::PUNCH);
+        break;
+    case INPUTACTION::KICK:
+        if (enemyLyingInReach(GroundKickData))
+            startAttack(GroundKickData, UNITSTATE::GROUNDKICK);
+        else
+            comboAttack(KickCombo, m_kickIndex, m_kickEnd, UNITSTATE::KICK);
+        break;
+    case INPUTACTION::DEFEND:
+        setState(UNITSTATE::DEFEND);
+        break;
+    }
+}
+
+void PlayerCombat::comboAttack(std::vector<DamageObject>& combo, int& index, double& lastEnd, UNITSTATE pose) {
+    if (combo.empty())
+        return;
+    if (index >= static_cast<int>(combo.size()))
+        index = 0;
+    // The previous attack of the list says how long the combo waits for the next press.
+    const int previous = index == 0 ? static_cast<int>(combo.size()) - 1 : index - 1;
+    if (engine().time().time - lastEnd > combo[static_cast<size_t>(previous)].comboResetTime)
+        index = 0;
+    startAttack(combo[static_cast<size_t>(index)], pose);
+    index = (index + 1) % static_cast<int>(combo.size());
+}
+
+void PlayerCombat::startAttack(const DamageObject& attack, UNITSTATE pose) {
+    m_attack = &attack;
+    m_attackStruck = false;
+    setState(pose);
+}
+
+bool PlayerCombat::enemyLyingInReach(const DamageObject& attack) const {
+    const Vec3 here = transform().position();
+    for (EnemyAI* enemy : engine().findObjectsOfType<EnemyAI>()) {
+        if (!enemy->isLyingDown() || enemy->isDead())
+            continue;
+        const Vec3 p = enemy->transform().position();
+        const float ahead = (p.x - here.x) * facingSign(currentDirection);
+        if (ahead >= 0.0f && ahead <= attack.collDistance + attack.CollSize && std::fabs(p.z - here.z) < 0.6f)
+            return true;
+    }
+    return false;
+}
+
+void PlayerCombat::updateAttack(float) {
+    if (!m_attack) {
+        setState(UNITSTATE::IDLE);
+        return;
+    }
+    if (!m_attackStruck && stateTime() >= m_attack->duration * kStrikeAt) {
+        m_attackStruck = true;
+        strike(*m_attack);
+    }
+    if (stateTime() >= m_attack->duration) {
+        const double now = engine().time().time;
+        if (state() == UNITSTATE::PUNCH)
+            m_punchEnd = now;
+        else if (state() == UNITSTATE::KICK)
+            m_kickEnd = now;
+        m_attack = nullptr;
+        setState(UNITSTATE::IDLE);
+    }
+}
+
+void PlayerCombat::update() {
+    const float dt = engine().time().deltaTime;
+    if (dt <= 0.0f)
+        return;
+    readInput();
+    if (updateReactions(dt))
+        return;
+    const UNITSTATE s = state();
+    if (s == UNITSTATE::JUMPING || s == UNITSTATE::JUMPKICK) {
+        movePlane({m_move.x * walkSpeed, m_move.y * depthSpeed}, dt);
+        if (s == UNITSTATE::JUMPKICK && m_attack && !m_attackStruck && stateTime() >= 0.1f)
+            m_attackStruck = strike(*m_attack) > 0;
+        if (updateJump(dt, gravity)) {
+            m_attack = nullptr;
+            setState(UNITSTATE::IDLE);
+        }
+        return;
+    }
+    if (isAttack(s)) {
+        updateAttack(dt);
+        return;
+    }
+    if (m_defendHeld) {
+        setState(UNITSTATE::DEFEND);
+        return;
+    }
+    if (std::fabs(m_move.x) > 0.1f || std::fabs(m_move.y) > 0.1f) {
+        if (std::fabs(m_move.x) > 0.1f)
+            currentDirection = m_move.x < 0.0f ? DIRECTION::Right : DIRECTION::Left;
+        movePlane({m_move.x * walkSpeed, m_move.y * depthSpeed}, dt);
+        setState(UNITSTATE::WALK);
+    } else {
+        setState(UNITSTATE::IDLE);
+    }
+}
+
+void PlayerCombat::onDeath() {
+    if (m_deathHandled)
+        return;
+    m_deathHandled = true;
+    startRoutine("GameOver", [](PlayerCombat* self, float delay, float fade) -> Routine {
+        co_await seconds(delay);
+        MenuManager* menus = self->engine().findObjectOfType<MenuManager>();
+        UIFader* fader = menus ? menus->fader.get() : nullptr;
+        if (fader) {
+            fader->Fade(UIFader::FadeDir::Out, fade);
+            co_await seconds(fade);
+        }
+        if (menus)
+            menus->showMenu("GameOver", MenuManager::Others::Keep);
+        if (fader)
+            fader->Fade(UIFader::FadeDir::In, fade);
+    }(this, gameOverDelay, gameOverFade));
+}
+
+} // namespace vexo

@@ -2,11 +2,11 @@
 // One wave set per stage number; switches on the set of the current stage.
 #include <vector>
 
+#include "platform/combat/enemy_wave_system.h"
 #include "platform/engine/component.h"
 
 namespace vexo {
 
-class EnemyWaveSystem;
 
 class EnemyWaveSystemManager : public Component {
 public:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/combat/plane_bounds.h"
+#include "platform/combat/player_combat.h"
 #include "platform/engine/engine.h"
 
 namespace vexo {
@@ -29,8 +30,14 @@ void CameraFollow::snap() {
 }
 
 void CameraFollow::lateUpdate() {
-    if (!target)
+    if (!target) {
+        // The player is spawned by the scene; the camera picks it up and starts on it.
+        if (auto* player = engine().findObjectOfType<PlayerCombat>()) {
+            target = Ref<GameObject>(player->gameObject());
+            snap();
+        }
         return;
+    }
     const float wanted = heldX(target->transform().position().x);
     const float dt = engine().time().unscaledDeltaTime;
     x += (wanted - x) * std::min(1.0f, followSpeed * dt);

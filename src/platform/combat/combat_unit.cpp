@@ -73,7 +73,7 @@ void CombatUnit::Hit(const DamageObject& damage) {
         if (facingAttacker) {
             setState(UNITSTATE::DEFEND);
             m_stateTime = 0.0f;
-            CombatEffects::sound(e, "Defend", here);
+            CombatEffects::sound(e, "swoosh", here);
             return;
         }
     }

@@ -15,6 +15,10 @@ class EnemyAI : public CombatUnit {
 public:
     std::string enemyName = "Enemy";
     ENEMYTACTIC enemyTactic = ENEMYTACTIC::ENGAGE;
+    // The tactic it keeps while others have their turn to engage.
+    ENEMYTACTIC waitingTactic = ENEMYTACTIC::KEEPMEDIUMDISTANCE;
+    // Bosses engage whatever their turn.
+    bool alwaysEngage = false;
     std::vector<DamageObject> attackList;
     float attackRangeDistance = 1.1f;
     float closeRangeDistance = 2.2f;

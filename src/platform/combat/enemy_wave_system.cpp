@@ -1,5 +1,7 @@
 #include "platform/combat/enemy_wave_system.h"
 
+#include <algorithm>
+
 #include "platform/combat/combat_effects.h"
 #include "platform/combat/enemy_ai.h"
 #include "platform/combat/menu_manager.h"
@@ -8,6 +10,10 @@
 #include "platform/engine/engine.h"
 
 namespace vexo {
+
+namespace {
+constexpr double kTacticsPeriod = 0.5;
+}
 
 EnemyWaveSystem::EnemyWaveSystem() {
     field("currentWave", [this] { return m_current; });
@@ -53,7 +59,27 @@ void EnemyWaveSystem::startWave(int index) {
                " with " + std::to_string(m_alive.size()) + " enemies");
 }
 
+void EnemyWaveSystem::assignTactics() {
+    std::vector<std::pair<float, EnemyAI*>> byDistance;
+    for (const Ref<GameObject>& o : m_alive)
+        if (o)
+            if (auto* enemy = o->getComponent<EnemyAI>(); enemy && !enemy->isDead())
+                byDistance.emplace_back(enemy->distanceToTarget(), enemy);
+    std::stable_sort(byDistance.begin(), byDistance.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    int engaged = 0;
+    for (auto& [distance, enemy] : byDistance) {
+        const bool turn = enemy->alwaysEngage || engaged < maxAttackers;
+        enemy->enemyTactic = turn ? ENEMYTACTIC::ENGAGE : enemy->waitingTactic;
+        engaged += turn && !enemy->alwaysEngage ? 1 : 0;
+    }
+}
+
 void EnemyWaveSystem::update() {
+    if (!m_finished && m_current >= 0 && engine().time().time >= m_nextTactics) {
+        m_nextTactics = engine().time().time + kTacticsPeriod;
+        assignTactics();
+    }
     if (m_finished || m_current < 0 || enemiesAlive() > 0)
         return;
     if (m_current + 1 < static_cast<int>(EnemyWaves.size())) {

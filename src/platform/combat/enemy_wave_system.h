@@ -26,6 +26,9 @@ struct EnemyWave {
 class EnemyWaveSystem : public Component {
 public:
     std::vector<EnemyWave> EnemyWaves;
+    // How many enemies engage the player at once: the nearest ones; the others keep
+    // their waiting tactic until one of these falls.
+    int maxAttackers = 2;
     float slowMotionScale = 0.3f;
     float slowMotionDuration = 1.2f; // game seconds
     float fadeDuration = 0.5f;
@@ -46,11 +49,13 @@ private:
         UiEvent<> onLevelComplete;
     };
     void startWave(int index);
+    void assignTactics();
     Routine finish();
 
     int m_current = -1;
     bool m_finished = false;
     std::vector<Ref<GameObject>> m_alive;
+    double m_nextTactics = 0.0;
 };
 
 } // namespace vexo

@@ -149,7 +149,23 @@ int CombatUnit::strike(const DamageObject& attack) {
     return hits;
 }
 
+bool CombatUnit::blockedTowards(float dx) const {
+    const Vec3 here = transform().position();
+    for (const CombatUnit* other : engine().findObjectsOfType<CombatUnit>()) {
+        if (other == this || other->isDead() || other->isLyingDown() || other->gameObject().tag() == gameObject().tag())
+            continue;
+        const Vec3 p = other->transform().position();
+        const float ahead = (p.x - here.x) * (dx < 0.0f ? -1.0f : 1.0f);
+        if (ahead > 0.0f && ahead < kBodyHalfWidth * 2.0f && std::fabs(p.z - here.z) < kDepthReach * 0.6f)
+            return true;
+    }
+    return false;
+}
+
 void CombatUnit::movePlane(Vec2 v, float dt) {
+    // Opponents do not walk through each other; a knock-back still slides past.
+    if (v.x != 0.0f && m_knockBackX == 0.0f && blockedTowards(v.x))
+        v.x = 0.0f;
     Vec3 p = transform().position();
     p.x += v.x * dt;
     p.z += v.y * dt;

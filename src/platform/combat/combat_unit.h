@@ -72,6 +72,8 @@ protected:
 
 private:
     void applyHeight();
+    // An opponent stands right in front in the direction of `dx`.
+    bool blockedTowards(float dx) const;
 };
 
 } // namespace vexo

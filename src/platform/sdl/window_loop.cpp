@@ -10,6 +10,7 @@
 #include "platform/audio/recorder_backend.h"
 #include "platform/engine/engine.h"
 #include "platform/sdl/canvas_painter.h"
+#include "platform/sdl/world_painter.h"
 #include "platform/sdl/debug_overlay.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/input_router.h"
@@ -97,6 +98,7 @@ int runWindow(Engine& engine, const WindowOptions& options) {
     const SpriteTable sprites = SpriteTable::load(engine.resources());
     FontLibrary fonts(FontLibrary::find(engine.resources()));
     CanvasPainter painter(renderer.get(), sprites, fonts);
+    WorldPainter world(painter, sprites);
     InputRouter router(engine);
     DebugOverlay overlay;
     router.onFrontEndKey = [&overlay](KeyCode key) {
@@ -126,7 +128,7 @@ int runWindow(Engine& engine, const WindowOptions& options) {
             engine.step(step);
 
         const int rate = FramePacer::framesPerSecond(engine.app().targetFrameRate);
-        painter.paint(engine, router.letterbox(), {router.pressedButton()});
+        painter.paint(engine, router.letterbox(), {router.pressedButton(), &world});
         std::vector<std::string> lines;
         if (overlay.visible()) {
             lines = overlay.lines(engine, rate);

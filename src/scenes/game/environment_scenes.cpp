@@ -39,12 +39,12 @@ void sprite(Engine& e, GameObject& parent, const std::string& name, const std::s
 
 void buildEnvironment(Engine& e, const Look& look) {
     GameObject& root = e.createObject(std::string("Environment_") + look.name);
-    const std::string prefix = std::string("fight/") + look.name + "/";
+    const std::string prefix = std::string("fight/env-") + look.name + "/";
     int i = 0;
     for (float x = kFrom; x < kTo; x += kTile, ++i) {
         sprite(e, root, "Backdrop" + std::to_string(i), prefix + "backdrop", {x + kTile / 2, 0.0f, 3.0f}, {kTile, 8.0f},
                kBackdropBias);
-        sprite(e, root, "Ground" + std::to_string(i), prefix + "ground", {x + kTile / 2, 0.0f, -0.8f}, {kTile, 2.4f},
+        sprite(e, root, "Ground" + std::to_string(i), prefix + "ground", {x + kTile / 2, 0.0f, -1.6f}, {kTile, 2.9f},
                kGroundBias);
     }
     i = 0;

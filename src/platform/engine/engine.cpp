@@ -134,12 +134,12 @@ void Engine::runStarts() {
             Component* c = ref.get();
             if (!c)
                 continue;
-            c->m_startQueued = false;
-            if (c->m_started || !c->m_enableCalled)
+            // Disabled since it was queued, or queued twice by an enable, disable, enable.
+            if (c->m_lifecycle != Component::Lifecycle::Enabled)
                 continue;
-            c->m_started = true;
+            c->m_lifecycle = Component::Lifecycle::Running;
             c->start();
-            if (c->isAlive() && c->m_enableCalled)
+            if (c->isAlive() && c->m_lifecycle == Component::Lifecycle::Running)
                 registerForFrames(*c);
         }
     }
@@ -197,31 +197,41 @@ void Engine::unregisterFromFrames(Component& c) {
 void Engine::wakeComponent(Component& c) {
     if (!c.isAlive())
         return;
-    if (!c.m_awoken) {
-        c.m_awoken = true;
+    if (c.m_lifecycle == Component::Lifecycle::New) {
+        c.m_lifecycle = Component::Lifecycle::Awake;
         c.awake();
     }
-    if (c.isAlive() && c.m_enabled && !c.m_enableCalled && c.gameObject().activeInHierarchy())
+    if (c.isAlive() && c.m_enabled && !c.enableHookRan() && c.gameObject().activeInHierarchy())
         enableComponent(c);
 }
 
 void Engine::enableComponent(Component& c) {
-    c.m_enableCalled = true;
-    if (c.m_started) {
+    using L = Component::Lifecycle;
+    assert((c.m_lifecycle == L::Awake || c.m_lifecycle == L::Paused) && "onEnable runs after awake, once per activation");
+    if (c.m_lifecycle == L::Paused) {
+        c.m_lifecycle = L::Running;
         registerForFrames(c);
-    } else if (!c.m_startQueued) {
-        c.m_startQueued = true;
+    } else {
+        c.m_lifecycle = L::Enabled;
         m_pendingStarts.emplace_back(c);
     }
     c.onEnable();
 }
 
 void Engine::disableComponent(Component& c) {
-    if (!c.m_enableCalled)
+    if (!c.enableHookRan())
         return;
-    c.m_enableCalled = false;
+    c.m_lifecycle = c.m_lifecycle == Component::Lifecycle::Running ? Component::Lifecycle::Paused : Component::Lifecycle::Awake;
     unregisterFromFrames(c);
     c.onDisable();
+}
+
+void Engine::finishComponent(Component& c) {
+    const bool woke = c.hasWoken();
+    assert(!c.enableHookRan() && "onDisable runs before onDestroy");
+    c.m_lifecycle = Component::Lifecycle::Destroyed;
+    if (woke)
+        c.onDestroy();
 }
 
 void Engine::propagateActivation(GameObject& object, bool active) {
@@ -233,7 +243,7 @@ void Engine::propagateActivation(GameObject& object, bool active) {
             return;
         Component& c = *components[i];
         if (active) {
-            if (!c.m_awoken && inBatch())
+            if (c.m_lifecycle == Component::Lifecycle::New && inBatch())
                 continue; // the batch wakes it in creation order
             wakeComponent(c);
         } else {
@@ -350,20 +360,15 @@ void Engine::runDelayedDestroys() {
 
 void Engine::runDisableHooks(GameObject& object) {
     for (auto& c : object.m_components)
-        if (c->m_enableCalled) {
-            c->m_enableCalled = false;
-            c->onDisable();
-        }
+        disableComponent(*c);
     for (auto& child : object.m_children)
         runDisableHooks(*child);
 }
 
 void Engine::runDestroyHooks(GameObject& object) {
     for (auto& c : object.m_components)
-        if (c->m_awoken) {
-            c->m_awoken = false; // once only
-            c->onDestroy();
-        }
+        if (c->m_lifecycle != Component::Lifecycle::Destroyed) // once only
+            finishComponent(*c);
     for (auto& child : object.m_children)
         runDestroyHooks(*child);
 }
@@ -376,14 +381,9 @@ void Engine::processDestroys() {
         for (Component* c : components) {
             if (c->gameObject().m_destroyQueued)
                 continue; // goes with its object
-            if (c->m_enableCalled) {
-                c->m_enableCalled = false;
-                c->onDisable();
-            }
-            if (c->m_awoken) {
-                c->m_awoken = false;
-                c->onDestroy();
-            }
+            disableComponent(*c);
+            if (c->m_lifecycle != Component::Lifecycle::Destroyed)
+                finishComponent(*c);
         }
         for (Component* c : components) {
             if (c->gameObject().m_destroyQueued)

@@ -233,6 +233,8 @@ private:
     void wakeComponent(Component& c);
     void enableComponent(Component& c);
     void disableComponent(Component& c);
+    // onDestroy, once, if awake ran; after disableComponent.
+    void finishComponent(Component& c);
     void propagateActivation(GameObject& object, bool active);
     void markDeadTree(GameObject& object);
     void markComponentDead(Component& c);

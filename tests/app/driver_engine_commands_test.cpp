@@ -116,7 +116,7 @@ TEST(HeadlessDriverProcess, AStartFromTheOpeningSceneReachesTheMenusAndServiceCo
               "ok\n"
               "error: cannot set ad switch bogus to on\n"
               "ok\n"
-              "error: usage: net online|offline\n"
+              "error: usage: net [online|offline]\n"
               "ok\n"
               "screen none\n"
               "ok\n"

@@ -30,11 +30,21 @@ Log* Log::current() { return g_current; }
 void Log::write(LogLevel level, std::string_view line) {
     if (m_keep)
         m_kept.emplace_back(line);
-    if (m_echo)
+    if (m_echo && level >= m_echoFrom)
         std::fprintf(stderr, "[%s] %.*s\n", levelName(level), static_cast<int>(line.size()), line.data());
+    if (m_file) {
+        std::fprintf(m_file.get(), "[%s] %.*s\n", levelName(level), static_cast<int>(line.size()), line.data());
+        // A crash must not take the last lines with it.
+        std::fflush(m_file.get());
+    }
     // A sink may add or remove sinks; iterate over a copy of the ids.
     for (size_t i = 0; i < m_sinks.size(); ++i)
         m_sinks[i].sink(level, line);
+}
+
+bool Log::writeToFile(const std::filesystem::path& path) {
+    m_file.reset(std::fopen(path.c_str(), "w"));
+    return m_file != nullptr;
 }
 
 int Log::addSink(Sink sink) {

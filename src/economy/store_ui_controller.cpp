@@ -210,32 +210,27 @@ void StoreUIController::MediPackBuyClicked() {
     playButtonClick();
 }
 
-void StoreUIController::MissilePackClicked(int32_t pack) {
+void StoreUIController::buyCoinPack(const std::vector<int32_t>& prices, const std::vector<int32_t>& counts,
+                                    int32_t pack, void (StoreManager::*give)(int32_t)) {
     StoreManager& l = ledger();
-    const int32_t price = entry(l.missilePackCoinPrice, pack);
+    const int32_t price = entry(prices, pack);
     if (l.GetTotalCoinsCount() < price) {
         notEnoughCoins();
     } else {
         l.consumeCoins(price);
-        l.GiveMissile(entry(l.missilePackItemCount, pack));
+        (l.*give)(entry(counts, pack));
         playStoreProduct();
     }
     UpdateUI();
     raiseStoreUpdate();
 }
 
+void StoreUIController::MissilePackClicked(int32_t pack) {
+    buyCoinPack(ledger().missilePackCoinPrice, ledger().missilePackItemCount, pack, &StoreManager::GiveMissile);
+}
+
 void StoreUIController::AirStrikePackClicked(int32_t pack) {
-    StoreManager& l = ledger();
-    const int32_t price = entry(l.airStrikePackCoinPrice, pack);
-    if (l.GetTotalCoinsCount() < price) {
-        notEnoughCoins();
-    } else {
-        l.consumeCoins(price);
-        l.GiveAirStrike(entry(l.airStrikePackItemCount, pack));
-        playStoreProduct();
-    }
-    UpdateUI();
-    raiseStoreUpdate();
+    buyCoinPack(ledger().airStrikePackCoinPrice, ledger().airStrikePackItemCount, pack, &StoreManager::GiveAirStrike);
 }
 
 void StoreUIController::ArmourRightClicked() { ArmourPackClicked(wrapIndex(armourPackIndex + 1, kArmourBrowseCount)); }
@@ -322,6 +317,19 @@ void StoreUIController::UpdateUI() {
 void StoreUIController::notEnoughCoins() {
     if (GameObject* parent = gameObject().parent())
         NotEnoughCreditUI::openOver(*parent);
+}
+
+void StoreUIController::openNotEnoughCash(GameObject& screen) {
+    if (auto* store = screen.engine().findObjectOfType<StoreUIController>())
+        store->notEnoughCoins();
+    else if (GameObject* parent = screen.parent())
+        NotEnoughCreditUI::openOver(*parent);
+}
+
+void StoreUIController::refreshAfterPurchase(Engine& engine) {
+    raiseStoreUpdate();
+    if (auto* store = engine.findObjectOfType<StoreUIController>())
+        store->UpdateUI();
 }
 
 } // namespace vexo

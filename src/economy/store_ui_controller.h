@@ -83,6 +83,12 @@ public:
     void UpdateUI();
     void notEnoughCoins();
 
+    // For the weapon and character screens: the not-enough-cash window of the store screen
+    // when one is up, otherwise the same window over `screen`'s parent.
+    static void openNotEnoughCash(GameObject& screen);
+    // After their purchases: the store update event, then an active store screen's totals.
+    static void refreshAfterPurchase(Engine& engine);
+
 private:
     StoreManager& ledger();
     void setInitialValues();
@@ -93,7 +99,9 @@ private:
     void setArmourFace(Image* button, ArmourFace face);
     void showArmourLabel(ArmourFace face);
     void equipArmour(int32_t previous);
-    void playPurchase();
+    // Missiles and air strikes: a pack for coins, then `give` its count.
+    void buyCoinPack(const std::vector<int32_t>& prices, const std::vector<int32_t>& counts, int32_t pack,
+                     void (StoreManager::*give)(int32_t));
 };
 
 } // namespace vexo

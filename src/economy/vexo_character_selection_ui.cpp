@@ -14,7 +14,6 @@
 #include "platform/input/input.h"
 #include "platform/ui/text.h"
 #include "ui/hub_shortcuts.h"
-#include "ui/not_enough_credit_ui.h"
 
 namespace vexo {
 
@@ -115,23 +114,12 @@ void VexoCharacterSelectionUI::CharacterClicked(int32_t id) {
         browseTo(id);
 }
 
-void VexoCharacterSelectionUI::notEnoughCash() {
-    if (GameObject* parent = gameObject().parent())
-        NotEnoughCreditUI::openOver(*parent);
-}
-
-void VexoCharacterSelectionUI::afterPurchase() {
-    raiseStoreUpdate();
-    if (auto* store = engine().findObjectOfType<StoreUIController>())
-        store->UpdateUI();
-}
-
 void VexoCharacterSelectionUI::CharacterBuyClicked() {
     if (!bind())
         return;
     const int32_t price = characterManager->GetCharacterModelWithId(currentCharacterId).characterCost;
     if (storeManager->GetTotalCashCount() < price) {
-        notEnoughCash();
+        StoreUIController::openNotEnoughCash(gameObject());
     } else {
         characterManager->PurchaseCharacter(currentCharacterId);
         storeManager->consumeCash(price);
@@ -150,7 +138,7 @@ void VexoCharacterSelectionUI::UpgradeByItem(const UpgradeItemCharacter& item) {
         return;
     const int32_t price = character.upgradeItems[item.id].nextLevelCost();
     if (storeManager->GetTotalCashCount() < price) {
-        notEnoughCash();
+        StoreUIController::openNotEnoughCash(gameObject());
     } else {
         character.BuyUpgradeById(item.id);
         character.updateAllValues();
@@ -158,7 +146,7 @@ void VexoCharacterSelectionUI::UpgradeByItem(const UpgradeItemCharacter& item) {
         storeManager->consumeCash(price);
         playStoreProduct();
     }
-    afterPurchase();
+    StoreUIController::refreshAfterPurchase(engine());
 }
 
 void VexoCharacterSelectionUI::Upgrade() {
@@ -169,7 +157,7 @@ void VexoCharacterSelectionUI::Upgrade() {
     if (total == 0)
         return; // every stat is at its top
     if (storeManager->GetTotalCashCount() < total) {
-        notEnoughCash();
+        StoreUIController::openNotEnoughCash(gameObject());
     } else {
         character.BuyAllUpgrades();
         character.updateAllValues();
@@ -177,7 +165,7 @@ void VexoCharacterSelectionUI::Upgrade() {
         storeManager->consumeCash(total);
         playStoreProduct();
     }
-    afterPurchase();
+    StoreUIController::refreshAfterPurchase(engine());
 }
 
 void VexoCharacterSelectionUI::NextClicked() {

@@ -10,7 +10,6 @@
 #include "platform/engine/log.h"
 #include "platform/ui/text.h"
 #include "ui/hub_shortcuts.h"
-#include "ui/not_enough_credit_ui.h"
 
 namespace vexo {
 
@@ -89,27 +88,12 @@ void WeaponsUIController::GunClicked(int32_t id) {
 
 void WeaponsUIController::setSelectedItem() { showOnly(selectedItem, currentGunId); }
 
-void WeaponsUIController::notEnoughCash() {
-    // The store's window when a store screen is up; otherwise this screen opens the same
-    // window itself, so a refused purchase is never silent.
-    if (auto* store = engine().findObjectOfType<StoreUIController>())
-        store->notEnoughCoins();
-    else if (GameObject* parent = gameObject().parent())
-        NotEnoughCreditUI::openOver(*parent);
-}
-
-void WeaponsUIController::afterPurchase() {
-    raiseStoreUpdate();
-    if (auto* store = engine().findObjectOfType<StoreUIController>())
-        store->UpdateUI();
-}
-
 void WeaponsUIController::GunBuyClicked() {
     if (!bind())
         return;
     const int32_t price = weaponManager->GetGunModelWithId(currentGunId).weaponCost;
     if (storeManager->GetTotalCashCount() < price) {
-        notEnoughCash();
+        StoreUIController::openNotEnoughCash(gameObject());
     } else {
         weaponManager->PurchaseGun(currentGunId);
         storeManager->consumeCash(price);
@@ -117,7 +101,7 @@ void WeaponsUIController::GunBuyClicked() {
         playStoreProduct();
         ProgressReports::of(engine()).unlockPlatformAchievement(kGunBoughtAchievement);
     }
-    afterPurchase();
+    StoreUIController::refreshAfterPurchase(engine());
 }
 
 void WeaponsUIController::UpgradePressed(const UpgradeItem& item) {
@@ -129,7 +113,7 @@ void WeaponsUIController::UpgradePressed(const UpgradeItem& item) {
         return;
     const int32_t price = gun.upgradeItems[item.id].nextLevelCost();
     if (storeManager->GetTotalCashCount() < price) {
-        notEnoughCash();
+        StoreUIController::openNotEnoughCash(gameObject());
     } else {
         gun.BuyUpgradeById(item.id);
         gun.updateAllValues();
@@ -138,7 +122,7 @@ void WeaponsUIController::UpgradePressed(const UpgradeItem& item) {
         playStoreProduct();
         ProgressReports::of(engine()).updateTask(kUpgradeTask);
     }
-    afterPurchase();
+    StoreUIController::refreshAfterPurchase(engine());
 }
 
 void WeaponsUIController::NextClicked() {

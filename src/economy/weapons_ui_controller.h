@@ -55,8 +55,6 @@ public:
 private:
     bool bind();
     void browseTo(int32_t id);
-    void notEnoughCash();
-    void afterPurchase();
 };
 
 } // namespace vexo

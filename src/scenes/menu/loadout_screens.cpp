@@ -3,7 +3,10 @@
 #include <string>
 
 #include "core/loading_game_play.h"
+#include "core/game_controller.h"
 #include "economy/loadout_links.h"
+#include "economy/vexo_character_manager.h"
+#include "economy/weapon_manager_store.h"
 #include "economy/store_ui_controller.h"
 #include "economy/vexo_character_selection_ui.h"
 #include "economy/weapons_ui_controller.h"
@@ -16,6 +19,7 @@ namespace {
 
 using namespace layout;
 
+// The display objects made when the scene is built before the catalogues exist.
 constexpr int kGunCount = 4;
 constexpr int kCharacterCount = 3;
 constexpr Vec2 kThumb{130, 84};
@@ -71,6 +75,29 @@ Button& buyButton(Engine& e, GameObject& stage, const char* action, Ref<GameObje
     return buy;
 }
 
+// Thumbnails along the bottom, one per catalogue entry: the picture, a lock shown while the
+// entry is locked, and (when `marks` is given) a selection mark behind.
+template <class Screen>
+void thumbnails(Engine& e, GameObject& s, Screen& screen, void (Screen::*clicked)(int32_t), const std::string& action,
+                const std::string& sprite, int count, std::vector<Ref<GameObject>>& locks,
+                std::vector<Ref<GameObject>>* marks) {
+    GameObject& strip = group(e, "Thumbnails", s, bottom(-250, 70, {600, 100})).gameObject();
+    for (int i = 0; i < count; ++i) {
+        const float x = (i - (count - 1) / 2.0f) * (kThumb.x + 14);
+        if (marks)
+            marks->emplace_back(image(e, action + "Selected" + std::to_string(i), strip,
+                                      at(x, 0, kThumb + Vec2{12, 12}), "ui/button")
+                                    .gameObject());
+        Button& thumb = button(e, action + std::to_string(i), strip, at(x, 0, kThumb), "", "ui/slot");
+        onClick(thumb, screen, clicked, i);
+        image(e, "Picture", thumb.gameObject(), fill(6), sprite + std::to_string(i)).raycastTarget = false;
+        locks.emplace_back(image(e, "Lock", thumb.gameObject(), at(0, 0, {44, 44}), "icons/lock").gameObject());
+    }
+}
+
+// As many display objects as the catalogue has entries, when it exists yet.
+int entries(size_t catalogued, bool known, int fallback) { return known ? static_cast<int>(catalogued) : fallback; }
+
 void buildWeaponScreen(MenuBuild& menu) {
     Engine& e = menu.engine;
     GameObject& s = menu.at(ScreenId::WeaponSelection);
@@ -81,24 +108,17 @@ void buildWeaponScreen(MenuBuild& menu) {
     text(e, "Title", s, top(-250, -118, {600, 60}), "WEAPONS", kTitle);
 
     GameObject& stage = showcase(e, s, "GunName", ui.GunName);
-    for (int i = 0; i < kGunCount; ++i)
+    const WeaponManagerStore* catalogue = GameController::Instance().weaponManager.get();
+    const int guns = entries(catalogue ? catalogue->gunModels.size() : 0, catalogue, kGunCount);
+    for (int i = 0; i < guns; ++i)
         ui.guns.emplace_back(
             image(e, "Gun" + std::to_string(i), stage, at(0, 20, {440, 220}), "store/gun-" + std::to_string(i))
                 .gameObject());
     arrows(e, stage, ui, &WeaponsUIController::LeftClicked, &WeaponsUIController::RightClicked);
     onClick(buyButton(e, stage, "GunBuyClicked", ui.purchaseBtn, ui.purchaseCost), ui, &WeaponsUIController::GunBuyClicked);
 
-    GameObject& strip = group(e, "Thumbnails", s, bottom(-250, 70, {600, 100})).gameObject();
-    for (int i = 0; i < kGunCount; ++i) {
-        const float x = (i - 1.5f) * (kThumb.x + 14);
-        ui.selectedItem.emplace_back(
-            image(e, "GunSelected" + std::to_string(i), strip, at(x, 0, kThumb + Vec2{12, 12}), "ui/button")
-                .gameObject());
-        Button& thumb = button(e, "GunClicked" + std::to_string(i), strip, at(x, 0, kThumb), "", "ui/slot");
-        onClick(thumb, ui, &WeaponsUIController::GunClicked, i);
-        image(e, "Picture", thumb.gameObject(), fill(8), "store/gun-" + std::to_string(i)).raycastTarget = false;
-        ui.lockMarks.emplace_back(image(e, "Lock", thumb.gameObject(), at(0, 0, {44, 44}), "icons/lock").gameObject());
-    }
+    thumbnails(e, s, ui, &WeaponsUIController::GunClicked, "GunClicked", "store/gun-", guns, ui.lockMarks,
+               &ui.selectedItem);
 
     GameObject& rows = panel(e, "Upgrades", s, at(370, 10, {500, 480}), "ui/panel");
     const char* names[] = {"CLIP", "DAMAGE", "RELOAD", "ZOOM", "FIRE RATE", "AMMO"};
@@ -125,21 +145,17 @@ void buildCharacterScreen(MenuBuild& menu) {
     GameObject& stage = showcase(e, s, "characterName", ui.characterName);
     GameObject& stand = group(e, "Stand", stage, at(0, 10, {200, 240})).gameObject();
     stand.addComponent<CharacterRotation>();
-    for (int i = 0; i < kCharacterCount; ++i)
+    const VexoCharacterManager* catalogue = GameController::Instance().vexoCharacterManager.get();
+    const int characters = entries(catalogue ? catalogue->characterModels.size() : 0, catalogue, kCharacterCount);
+    for (int i = 0; i < characters; ++i)
         ui.characters.emplace_back(
             image(e, "Character" + std::to_string(i), stand, fill(), "store/char-" + std::to_string(i)).gameObject());
     arrows(e, stage, ui, &VexoCharacterSelectionUI::LeftClicked, &VexoCharacterSelectionUI::RightClicked);
     onClick(buyButton(e, stage, "CharacterBuyClicked", ui.purchaseBtn, ui.purchaseCost), ui,
             &VexoCharacterSelectionUI::CharacterBuyClicked);
 
-    GameObject& strip = group(e, "Thumbnails", s, bottom(-250, 70, {600, 100})).gameObject();
-    for (int i = 0; i < kCharacterCount; ++i) {
-        const float x = (i - 1.0f) * (kThumb.x + 14);
-        Button& thumb = button(e, "CharacterClicked" + std::to_string(i), strip, at(x, 0, kThumb), "", "ui/slot");
-        onClick(thumb, ui, &VexoCharacterSelectionUI::CharacterClicked, i);
-        image(e, "Picture", thumb.gameObject(), fill(6), "store/face-" + std::to_string(i)).raycastTarget = false;
-        ui.lockMarks.emplace_back(image(e, "Lock", thumb.gameObject(), at(0, 0, {44, 44}), "icons/lock").gameObject());
-    }
+    thumbnails(e, s, ui, &VexoCharacterSelectionUI::CharacterClicked, "CharacterClicked", "store/face-", characters,
+               ui.lockMarks, nullptr);
 
     GameObject& rows = panel(e, "Upgrades", s, at(370, 60, {500, 300}), "ui/panel");
     text(e, "Heading", rows, top(0, -36, {440, 44}), "UPGRADES", kHeading);

@@ -271,6 +271,34 @@ TEST(Store, MissilesAreBoughtWithCoins) {
     EXPECT_EQ(s.cash(), 5000) << "coins and cash are separate";
 }
 
+TEST(NotEnoughCashWindow, AWatchedVideoPays100OnceAndLeavesTheRewardWindow) {
+    Loadout s(150);
+    runFrames(s.engine, 45); // the ads manager starts its networks after a second
+    s.show(ScreenId::Store);
+    s.click("MediPackBuyClicked");
+    runFrames(s.engine, 40); // the bars slide in, then the cross shows
+    EXPECT_TRUE(s.shown("NotEnoughCashUI/BottomBar/Cancel"));
+    s.click("WatchVideo");
+    runFrames(s.engine, 120); // the stand-in's latency and the video's length
+    EXPECT_EQ(s.cash(), 250);
+    EXPECT_FALSE(s.cashWindowOpen());
+    EXPECT_TRUE(s.shown("CongratsScreen"));
+    EXPECT_EQ(s.text("CongratsScreen/Root/Reward"), "100");
+    runFrames(s.engine, 30);
+    EXPECT_EQ(s.cash(), 250) << "paid once";
+}
+
+TEST(NotEnoughCashWindow, TheCrossRemovesItWithoutPaying) {
+    Loadout s(150);
+    s.show(ScreenId::Store);
+    s.click("MediPackBuyClicked");
+    runFrames(s.engine, 40);
+    s.click("NotEnoughCashUI/BottomBar/Cancel");
+    runFrames(s.engine, 1);
+    EXPECT_FALSE(s.cashWindowOpen());
+    EXPECT_EQ(s.cash(), 150);
+}
+
 // --- weapons -------------------------------------------------------------------------------
 
 TEST(WeaponScreen, AtFirstStartGunZeroIsOwnedAndGunOneShowsItsPrice) {

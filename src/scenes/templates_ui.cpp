@@ -1,6 +1,10 @@
 #include "scenes/templates_ui.h"
 
+#include "core/game_controller.h"
+#include "economy/store_manager.h"
+#include "scenes/layout.h"
 #include "ui/congrats_ui_controller.h"
+#include "ui/not_enough_credit_ui.h"
 #include "ui/rewardpopup_ui_controller.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
@@ -126,7 +130,10 @@ GameObject& buildNotEnoughCashLayout(Engine& e, GameObject* parent) {
     GameObject& window = createFilling(e, UIPopUpManager::kNotEnoughCashTemplate, parent);
     window.setActive(false);
     window.addComponent<Image>("not_enough_backdrop").color = {0, 0, 0, 0.7f};
-    GameObject& left = createRect(e, "LeftBar", &window, {.anchoredPosition = {-1280, 60}, .sizeDelta = {700, 260}});
+    // Anchored at the left edge, it waits off screen and slides to x 394.
+    GameObject& left = createRect(e, "LeftBar", &window,
+                                  {.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .anchoredPosition = {-400, 60},
+                                   .sizeDelta = {700, 260}});
     left.addComponent<Image>("not_enough_bar");
     addLabel(e, "Desc", left, {.sizeDelta = {660, 220}}, "Not enough cash! Watch a video to get 100 cash.", 30);
     GameObject& bottom = createRect(e, "BottomBar", &window,
@@ -142,10 +149,29 @@ GameObject& buildNotEnoughCashLayout(Engine& e, GameObject* parent) {
     return window;
 }
 
+// The layout with its controller: the video button asks for a rewarded video, the cross
+// removes the window, and a watched video pays through the hub's ledger.
+GameObject& buildNotEnoughCashUI(Engine& e, GameObject* parent) {
+    GameObject& window = buildNotEnoughCashLayout(e, parent);
+    auto& ui = window.addComponent<NotEnoughCreditUI>();
+    ui.leftBar = Ref<RectTransform>(rectTransformOf(*window.findChild("LeftBar")));
+    ui.bottomBar = Ref<RectTransform>(rectTransformOf(*window.findChild("BottomBar")));
+    ui.desc = Ref<Text>(window.findChild("LeftBar/Desc")->getComponent<Text>());
+    ui.videoBtn = Ref<GameObject>(window.findChild("BottomBar/WatchVideo"));
+    ui.crossBtn = Ref<GameObject>(window.findChild("BottomBar/Cancel"));
+    ui.addCash = [](int32_t cash) {
+        if (StoreManager* ledger = GameController::Instance().storeManager.get())
+            ledger->addCash(cash);
+    };
+    layout::onClick(*ui.videoBtn->getComponent<Button>(), ui, &NotEnoughCreditUI::WatchVideo);
+    layout::onClick(*ui.crossBtn->getComponent<Button>(), ui, &NotEnoughCreditUI::Cancel);
+    return window;
+}
+
 void registerUiTemplates(Engine& engine) {
     engine.registerTemplate(UIPopUpManager::kRewardTemplate, buildCongratsScreen);
     engine.registerTemplate(UIPopUpManager::kFloatingTextTemplate, buildFloatingText);
-    engine.registerTemplate(UIPopUpManager::kNotEnoughCashTemplate, buildNotEnoughCashLayout);
+    engine.registerTemplate(UIPopUpManager::kNotEnoughCashTemplate, buildNotEnoughCashUI);
     engine.registerTemplate(RateUsController::kTemplate, buildRateUsScreen);
 }
 

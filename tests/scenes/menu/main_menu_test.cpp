@@ -45,7 +45,12 @@ TEST(MainMenu, ThePlayActionLeadsToLevelSelectionAndTheShopMarksTheStoreOpened) 
     s.screens->setScreen(ScreenId::MainMenu);
     EXPECT_FALSE(GameController::Instance().shopOpened) << "each showing of the menu clears it";
     ASSERT_TRUE(s.press("StoreInApp"));
-    EXPECT_TRUE(GameController::Instance().shopOpened);
+    // The store, shown from the main menu, takes the mark: it hides its continue button.
+    EXPECT_EQ(s.screen(), toInt(ScreenId::Store));
+    EXPECT_FALSE(GameController::Instance().shopOpened);
+    GameObject* next = s.engine.find("StoreScreen")->findChild("ContinuePressed");
+    ASSERT_NE(next, nullptr);
+    EXPECT_FALSE(next->activeSelf());
 }
 
 TEST(MainMenu, AFirstLaunchStoresTheLanguage) {

@@ -14,8 +14,9 @@ OUT = pathlib.Path(__file__).resolve().parent / "fight"
 
 # skin, top, trousers, accent (belt, band), build (limb width)
 CHARACTERS = {
-    "vexo":    ("#f1c27d", "#2f6fe0", "#1f2a44", "#ffb23e", 13),
-    "kira":    ("#e0ac69", "#d8344f", "#2b2b3a", "#f4f6ff", 12),
+    "ranger":     ("#f1c27d", "#2f6fe0", "#1f2a44", "#ffb23e", 13),
+    "kunoichi":   ("#e0ac69", "#d8344f", "#2b2b3a", "#f4f6ff", 11),
+    "juggernaut": ("#c68642", "#3d7a5c", "#2a2f3a", "#ffd23f", 18),
     "thug":    ("#c68642", "#5b7f3a", "#4a3b2a", "#9aa7c7", 13),
     "brawler": ("#8d5524", "#8a5a2b", "#2f2f2f", "#ef4b4b", 15),
     "ninja":   ("#e0ac69", "#202028", "#202028", "#b78cff", 11),

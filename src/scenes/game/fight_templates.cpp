@@ -25,8 +25,9 @@ struct FighterDef {
     int kick;
 };
 constexpr FighterDef kFighters[] = {
-    {"Player_Vexo", "vexo", 160, 3.4f, 9, 12},
-    {"Player_Kira", "kira", 130, 3.9f, 8, 13},
+    {"Player_Ranger", "ranger", 160, 3.4f, 9, 12},
+    {"Player_Kunoichi", "kunoichi", 135, 3.9f, 8, 13},
+    {"Player_Juggernaut", "juggernaut", 200, 2.9f, 11, 14},
 };
 
 DamageObject attack(const char* trigger, int damage, float duration, float size, float distance, float height) {

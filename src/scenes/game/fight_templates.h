@@ -6,7 +6,7 @@ namespace vexo {
 class Engine;
 struct WaveContent;
 
-inline constexpr const char* kDefaultPlayer = "Player_Vexo";
+inline constexpr const char* kDefaultPlayer = "Player_Ranger";
 
 void registerFightTemplates(Engine& engine, const WaveContent& content);
 

@@ -22,23 +22,23 @@ CharSelection::CharSelection() {
 
 void CharSelection::onEnable() {
     auto& events = InputManager::events(engine());
-    m_directionListener = events.onDirectionInputEvent.addListener([this](Vec2 d) { OnDirection(d); });
-    m_actionListener = events.onCombatInputEvent.addListener([this](INPUTACTION a) { OnCombatAction(a); });
+    m_directionListener = events.onDirectionInputEvent.connect([this](Vec2 d) { OnDirection(d); });
+    m_actionListener = events.onCombatInputEvent.connect([this](INPUTACTION a) { OnCombatAction(a); });
     if (ContinueButton)
         ContinueButton->setActive(false);
 }
 
 void CharSelection::onDisable() {
     auto& events = InputManager::events(engine());
-    events.onDirectionInputEvent.removeListener(m_directionListener);
-    events.onCombatInputEvent.removeListener(m_actionListener);
+    events.onDirectionInputEvent.disconnect(m_directionListener);
+    events.onCombatInputEvent.disconnect(m_actionListener);
 }
 
 void CharSelection::start() {
     portraits.clear();
     for (PortraitButton* p : gameObject().getComponentsInChildren<PortraitButton>(true)) {
         portraits.emplace_back(*p);
-        p->onSelect.addListener([this](const std::string& prefab) { SelectPlayer(prefab); });
+        p->onSelect.connect(Ref<Object>(*this), [this](const std::string& prefab) { SelectPlayer(prefab); });
     }
     const InputManager* input = InputManager::current(engine());
     if (input && input->inputType != INPUTTYPE::TOUCHSCREEN && !portraits.empty())

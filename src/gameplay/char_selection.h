@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/component.h"
+#include "platform/engine/signal.h"
 #include "platform/engine/math.h"
 
 namespace vexo {
@@ -37,8 +38,8 @@ private:
     int selectedIndex(bool needSuccessor) const;
     void clickPortrait(int index);
 
-    int m_directionListener = 0;
-    int m_actionListener = 0;
+    ConnectionId m_directionListener = 0;
+    ConnectionId m_actionListener = 0;
 };
 
 } // namespace vexo

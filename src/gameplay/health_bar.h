@@ -1,6 +1,7 @@
 #pragma once
 // A health bar of the stage's interface: the player's, or the last-hit enemy's.
 #include "platform/engine/component.h"
+#include "platform/engine/signal.h"
 
 namespace vexo {
 
@@ -23,7 +24,7 @@ public:
 
 private:
     void showSlider(bool shown);
-    int m_listener = 0;
+    ConnectionId m_listener = 0;
 };
 
 } // namespace vexo

@@ -21,7 +21,7 @@ EnemyWaveSystem::EnemyWaveSystem() {
     field("waveCount", [this] { return static_cast<int>(EnemyWaves.size()); });
 }
 
-UiEvent<>& EnemyWaveSystem::onLevelComplete(Engine& engine) { return engine.statics<Statics>().onLevelComplete; }
+Signal<>& EnemyWaveSystem::onLevelComplete(Engine& engine) { return engine.statics<Statics>().onLevelComplete; }
 
 int EnemyWaveSystem::enemiesAlive() const {
     int alive = 0;
@@ -87,7 +87,7 @@ void EnemyWaveSystem::update() {
         return;
     }
     m_finished = true;
-    onLevelComplete(engine()).invoke();
+    onLevelComplete(engine()).emit();
     startRoutine("LevelComplete", finish());
 }
 

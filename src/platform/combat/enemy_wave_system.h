@@ -8,7 +8,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
-#include "platform/ui/ui_event.h"
+#include "platform/engine/signal.h"
 
 namespace vexo {
 
@@ -42,11 +42,11 @@ public:
     bool allWavesCleared() const { return m_finished; }
 
     // Raised once, when the last wave is cleared (before the slow motion).
-    static UiEvent<>& onLevelComplete(Engine& engine);
+    static Signal<>& onLevelComplete(Engine& engine);
 
 private:
     struct Statics {
-        UiEvent<> onLevelComplete;
+        Signal<> onLevelComplete;
     };
     void startWave(int index);
     void assignTactics();

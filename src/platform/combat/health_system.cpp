@@ -17,7 +17,7 @@ void HealthSystem::AddHealth(int amount) {
     // In 64 bits, so a huge amount cannot wrap past the bounds.
     const long long next = static_cast<long long>(CurrentHp) + amount;
     CurrentHp = static_cast<int>(std::clamp<long long>(next, 0, std::max(MaxHp, 0)));
-    onHealthChange(engine()).invoke(fraction(), gameObject());
+    onHealthChange(engine()).emit(fraction(), gameObject());
 }
 
 HealthSystem::ChangeEvent& HealthSystem::onHealthChange(Engine& engine) {

@@ -2,7 +2,7 @@
 // Health of a unit. Every change raises one event for all units, heard by every listener
 // (health bars filter by tag): the fraction CurrentHp / MaxHp and the unit's object.
 #include "platform/engine/component.h"
-#include "platform/ui/ui_event.h"
+#include "platform/engine/signal.h"
 
 namespace vexo {
 
@@ -10,7 +10,7 @@ class Engine;
 
 class HealthSystem : public Component {
 public:
-    using ChangeEvent = UiEvent<float, GameObject&>;
+    using ChangeEvent = Signal<float, GameObject&>;
 
     int MaxHp = 100;
     int CurrentHp = 100;

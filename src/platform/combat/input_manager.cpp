@@ -102,10 +102,10 @@ void InputManager::update() {
     Events& ev = events(engine());
     if (!(dir == m_direction)) {
         m_direction = dir;
-        ev.onDirectionInputEvent.invoke(dir);
+        ev.onDirectionInputEvent.emit(dir);
     }
     for (INPUTACTION a : pressed)
-        ev.onCombatInputEvent.invoke(a);
+        ev.onCombatInputEvent.emit(a);
 }
 
 } // namespace vexo

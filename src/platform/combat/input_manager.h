@@ -7,7 +7,7 @@
 #include "platform/combat/combat_values.h"
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
-#include "platform/ui/ui_event.h"
+#include "platform/engine/signal.h"
 
 namespace vexo {
 
@@ -26,8 +26,8 @@ public:
 class InputManager : public Component {
 public:
     struct Events {
-        UiEvent<Vec2> onDirectionInputEvent;
-        UiEvent<INPUTACTION> onCombatInputEvent;
+        Signal<Vec2> onDirectionInputEvent;
+        Signal<INPUTACTION> onCombatInputEvent;
     };
 
     INPUTTYPE inputType = INPUTTYPE::KEYBOARD;

@@ -41,11 +41,11 @@ void PlayerCombat::awake() {
 }
 
 void PlayerCombat::onEnable() {
-    m_actionListener = InputManager::events(engine()).onCombatInputEvent.addListener(
+    m_actionListener = InputManager::events(engine()).onCombatInputEvent.connect(
         [this](INPUTACTION action) { doAction(action); });
 }
 
-void PlayerCombat::onDisable() { InputManager::events(engine()).onCombatInputEvent.removeListener(m_actionListener); }
+void PlayerCombat::onDisable() { InputManager::events(engine()).onCombatInputEvent.disconnect(m_actionListener); }
 
 void PlayerCombat::Revive() {
     stopRoutine("GameOver");

@@ -8,6 +8,7 @@
 
 #include "platform/combat/combat_unit.h"
 #include "platform/combat/damage_object.h"
+#include "platform/engine/signal.h"
 
 namespace vexo {
 
@@ -61,7 +62,7 @@ private:
     double m_punchEnd = -100.0;
     double m_kickEnd = -100.0;
     bool m_deathHandled = false;
-    int m_actionListener = 0;
+    ConnectionId m_actionListener = 0;
 };
 
 } // namespace vexo

@@ -12,7 +12,7 @@ PortraitButton::PortraitButton() {
 
 void PortraitButton::OnClick() {
     Selected = true;
-    onSelect.invoke(playerPrefab);
+    onSelect.emit(playerPrefab);
 }
 
 void PortraitButton::ResetAllButtons(Engine& engine) {

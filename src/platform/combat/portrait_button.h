@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/engine/component.h"
-#include "platform/ui/ui_event.h"
+#include "platform/engine/signal.h"
 
 namespace vexo {
 
@@ -12,7 +12,7 @@ class PortraitButton : public Component {
 public:
     std::string playerPrefab;
     bool Selected = false;
-    UiEvent<const std::string&> onSelect;
+    Signal<const std::string&> onSelect;
 
     PortraitButton();
     void OnClick();

@@ -34,7 +34,7 @@ TEST(CombatHealth, AddingIsHeldWithinZeroAndMaxAndEveryChangeIsAnnounced) {
         auto& health = unit.addComponent<HealthSystem>();
         health.CurrentHp = c.start;
         std::vector<std::pair<float, GameObject*>> heard;
-        HealthSystem::onHealthChange(arena.engine).addListener([&](float f, GameObject& o) { heard.emplace_back(f, &o); });
+        HealthSystem::onHealthChange(arena.engine).connect([&](float f, GameObject& o) { heard.emplace_back(f, &o); });
         health.AddHealth(c.add);
         EXPECT_EQ(health.CurrentHp, c.expected) << c.name;
         ASSERT_EQ(heard.size(), 1u) << c.name;
@@ -162,7 +162,7 @@ struct WaveArena : Arena {
 TEST(CombatWaves, TheLevelCompletesOnlyAfterTheLastWaveIsCleared) {
     WaveArena arena(3);
     int completions = 0;
-    EnemyWaveSystem::onLevelComplete(arena.engine).addListener([&] { ++completions; });
+    EnemyWaveSystem::onLevelComplete(arena.engine).connect([&] { ++completions; });
     arena.seconds(0.1);
     EXPECT_EQ(arena.waves->currentWave(), -1) << "switched off, it waits";
     arena.waves->gameObject().setActive(true);
@@ -209,8 +209,8 @@ TEST(CombatInput, KeysBecomeDirectionAndActionEvents) {
     std::vector<Vec2> directions;
     std::vector<INPUTACTION> actions;
     auto& events = InputManager::events(arena.engine);
-    events.onDirectionInputEvent.addListener([&](Vec2 d) { directions.push_back(d); });
-    events.onCombatInputEvent.addListener([&](INPUTACTION a) { actions.push_back(a); });
+    events.onDirectionInputEvent.connect([&](Vec2 d) { directions.push_back(d); });
+    events.onCombatInputEvent.connect([&](INPUTACTION a) { actions.push_back(a); });
     Input& input = arena.engine.service<Input>();
     input.pressKey(KeyCode::D);
     input.pressKey(KeyCode::UpArrow);

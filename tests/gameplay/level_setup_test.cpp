@@ -6,6 +6,7 @@
 #include "core/game_controller.h"
 #include "economy/global_player_data.h"
 #include "gameplay/char_selection.h"
+#include "gameplay/enemy_wave_system_manager.h"
 #include "gameplay/player_spawn_point.h"
 #include "gameplay/vexo_character_meta_assigner.h"
 #include "platform/combat/input_manager.h"
@@ -86,6 +87,31 @@ TEST(PlayerSpawnPoint, TheChosenCharacterWinsOverTheDefaultAndNoTemplateSpawnsNo
     EXPECT_EQ(spawn.GetPlayerObject(), nullptr);
     spawn.SetPlayerPos(); // nothing to move
     EXPECT_TRUE(logged(engine, "please assign a default player prefab"));
+}
+
+TEST(EnemyWaveSystemManager, SwitchesOnTheSetOfTheStageAndTheLastOneBeyondTheList) {
+    struct Case {
+        int stage;
+        int expected; // index of the set switched on
+    };
+    const Case cases[] = {{1, 0}, {3, 2}, {20, 19}, {25, 19}};
+    for (const Case& c : cases) {
+        Engine engine;
+        GameController::Instance().SelectedLevel = c.stage;
+        GameObject& o = engine.createObject("EnemyWaveSystemManager");
+        auto& manager = o.addComponent<EnemyWaveSystemManager>();
+        std::vector<GameObject*> sets;
+        for (int k = 0; k < 20; ++k) {
+            GameObject& set = engine.createObject("WaveSet" + std::to_string(k + 1), &o);
+            set.setActive(false);
+            manager.levelEnemyWaveSystem.emplace_back(set.addComponent<EnemyWaveSystem>());
+            sets.push_back(&set);
+        }
+        manager.SetWaveSystem();
+        EXPECT_EQ(manager.lvl, c.stage);
+        for (int k = 0; k < 20; ++k)
+            EXPECT_EQ(sets[static_cast<size_t>(k)]->activeSelf(), k == c.expected) << "stage " << c.stage << " set " << k + 1;
+    }
 }
 
 TEST(DamageUpgrade, TheBonusRoundsHalvesToEvenWithinSixteenBits) {

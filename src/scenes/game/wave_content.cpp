@@ -122,7 +122,8 @@ WaveContent parseWaveContent(const JsonValue& root) {
         int32_t number = 0;
         StageWaves stage;
         r.whole("stage", number, 1);
-        r.whole("attackers", stage.attackers, 1);
+        if (r.has("attackers"))
+            r.whole("attackers", stage.attackers, 1);
         const JsonArray* waves = r.array("waves");
         if (r.ok() && number > kMaxStages)
             r.fail("\"stage\" is above " + std::to_string(kMaxStages));

@@ -3,8 +3,8 @@
 scenery of the two environments, the crates, the pickup, hit sparks and the touch pad.
 
 The PNGs are committed; run this again (from any folder) after changing a drawing. A
-figure is 128 x 192 and faces +x (the painter mirrors it); its feet touch the bottom
-edge. Poses are skeletons: joints per pose, limbs drawn as thick round strokes, the far
+figure is 128 x 192 and faces +x, with a mirrored copy "<pose>-flip" facing -x; its feet
+touch the bottom edge. Poses are skeletons: joints per pose, limbs drawn as thick round strokes, the far
 limbs darker and first.
 """
 import pathlib
@@ -172,9 +172,10 @@ def scenery():
     return out
 
 
-def render(target, w, h, draw):
+def render(target, w, h, draw, mirrored=False):
     target.parent.mkdir(parents=True, exist_ok=True)
-    subprocess.run(["convert", "-size", f"{w}x{h}", "xc:none", *draw,
+    flop = ["-flop"] if mirrored else []
+    subprocess.run(["convert", "-size", f"{w}x{h}", "xc:none", *draw, *flop,
                     "-define", "png:exclude-chunks=date,time", "-strip", f"PNG32:{target}"], check=True)
 
 
@@ -183,6 +184,9 @@ def main():
         for pose in POSES:
             w, h, draw = figure(character, pose)
             render(OUT / character / f"{pose}.png", w, h, draw)
+            # Mirrored copies: a picture drawn as it is costs the painter far less than one
+            # mapped onto a mirrored quad.
+            render(OUT / character / f"{pose}-flip.png", w, h, draw, mirrored=True)
     for name, (w, h, draw) in scenery().items():
         render(OUT / f"{name}.png", w, h, draw)
     print("sprites in", OUT)

@@ -162,6 +162,29 @@ bool CombatUnit::blockedTowards(float dx) const {
     return false;
 }
 
+void CombatUnit::beginAttack(const DamageObject& attack, UNITSTATE pose) {
+    m_attack = &attack;
+    m_attackStruck = false;
+    setState(pose);
+    m_stateTime = 0.0f;
+}
+
+bool CombatUnit::advanceAttack(float strikeAt) {
+    if (!m_attack) {
+        setState(UNITSTATE::IDLE);
+        return true;
+    }
+    if (!m_attackStruck && m_stateTime >= m_attack->duration * strikeAt) {
+        m_attackStruck = true;
+        strike(*m_attack);
+    }
+    if (m_stateTime < m_attack->duration)
+        return false;
+    m_attack = nullptr;
+    setState(UNITSTATE::IDLE);
+    return true;
+}
+
 void CombatUnit::movePlane(Vec2 v, float dt) {
     // Opponents do not walk through each other; a knock-back still slides past.
     if (v.x != 0.0f && m_knockBackX == 0.0f && blockedTowards(v.x))

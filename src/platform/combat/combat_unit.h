@@ -59,6 +59,14 @@ protected:
     void startJump(float upSpeed) { m_verticalSpeed = upSpeed; m_height = 0.0001f; }
     float stateTime() const { return m_stateTime; }
     void resetStateTime() { m_stateTime = 0.0f; }
+    // The attack under way: it strikes once, `strikeAt` of its duration in, and ends with
+    // its duration. True on the frame it ends (the unit is idle again then).
+    void beginAttack(const DamageObject& attack, UNITSTATE pose);
+    bool advanceAttack(float strikeAt);
+    void dropAttack() { m_attack = nullptr; }
+    const DamageObject* m_attack = nullptr;
+    bool m_attackStruck = false;
+
     virtual void onDeath() {}
     // A unit may raise its guard as a hit comes in; true when it did.
     virtual bool raiseGuard(const DamageObject&) { return false; }

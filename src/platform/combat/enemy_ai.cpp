@@ -97,11 +97,10 @@ void EnemyAI::Attack() {
     m_walk = {};
     if (attackList.empty())
         return;
-    m_attack = &attackList[static_cast<size_t>(m_attackIndex % static_cast<int>(attackList.size()))];
+    const DamageObject& attack = attackList[static_cast<size_t>(m_attackIndex % static_cast<int>(attackList.size()))];
     ++m_attackIndex;
-    m_attackStruck = false;
     lastAttackTime = engine().time().time;
-    setState(m_attack->animTrigger == "Kick" ? UNITSTATE::KICK : UNITSTATE::PUNCH);
+    beginAttack(attack, attack.animTrigger == "Kick" ? UNITSTATE::KICK : UNITSTATE::PUNCH);
 }
 
 bool EnemyAI::cliffSpotted() const {
@@ -128,26 +127,11 @@ bool EnemyAI::raiseGuard(const DamageObject&) {
     return engine().random().value() < defendChance;
 }
 
-void EnemyAI::onHitTaken() { m_attack = nullptr; }
+void EnemyAI::onHitTaken() { dropAttack(); }
 
 void EnemyAI::onDeath() {
-    m_attack = nullptr;
+    dropAttack();
     engine().destroy(gameObject(), kDeathLinger);
-}
-
-void EnemyAI::updateAttack(float) {
-    if (!m_attack) {
-        setState(UNITSTATE::IDLE);
-        return;
-    }
-    if (!m_attackStruck && stateTime() >= m_attack->duration * kStrikeAt) {
-        m_attackStruck = true;
-        strike(*m_attack);
-    }
-    if (stateTime() >= m_attack->duration) {
-        m_attack = nullptr;
-        setState(UNITSTATE::IDLE);
-    }
 }
 
 void EnemyAI::update() {
@@ -165,7 +149,7 @@ void EnemyAI::update() {
         return;
     }
     if (s == UNITSTATE::PUNCH || s == UNITSTATE::KICK || s == UNITSTATE::ATTACK) {
-        updateAttack(dt);
+        advanceAttack(kStrikeAt);
         return;
     }
     m_walk = {};

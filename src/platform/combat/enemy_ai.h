@@ -58,12 +58,9 @@ protected:
     bool raiseGuard(const DamageObject& damage) override;
 
 private:
-    void updateAttack(float dt);
     void findTarget();
 
     Vec2 m_walk; // this frame's walking direction, set by WalkTo
-    const DamageObject* m_attack = nullptr;
-    bool m_attackStruck = false;
     int m_attackIndex = 0;
 };
 

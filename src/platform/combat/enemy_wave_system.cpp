@@ -4,7 +4,6 @@
 
 #include "platform/combat/combat_effects.h"
 #include "platform/combat/enemy_ai.h"
-#include "platform/combat/menu_manager.h"
 #include "platform/combat/plane_bounds.h"
 #include "platform/combat/ui_fader.h"
 #include "platform/engine/engine.h"
@@ -95,16 +94,7 @@ Routine EnemyWaveSystem::finish() {
     Engine& e = engine();
     CombatEffects::slowMotion(e, slowMotionScale, slowMotionDuration);
     co_await secondsRealtime(slowMotionDuration);
-    MenuManager* menus = e.findObjectOfType<MenuManager>();
-    UIFader* fader = menus ? menus->fader.get() : nullptr;
-    if (fader) {
-        fader->Fade(UIFader::FadeDir::Out, fadeDuration);
-        co_await seconds(fadeDuration);
-    }
-    if (menus)
-        menus->showMenu("LevelComplete", MenuManager::Others::Keep);
-    if (fader)
-        fader->Fade(UIFader::FadeDir::In, fadeDuration);
+    startRoutine("LevelCompleteFade", fadeIntoMenu(e, "LevelComplete", fadeDuration));
 }
 
 } // namespace vexo

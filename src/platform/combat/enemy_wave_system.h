@@ -30,7 +30,7 @@ public:
     // their waiting tactic until one of these falls.
     int maxAttackers = 2;
     float slowMotionScale = 0.3f;
-    float slowMotionDuration = 1.2f; // game seconds
+    float slowMotionDuration = 1.2f; // real seconds
     float fadeDuration = 0.5f;
 
     EnemyWaveSystem();

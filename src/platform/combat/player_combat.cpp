@@ -6,7 +6,6 @@
 #include "platform/combat/enemy_ai.h"
 #include "platform/combat/health_system.h"
 #include "platform/combat/input_manager.h"
-#include "platform/combat/menu_manager.h"
 #include "platform/combat/ui_fader.h"
 #include "platform/engine/engine.h"
 
@@ -49,6 +48,7 @@ void PlayerCombat::onDisable() { InputManager::events(engine()).onCombatInputEve
 
 void PlayerCombat::Revive() {
     stopRoutine("GameOver");
+    stopRoutine("GameOverFade");
     m_deathHandled = false;
     m_height = 0.0f;
     m_verticalSpeed = 0.0f;
@@ -72,9 +72,7 @@ void PlayerCombat::doAction(INPUTACTION action) {
         return;
     const UNITSTATE s = state();
     if (action == INPUTACTION::KICK && s == UNITSTATE::JUMPING) {
-        m_attack = &JumpKickData;
-        m_attackStruck = false;
-        setState(UNITSTATE::JUMPKICK);
+        beginAttack(JumpKickData, UNITSTATE::JUMPKICK);
         return;
     }
     if (!isFree(s))
@@ -86,13 +84,13 @@ void PlayerCombat::doAction(INPUTACTION action) {
         break;
     case INPUTACTION::PUNCH:
         if (enemyLyingInReach(GroundPunchData))
-            startAttack(GroundPunchData, UNITSTATE::GROUNDPUNCH);
+            beginAttack(GroundPunchData, UNITSTATE::GROUNDPUNCH);
         else
             comboAttack(PunchCombo, m_punchIndex, m_punchEnd, UNITSTATE::PUNCH);
         break;
     case INPUTACTION::KICK:
         if (enemyLyingInReach(GroundKickData))
-            startAttack(GroundKickData, UNITSTATE::GROUNDKICK);
+            beginAttack(GroundKickData, UNITSTATE::GROUNDKICK);
         else
             comboAttack(KickCombo, m_kickIndex, m_kickEnd, UNITSTATE::KICK);
         break;
@@ -111,14 +109,8 @@ void PlayerCombat::comboAttack(std::vector<DamageObject>& combo, int& index, dou
     const int previous = index == 0 ? static_cast<int>(combo.size()) - 1 : index - 1;
     if (engine().time().time - lastEnd > combo[static_cast<size_t>(previous)].comboResetTime)
         index = 0;
-    startAttack(combo[static_cast<size_t>(index)], pose);
+    beginAttack(combo[static_cast<size_t>(index)], pose);
     index = (index + 1) % static_cast<int>(combo.size());
-}
-
-void PlayerCombat::startAttack(const DamageObject& attack, UNITSTATE pose) {
-    m_attack = &attack;
-    m_attackStruck = false;
-    setState(pose);
 }
 
 bool PlayerCombat::enemyLyingInReach(const DamageObject& attack) const {
@@ -132,26 +124,6 @@ bool PlayerCombat::enemyLyingInReach(const DamageObject& attack) const {
             return true;
     }
     return false;
-}
-
-void PlayerCombat::updateAttack(float) {
-    if (!m_attack) {
-        setState(UNITSTATE::IDLE);
-        return;
-    }
-    if (!m_attackStruck && stateTime() >= m_attack->duration * kStrikeAt) {
-        m_attackStruck = true;
-        strike(*m_attack);
-    }
-    if (stateTime() >= m_attack->duration) {
-        const double now = engine().time().time;
-        if (state() == UNITSTATE::PUNCH)
-            m_punchEnd = now;
-        else if (state() == UNITSTATE::KICK)
-            m_kickEnd = now;
-        m_attack = nullptr;
-        setState(UNITSTATE::IDLE);
-    }
 }
 
 void PlayerCombat::update() {
@@ -173,7 +145,14 @@ void PlayerCombat::update() {
         return;
     }
     if (isAttack(s)) {
-        updateAttack(dt);
+        const UNITSTATE pose = s;
+        if (advanceAttack(kStrikeAt)) {
+            // The combo waits for its next press from here.
+            if (pose == UNITSTATE::PUNCH)
+                m_punchEnd = engine().time().time;
+            else if (pose == UNITSTATE::KICK)
+                m_kickEnd = engine().time().time;
+        }
         return;
     }
     if (m_defendHeld) {
@@ -196,16 +175,7 @@ void PlayerCombat::onDeath() {
     m_deathHandled = true;
     startRoutine("GameOver", [](PlayerCombat* self, float delay, float fade) -> Routine {
         co_await seconds(delay);
-        MenuManager* menus = self->engine().findObjectOfType<MenuManager>();
-        UIFader* fader = menus ? menus->fader.get() : nullptr;
-        if (fader) {
-            fader->Fade(UIFader::FadeDir::Out, fade);
-            co_await seconds(fade);
-        }
-        if (menus)
-            menus->showMenu("GameOver", MenuManager::Others::Keep);
-        if (fader)
-            fader->Fade(UIFader::FadeDir::In, fade);
+        self->startRoutine("GameOverFade", fadeIntoMenu(self->engine(), "GameOver", fade));
     }(this, gameOverDelay, gameOverFade));
 }
 

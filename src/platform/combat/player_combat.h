@@ -48,15 +48,11 @@ protected:
 
 private:
     void readInput();
-    void startAttack(const DamageObject& attack, UNITSTATE pose);
     void comboAttack(std::vector<DamageObject>& combo, int& index, double& lastEnd, UNITSTATE pose);
     bool enemyLyingInReach(const DamageObject& attack) const;
-    void updateAttack(float dt);
 
     Vec2 m_move;
     bool m_defendHeld = false;
-    const DamageObject* m_attack = nullptr;
-    bool m_attackStruck = false;
     int m_punchIndex = 0;
     int m_kickIndex = 0;
     double m_punchEnd = -100.0;

@@ -1,5 +1,6 @@
 #include "platform/combat/ui_fader.h"
 
+#include "platform/combat/menu_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/image.h"
 
@@ -32,6 +33,22 @@ Routine UIFader::run(FadeDir direction, float duration) {
     image->color.a = to;
     if (to == 0.0f)
         image->setDrawn(false);
+}
+
+Routine fadeIntoMenu(Engine& engine, std::string menu, float fade) {
+    MenuManager* menus = engine.findObjectOfType<MenuManager>();
+    if (!menus)
+        co_return;
+    const Ref<UIFader> fader = menus->fader;
+    if (fader) {
+        fader->Fade(UIFader::FadeDir::Out, fade);
+        co_await seconds(fade);
+    }
+    // The menu manager may have gone with its scene during the fade.
+    if (MenuManager* still = engine.findObjectOfType<MenuManager>())
+        still->showMenu(menu, MenuManager::Others::Keep);
+    if (fader)
+        fader->Fade(UIFader::FadeDir::In, fade);
 }
 
 } // namespace vexo

@@ -19,6 +19,7 @@ namespace {
 constexpr float kViewHeight = 720.0f;
 constexpr Color kFlash{1.0f, 0.35f, 0.35f, 1.0f};
 constexpr Rgba8 kShadow{0, 0, 0, 70};
+constexpr const char* kMirroredSuffix = "-flip";
 
 struct Drawn {
     float depth;
@@ -62,14 +63,16 @@ void WorldPainter::paint(Engine& engine, const Letterbox& box) {
         Color tint = s.tint;
         if (s.flash > 0.0f)
             tint = {lerp(tint.r, kFlash.r, s.flash), lerp(tint.g, kFlash.g, s.flash), lerp(tint.b, kFlash.b, s.flash), tint.a};
-        const SpriteDef* def = m_sprites.find(s.spriteId);
+        // A figure facing -x has its own mirrored picture; anything else is mirrored here.
+        const SpriteDef* mirrored = s.flipX ? m_sprites.find(s.spriteId + kMirroredSuffix) : nullptr;
+        const SpriteDef* def = mirrored ? mirrored : m_sprites.find(s.spriteId);
         const Picture* picture = def && def->shape == SpriteShape::Picture ? m_pictures.get(def->picturePath) : nullptr;
         if (!picture) {
             m_painter.sprite(s.spriteId, box.toOutput(canvas), tint, box.scale());
             continue;
         }
         const Rgba8 colour = toRgba8(multiply(def->color, tint));
-        if (!s.flipX) {
+        if (!s.flipX || mirrored) {
             shapes.picture(*picture, box.toOutput(canvas), colour);
             continue;
         }

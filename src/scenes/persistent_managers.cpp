@@ -43,6 +43,10 @@ void addPersistentManagers(Engine& engine) {
     engine.createObject("StoreManager").addComponent<StoreManager>();
     addLevelTable(engine);
     createAdsObjects(engine);
+    addStageManagers(engine);
+    addLoadoutManagers(engine);
+    addRetentionManagers(engine);
+    addShellManagers(engine);
     addSoundController(engine);
 }
 

@@ -1,7 +1,7 @@
 #include "scenes/templates_ui.h"
 
-#include "gameplay/congrats_ui_controller.h"
-#include "gameplay/rewardpopup_ui_controller.h"
+#include "ui/congrats_ui_controller.h"
+#include "ui/rewardpopup_ui_controller.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"

@@ -1,4 +1,4 @@
-#include "core/loading_game_play.h"
+#include "ui/loading_game_play.h"
 
 #include "ads/vexo_ads_manager.h"
 #include "core/game_controller.h"
@@ -8,7 +8,7 @@ namespace vexo {
 
 void LoadingGamePlay::LoadScene() {
     if (auto* screens = engine().findObjectOfType<UIScreensHandler>())
-        screens->setScreen(kLoadingScreen);
+        screens->setScreen(ScreenId::Loading);
     LoadNextScene();
     if (VexoAdsManager* ads = GameController::Instance().adsManager.get()) {
         ads->showInterstitial("LoadingGamePlay");

@@ -51,7 +51,7 @@ StoreUIController::PackLabels packTile(Engine& e, Button& tile, const char* pict
     text(e, "Times", t, top(-14, -96, {24, 32}), "x", kSmall, TextAnchor::MiddleRight, kTextMuted);
     Text& count = text(e, "Count", t, top(28, -96, {60, 32}), "0", kBody, TextAnchor::MiddleLeft);
     image(e, "Currency", t, bottom(-40, 28, {28, 28}), currency).raycastTarget = false;
-    Text& cost = text(e, "Cost", t, bottom(20, 28, {100, 36}), "0", kBody, TextAnchor::MiddleLeft, kGold);
+    Text& cost = text(e, "Cost", t, bottom(28, 28, {100, 36}), "0", kBody, TextAnchor::MiddleLeft, kGold);
     return {Ref<Text>(cost), Ref<Text>(count)};
 }
 

@@ -5,9 +5,6 @@
 namespace vexo {
 
 namespace {
-// The innermost live Log; each Log restores the one before it when it dies.
-Log* g_current = nullptr;
-
 const char* levelName(LogLevel level) {
     switch (level) {
     case LogLevel::Info: return "info";
@@ -18,32 +15,28 @@ const char* levelName(LogLevel level) {
 }
 } // namespace
 
-Log::Log() : m_previous(g_current) { g_current = this; }
+Log::Log() = default;
 
-Log::~Log() {
-    if (g_current == this)
-        g_current = m_previous;
-}
+Log::~Log() = default;
 
-Log* Log::current() { return g_current; }
+Log* Log::current() { return LiveList<Log>::newest(); }
 
 void Log::write(LogLevel level, std::string_view line) {
     if (m_keep)
         m_kept.emplace_back(line);
-    if (m_echo)
+    if (m_echo && level >= m_echoFrom)
         std::fprintf(stderr, "[%s] %.*s\n", levelName(level), static_cast<int>(line.size()), line.data());
-    // A sink may add or remove sinks; iterate over a copy of the ids.
-    for (size_t i = 0; i < m_sinks.size(); ++i)
-        m_sinks[i].sink(level, line);
+    if (m_file) {
+        std::fprintf(m_file.get(), "[%s] %.*s\n", levelName(level), static_cast<int>(line.size()), line.data());
+        // A crash must not take the last lines with it.
+        std::fflush(m_file.get());
+    }
+    m_sinks.emit(level, line);
 }
 
-int Log::addSink(Sink sink) {
-    m_sinks.push_back({m_nextId, std::move(sink)});
-    return m_nextId++;
-}
-
-void Log::removeSink(int id) {
-    std::erase_if(m_sinks, [id](const Entry& e) { return e.id == id; });
+bool Log::writeToFile(const std::filesystem::path& path) {
+    m_file.reset(std::fopen(path.c_str(), "w"));
+    return m_file != nullptr;
 }
 
 std::vector<std::string> Log::takeLines() {

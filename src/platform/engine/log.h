@@ -1,10 +1,16 @@
 #pragma once
 // Debug log with levels and capturable sinks. Each Engine owns one Log and makes it
 // current while it lives; code without an engine at hand writes through Debug::log.
+#include <cstdio>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/engine/live_list.h"
+#include "platform/engine/signal.h"
 
 namespace vexo {
 
@@ -22,8 +28,10 @@ public:
     void write(LogLevel level, std::string_view line);
 
     // Returns an id for removeSink.
-    int addSink(Sink sink);
-    void removeSink(int id);
+    ConnectionId addSink(Sink sink) { return m_sinks.connect(std::move(sink)); }
+    void removeSink(ConnectionId id) { m_sinks.disconnect(id); }
+    // Every line written, after it is kept and echoed.
+    Signal<LogLevel, std::string_view>& sinks() { return m_sinks; }
 
     // Every line is also kept until taken, so tests and the driver can read what was written.
     std::vector<std::string> takeLines();
@@ -31,21 +39,28 @@ public:
     void setKeepLines(bool keep) { m_keep = keep; }
     // Mirrors every line to stderr (the window and the default driver do; tests do not).
     void setEcho(bool echo) { m_echo = echo; }
+    // The least level the echo shows; every level by default.
+    void setEchoFrom(LogLevel least) { m_echoFrom = least; }
+    // Also writes every later line to `path`, replacing what was there. False when the
+    // file cannot be opened; the log goes on without it.
+    bool writeToFile(const std::filesystem::path& path);
 
-    // The log that Debug::log writes to; nullptr when none is current.
+    // The log that Debug::log writes to, the newest live one; nullptr when none lives.
     static Log* current();
+    // Makes this log current again until a newer one is made.
+    void makeCurrent() { m_live.makeNewest(); }
 
 private:
-    struct Entry {
-        int id;
-        Sink sink;
-    };
-    std::vector<Entry> m_sinks;
+    Signal<LogLevel, std::string_view> m_sinks;
     std::vector<std::string> m_kept;
-    int m_nextId = 1;
     bool m_keep = true;
     bool m_echo = false;
-    Log* m_previous = nullptr;
+    LiveList<Log>::Link m_live{*this};
+    LogLevel m_echoFrom = LogLevel::Info;
+    struct FileCloser {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    std::unique_ptr<std::FILE, FileCloser> m_file;
 };
 
 namespace Debug {

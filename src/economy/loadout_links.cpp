@@ -17,4 +17,9 @@ void LoadoutLinks::OpenStore() { open(engine(), ScreenId::Store); }
 void LoadoutLinks::OpenWeapons() { open(engine(), ScreenId::WeaponSelection); }
 void LoadoutLinks::OpenCharacters() { open(engine(), ScreenId::CharacterSelection); }
 
+void LoadSceneOnShow::onEnable() {
+    if (!sceneName.empty())
+        engine().loadScene(sceneName);
+}
+
 } // namespace vexo

@@ -161,8 +161,9 @@ StoreUIController& buildStoreScreen(Engine& e, GameObject& screen, StoreScreenOp
     auto& store = screen.addComponent<StoreUIController>();
     store.isGamePlay = options.isGamePlay;
     text(e, "Title", screen, top(0, -118, {600, 60}), "STORE", kTitle);
-    iconButton(e, "BackClicked", screen, topLeft(60, -118, kRoundButton), "icons/back");
-    onClick(*screen.findChild("BackClicked")->getComponent<Button>(), store, &StoreUIController::BackClicked);
+    if (options.ownBackButton)
+        onClick(iconButton(e, "BackClicked", screen, topLeft(60, -118, kRoundButton), "icons/back"), store,
+                &StoreUIController::BackClicked);
 
     GameObject& tabs = group(e, "Tabs", screen, topLeft(170, -330, {260, 330})).gameObject();
     const char* tabNames[] = {"ARMOUR", "MEDIPACKS", "MISSILES", "AIR STRIKES"};

@@ -189,7 +189,8 @@ void buildCharacterScreen(MenuBuild& menu) {
 
 void buildLoadoutScreens(MenuBuild& menu) {
     GameObject& storeScreen = menu.at(ScreenId::Store);
-    StoreUIController& store = buildStoreScreen(menu.engine, storeScreen, {.linksToLoadout = true});
+    StoreUIController& store = buildStoreScreen(
+        menu.engine, storeScreen, {.linksToLoadout = true, .ownBackButton = menu.topBar.childCount() == 0});
     store.loadingGamePlay = storeScreen.addComponent<LoadingGamePlay>();
     buildCharacterScreen(menu);
     buildWeaponScreen(menu);

@@ -13,13 +13,7 @@ void open(Engine& e, ScreenId id) {
 }
 } // namespace
 
-void LoadoutLinks::OpenStore() { open(engine(), ScreenId::Store); }
 void LoadoutLinks::OpenWeapons() { open(engine(), ScreenId::WeaponSelection); }
 void LoadoutLinks::OpenCharacters() { open(engine(), ScreenId::CharacterSelection); }
-
-void LoadSceneOnShow::onEnable() {
-    if (!sceneName.empty())
-        engine().loadScene(sceneName);
-}
 
 } // namespace vexo

@@ -59,7 +59,7 @@ TEST(InGameStore, OpensByNameAndItsBackContinueAndBackKeyCloseIt) {
     EXPECT_FALSE(s.store->isOpen()) << "without a screen handler the store answers the back key";
 }
 
-TEST(StoreScene, OpensOnTheStoreAndItsBackLeadsToTheMainMenuScene) {
+TEST(StoreScene, OpensOnTheStoreUnderTheTopBarAndItsBackShowsTheMainMenu) {
     Engine engine;
     registerGameScenes(engine);
     engine.loadScene("Store");
@@ -67,9 +67,11 @@ TEST(StoreScene, OpensOnTheStoreAndItsBackLeadsToTheMainMenuScene) {
     auto* screens = engine.findObjectOfType<UIScreensHandler>();
     ASSERT_NE(screens, nullptr);
     EXPECT_EQ(screens->screenId, 6);
-    ASSERT_TRUE(engine.find("Canvas/Screens/StoreScreen/BackClicked")->getComponent<Button>()->press());
+    EXPECT_EQ(engine.find("Canvas/Screens/StoreScreen/BackClicked"), nullptr) << "the top bar brings the back button";
+    engine.find("Canvas/Screens/StoreScreen")->getComponent<StoreUIController>()->BackClicked();
     runFrames(engine, 2);
-    EXPECT_EQ(engine.activeScene().name(), "MainMenuNew");
+    EXPECT_EQ(screens->screenId, 0);
+    EXPECT_TRUE(engine.find("Canvas/Screens/MainMenu")->activeSelf());
 }
 
 } // namespace

@@ -92,6 +92,7 @@ void VexoCharacterSelectionUI::UpdateUIDetails() {
         characterName->text = character.name;
     for (size_t i = 0; i < lockMarks.size(); ++i)
         setActive(lockMarks[i], !characterManager->GetIsCharacterUnlocked(static_cast<int32_t>(i)));
+    showOnly(selectedMarks, currentCharacterId);
 }
 
 void VexoCharacterSelectionUI::browseTo(int32_t id) {

@@ -165,7 +165,7 @@ void buildCharacterScreen(MenuBuild& menu) {
             &VexoCharacterSelectionUI::CharacterBuyClicked);
 
     thumbnails(e, s, ui, &VexoCharacterSelectionUI::CharacterClicked, "CharacterClicked", "store/face-", characters,
-               ui.lockMarks, nullptr);
+               ui.lockMarks, &ui.selectedMarks);
 
     GameObject& rows = panel(e, "Upgrades", s, at(370, 60, {500, 300}), "ui/panel");
     text(e, "Heading", rows, top(0, -36, {440, 44}), "UPGRADES", kHeading);

@@ -1,9 +1,12 @@
 // The built-in missions file from text to filled records (missions, stages, tasks, enemy
-// meta, ad table), beside the plain DOM parses of nlohmann::json and simdjson of the same text.
+// meta, ad table), beside simdjson's DOM parse of the same text, the true peer (goal: at
+// most 4x); BM_RecordsToSimdjsonRatio runs both interleaved and its "ratio" counter is
+// ours / peer's. nlohmann::json's DOM parse stays as a reference: it fills no records.
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -77,5 +80,36 @@ void BM_SimdjsonDomParse(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
 }
 BENCHMARK(BM_SimdjsonDomParse)->Unit(benchmark::kMicrosecond);
+
+void BM_RecordsToSimdjsonRatio(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const std::string& text = missionsText();
+    vexo::Log log;
+    log.setKeepLines(false);
+    simdjson::dom::parser parser;
+    Clock::duration ours{}, peer{};
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        {
+            vexo::MissionsDocument document;
+            if (!vexo::readMissionsDocument(text, document).ok()) {
+                state.SkipWithError("the built-in missions file did not read");
+                break;
+            }
+            benchmark::DoNotOptimize(document.missionsList.data());
+        }
+        const auto t1 = Clock::now();
+        simdjson::dom::element document;
+        if (parser.parse(text).get(document)) {
+            state.SkipWithError("simdjson refused the built-in missions file");
+            break;
+        }
+        benchmark::DoNotOptimize(document);
+        ours += t1 - t0;
+        peer += Clock::now() - t1;
+    }
+    state.counters["ratio"] = static_cast<double>(ours.count()) / static_cast<double>(peer.count());
+}
+BENCHMARK(BM_RecordsToSimdjsonRatio)->Unit(benchmark::kMicrosecond);
 
 } // namespace

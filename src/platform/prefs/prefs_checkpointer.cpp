@@ -30,45 +30,65 @@ void PrefsCheckpointer::request() {
     m_wake.notify_one();
 }
 
+void PrefsCheckpointer::holdOff() {
+    std::unique_lock lock(m_mutex);
+    m_holding = true;
+    m_idle.wait(lock, [this] { return !m_running; });
+}
+
+void PrefsCheckpointer::resume() {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_holding = false;
+    }
+    m_wake.notify_one();
+}
+
 void PrefsCheckpointer::run() {
     SqliteDb db;
     bool reported = false;
-    const auto reportOnce = [&](const std::string& what) {
-        if (!reported)
-            Debug::logWarning("Prefs: background checkpoint of \"" + m_file.string() + "\" failed (" + what +
-                              "); the next one tries again");
-        reported = true;
-    };
     while (true) {
         {
             std::unique_lock lock(m_mutex);
-            m_wake.wait(lock, [this] { return m_stopping || m_requested.load(); });
+            m_wake.wait(lock, [this] { return m_stopping || (m_requested.load() && !m_holding); });
             if (m_stopping)
                 return;
+            m_running = true;
         }
         // Cleared before the checkpoint, so a commit during it asks for the next one.
         m_requested = false;
-        if (!db) {
-            sqlite3* raw = nullptr;
-            const int rc = sqlite3_open_v2(m_file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-            db.reset(raw);
-            // The checkpoint's own syncs (the log before copying, the database after) come
-            // from this connection's setting.
-            if (rc == SQLITE_OK)
-                sqlite3_exec(raw, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
-            if (rc != SQLITE_OK) {
-                reportOnce(sqlite3_errstr(rc));
-                db.reset();
-                continue;
-            }
+        if (const std::string failure = checkpoint(db); !failure.empty() && !reported) {
+            Debug::logWarning("Prefs: background checkpoint of \"" + m_file.string() + "\" failed (" + failure +
+                              "); the next one tries again");
+            reported = true;
         }
-        const int rc = sqlite3_wal_checkpoint_v2(db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-        // BUSY: a checkpoint of the frame's connection runs; it does the same work.
-        if (rc != SQLITE_OK && rc != SQLITE_BUSY)
-            reportOnce(sqlite3_errmsg(db.get()));
-        else
-            ++m_completed;
+        {
+            const std::lock_guard lock(m_mutex);
+            m_running = false;
+        }
+        m_idle.notify_all();
     }
+}
+
+std::string PrefsCheckpointer::checkpoint(SqliteDb& db) {
+    if (!db) {
+        sqlite3* raw = nullptr;
+        const int rc = sqlite3_open_v2(m_file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        db.reset(raw);
+        if (rc != SQLITE_OK) {
+            db.reset();
+            return sqlite3_errstr(rc);
+        }
+        // The checkpoint's own syncs (the log before copying, the database after) come
+        // from this connection's setting.
+        sqlite3_exec(raw, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+    }
+    const int rc = sqlite3_wal_checkpoint_v2(db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    // BUSY: a checkpoint of the frame's connection runs; it does the same work.
+    if (rc != SQLITE_OK && rc != SQLITE_BUSY)
+        return sqlite3_errmsg(db.get());
+    ++m_completed;
+    return {};
 }
 
 } // namespace vexo

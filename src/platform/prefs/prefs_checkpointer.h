@@ -6,7 +6,10 @@
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
+#include <string>
 #include <thread>
+
+#include "platform/prefs/sqlite_handle.h"
 
 namespace vexo {
 
@@ -24,14 +27,26 @@ public:
     // Checkpoints finished so far, for tests.
     int completed() const { return m_completed.load(); }
 
+    // For a checkpoint of the caller's own: waits for one under way here to end and starts
+    // no other until resume().
+    void holdOff();
+    void resume();
+
 private:
     void run();
+    // One PASSIVE checkpoint, opening the connection first if needed; why it failed, or
+    // an empty text.
+    std::string checkpoint(SqliteDb& db);
 
     std::filesystem::path m_file;
     std::mutex m_mutex;
     std::condition_variable m_wake;
+    std::condition_variable m_idle;
     std::atomic<bool> m_requested{false};
-    bool m_stopping = false; // under m_mutex
+    // Under m_mutex:
+    bool m_stopping = false;
+    bool m_holding = false;
+    bool m_running = false;
     std::atomic<int> m_completed{0};
     std::thread m_thread; // last: it starts once everything above exists
 };

@@ -356,9 +356,14 @@ PrefsCommitResult PrefsStore::commit(bool clearFirst, std::span<const PrefsChang
     if (rc == SQLITE_DONE)
         rc = run(m_commit.get());
     if (rc == SQLITE_DONE) {
-        if (m_logPages >= kForcedCheckpointPages)
+        if (m_logPages >= kForcedCheckpointPages) {
+            // The background checkpoint would keep this one busy while commits outrun it.
+            if (m_checkpointer)
+                m_checkpointer->holdOff();
             checkpointHere();
-        else if (m_logPages >= kCheckpointPages && m_checkpointer)
+            if (m_checkpointer)
+                m_checkpointer->resume();
+        } else if (m_logPages >= kCheckpointPages && m_checkpointer)
             m_checkpointer->request();
         return {};
     }

@@ -6,8 +6,8 @@
 // once it holds kCheckpointPages, and SQLite starts it over from the beginning once it is
 // folded in whole. The file is cut back to kLogSizeLimit when it starts over. Only a log
 // that reaches kForcedCheckpointPages, because commits outrun the disk for thousands of
-// frames, is checkpointed after the commit that took it there, in that frame (or after the
-// next one, when a background checkpoint is still under way).
+// frames, is checkpointed after the commit that took it there, in that frame, once a
+// background checkpoint under way has ended.
 #include "platform/prefs/pref_value.h"
 #include "platform/prefs/sqlite_handle.h"
 

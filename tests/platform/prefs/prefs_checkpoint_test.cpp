@@ -69,8 +69,8 @@ TEST(PrefsCheckpoints, ALogThatOutrunsTheWorkerStopsAtItsBound) {
         ASSERT_TRUE(commitFrame(*store, frame));
         largest = std::max(largest, store->logPages());
     }
-    // A background checkpoint under way makes the forced one wait for the next commit.
-    const int bound = PrefsStore::kForcedCheckpointPages + PrefsStore::kCheckpointPages;
+    // A frame writes a page or two; the commit that passes the mark empties the log.
+    const int bound = PrefsStore::kForcedCheckpointPages + 8;
     EXPECT_LE(largest, bound);
     EXPECT_LE(logBytes(file), static_cast<uintmax_t>(bound) * 4200);
 }

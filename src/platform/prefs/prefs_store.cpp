@@ -296,7 +296,7 @@ int PrefsStore::onLogCommitted(void* store, sqlite3*, const char*, int pages) {
 void PrefsStore::checkpointHere() {
     sqlite3* db = m_db.get();
     sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
-    // BUSY while the background checkpoint runs: the next commit tries again.
+    // BUSY while another connection checkpoints: the next commit tries again.
     if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK)
         m_logPages = 0;
     sqlite3_exec(db, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);

@@ -31,12 +31,11 @@ private:
         uint32_t generation = 0;
         float period = 0.0f; // <= 0: once
     };
-    // A type rather than a function, so the heap's sifting inlines the comparison; one
-    // 128-bit comparison of (due, seq) compiles without branches.
+    // A type rather than a function, so the heap's sifting inlines the comparison; the
+    // bitwise operators keep it free of branches.
     struct Later {
         bool operator()(const Due& a, const Due& b) const {
-            using Wide = unsigned __int128;
-            return ((Wide(a.due) << 64) | a.seq) > ((Wide(b.due) << 64) | b.seq);
+            return (a.due > b.due) | ((a.due == b.due) & (a.seq > b.seq));
         }
     };
     static uint64_t key(double time);

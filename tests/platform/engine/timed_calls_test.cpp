@@ -14,12 +14,19 @@ namespace {
 
 using test::runFrames;
 
+// "m" + number; appending keeps GCC 12's -Wrestrict from misfiring on literal + string.
+std::string methodName(int m) {
+    std::string name = "m";
+    name += std::to_string(m);
+    return name;
+}
+
 // Twenty methods that each note their name and the frame they fire in.
 struct Caller : Component {
     std::vector<std::pair<int, int>>* fired = nullptr; // (frame, method)
     void awake() override {
         for (int m = 0; m < 20; ++m)
-            expose("m" + std::to_string(m), [this, m] { fired->emplace_back(engine().time().frameCount, m); });
+            expose(methodName(m), [this, m] { fired->emplace_back(engine().time().frameCount, m); });
     }
 };
 
@@ -39,7 +46,7 @@ TEST(TimedCalls, ManyCallsFireFrameByFrameInDueThenScheduleOrder) {
     for (int i = 0; i < 600; ++i) {
         const Scheduled s{0.05f * static_cast<float>(random() % 40), i, static_cast<int>(random() % 20)};
         scheduled.push_back(s);
-        caller.invoke("m" + std::to_string(s.method), s.delay);
+        caller.invoke(methodName(s.method), s.delay);
     }
     // Cancelled ones never fire, and their slots serve later calls.
     caller.cancelInvoke("m7");

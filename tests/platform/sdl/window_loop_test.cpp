@@ -103,7 +103,7 @@ TEST(SdlWindowCanvas, TheWindowShowsThePixelsOfAShotOfTheSameTree) {
     ASSERT_TRUE(subsystems.ok());
     Engine engine;
     buildMixedTree(engine);
-    for (const auto [width, height] : {std::pair{1280, 720}, std::pair{1000, 1000}}) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1000, 1000}}) {
         const std::string where = std::to_string(width) + "x" + std::to_string(height);
         sdl::WindowPtr window(SDL_CreateWindow("test", 0, 0, width, height, SDL_WINDOW_HIDDEN));
         ASSERT_TRUE(window) << SDL_GetError();

@@ -7,13 +7,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <queue>
 #include <random>
 #include <vector>
 
+#include "interleaved_ratio.h"
 #include "platform/engine/engine.h"
 
 namespace {
@@ -183,17 +183,7 @@ BENCHMARK(BM_HeapOfPlainStructs10k);
 void BM_TimedCallsRatio(benchmark::State& state) {
     TimedCallsFixture ours;
     PlainHeapFixture peer;
-    using Clock = std::chrono::steady_clock;
-    Clock::duration oursTime{}, peerTime{};
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        ours.round();
-        const auto t1 = Clock::now();
-        peer.round();
-        oursTime += t1 - t0;
-        peerTime += Clock::now() - t1;
-    }
-    state.counters["ratio"] = static_cast<double>(oursTime.count()) / static_cast<double>(peerTime.count());
+    bench::interleavedRatio(state, [&] { ours.round(); }, [&] { peer.round(); });
 }
 BENCHMARK(BM_TimedCallsRatio);
 

@@ -6,12 +6,12 @@
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
 
-#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "data/missions_document.h"
+#include "interleaved_ratio.h"
 #include "platform/engine/log.h"
 
 namespace {
@@ -82,33 +82,24 @@ void BM_SimdjsonDomParse(benchmark::State& state) {
 BENCHMARK(BM_SimdjsonDomParse)->Unit(benchmark::kMicrosecond);
 
 void BM_RecordsToSimdjsonRatio(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
     const std::string& text = missionsText();
     vexo::Log log;
     log.setKeepLines(false);
     simdjson::dom::parser parser;
-    Clock::duration ours{}, peer{};
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        {
+    vexo::bench::interleavedRatio(
+        state,
+        [&] {
             vexo::MissionsDocument document;
-            if (!vexo::readMissionsDocument(text, document).ok()) {
+            if (!vexo::readMissionsDocument(text, document).ok())
                 state.SkipWithError("the built-in missions file did not read");
-                break;
-            }
             benchmark::DoNotOptimize(document.missionsList.data());
-        }
-        const auto t1 = Clock::now();
-        simdjson::dom::element document;
-        if (parser.parse(text).get(document)) {
-            state.SkipWithError("simdjson refused the built-in missions file");
-            break;
-        }
-        benchmark::DoNotOptimize(document);
-        ours += t1 - t0;
-        peer += Clock::now() - t1;
-    }
-    state.counters["ratio"] = static_cast<double>(ours.count()) / static_cast<double>(peer.count());
+        },
+        [&] {
+            simdjson::dom::element document;
+            if (parser.parse(text).get(document))
+                state.SkipWithError("simdjson refused the built-in missions file");
+            benchmark::DoNotOptimize(document);
+        });
 }
 BENCHMARK(BM_RecordsToSimdjsonRatio)->Unit(benchmark::kMicrosecond);
 

@@ -6,6 +6,7 @@
 // The *Spread benchmarks time 20,000 single frames each and report the spread of one
 // frame's commit in microseconds (p50, p99, p999, max), where a checkpoint shows as the
 // one slow frame in a thousand that a mean hides. Goal for ours: max <= 1 ms, p999 <= 0.5 ms.
+#include "interleaved_ratio.h"
 #include "platform/prefs/prefs.h"
 
 #include <benchmark/benchmark.h>
@@ -162,18 +163,16 @@ BENCHMARK(BM_UnorderedMapGetInt);
 
 void BM_GetIntRatio(benchmark::State& state) {
     ReadFixture fixture;
-    Clock::duration ours{}, peer{};
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        for (int i = 0; i < kReadBlock; ++i)
-            fixture.prefsRead();
-        const auto t1 = Clock::now();
-        for (int i = 0; i < kReadBlock; ++i)
-            fixture.mapRead();
-        ours += t1 - t0;
-        peer += Clock::now() - t1;
-    }
-    state.counters["ratio"] = static_cast<double>(ours.count()) / static_cast<double>(peer.count());
+    vexo::bench::interleavedRatio(
+        state,
+        [&] {
+            for (int i = 0; i < kReadBlock; ++i)
+                fixture.prefsRead();
+        },
+        [&] {
+            for (int i = 0; i < kReadBlock; ++i)
+                fixture.mapRead();
+        });
 }
 BENCHMARK(BM_GetIntRatio);
 
@@ -206,17 +205,12 @@ void BM_FrameRatio(benchmark::State& state) {
         state.SkipWithError("cannot set up the stores");
         return;
     }
-    Clock::duration ours{}, peer{};
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        fixture.prefsFrame();
-        const auto t1 = Clock::now();
-        if (!fixture.raw.frame(fixture.rawValue))
-            state.SkipWithError("commit failed");
-        ours += t1 - t0;
-        peer += Clock::now() - t1;
-    }
-    state.counters["ratio"] = static_cast<double>(ours.count()) / static_cast<double>(peer.count());
+    vexo::bench::interleavedRatio(
+        state, [&] { fixture.prefsFrame(); },
+        [&] {
+            if (!fixture.raw.frame(fixture.rawValue))
+                state.SkipWithError("commit failed");
+        });
 }
 BENCHMARK(BM_FrameRatio);
 

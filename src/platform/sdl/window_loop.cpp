@@ -16,6 +16,7 @@
 #include "platform/sdl/mixer_backend.h"
 #include "platform/sdl/sdl_runtime.h"
 #include "platform/sdl/url_launcher.h"
+#include "platform/sdl/window_canvas.h"
 
 namespace vexo::sdl {
 
@@ -96,7 +97,7 @@ int runWindow(Engine& engine, const WindowOptions& options) {
     EngineHookup hookup(engine, urls);
     const SpriteTable sprites = SpriteTable::load(engine.resources());
     FontLibrary fonts(FontLibrary::find(engine.resources()));
-    CanvasPainter painter(renderer.get(), sprites, fonts);
+    WindowCanvas canvas(renderer.get(), sprites, fonts);
     InputRouter router(engine);
     DebugOverlay overlay;
     router.onFrontEndKey = [&overlay](KeyCode key) {
@@ -116,6 +117,7 @@ int runWindow(Engine& engine, const WindowOptions& options) {
         if (!std::equal(now, now + 4, sizes)) {
             std::copy(now, now + 4, sizes);
             router.setSizes(now[0], now[1], now[2], now[3]);
+            canvas.resize(now[2], now[3]);
         }
         for (SDL_Event e; SDL_PollEvent(&e);)
             router.handle(e);
@@ -126,16 +128,18 @@ int runWindow(Engine& engine, const WindowOptions& options) {
             engine.step(step);
 
         const int rate = FramePacer::framesPerSecond(engine.app().targetFrameRate);
-        painter.paint(engine, router.letterbox(), {router.pressedButton()});
-        std::vector<std::string> lines;
-        if (overlay.visible()) {
-            lines = overlay.lines(engine, rate);
-            if (options.debugLines)
-                for (std::string& line : options.debugLines())
-                    lines.push_back(std::move(line));
+        if (CanvasPainter* painter = canvas.painter()) {
+            painter->paint(engine, router.letterbox(), {router.pressedButton()});
+            std::vector<std::string> lines;
+            if (overlay.visible()) {
+                lines = overlay.lines(engine, rate);
+                if (options.debugLines)
+                    for (std::string& line : options.debugLines())
+                        lines.push_back(std::move(line));
+            }
+            overlay.paint(*painter, router.letterbox(), lines);
         }
-        overlay.paint(painter, router.letterbox(), lines);
-        SDL_RenderPresent(renderer.get());
+        canvas.present();
         urls.reap();
 
         const Clock::time_point done = Clock::now();

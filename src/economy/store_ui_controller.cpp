@@ -2,7 +2,7 @@
 
 #include "core/event_manager.h"
 #include "core/game_controller.h"
-#include "core/loading_game_play.h"
+#include "ui/loading_game_play.h"
 #include "economy/loadout_common.h"
 #include "economy/store_manager.h"
 #include "platform/engine/log.h"

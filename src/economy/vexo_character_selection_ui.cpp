@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "core/game_controller.h"
-#include "core/loading_game_play.h"
+#include "ui/loading_game_play.h"
 #include "economy/global_player_data.h"
 #include "economy/loadout_common.h"
 #include "economy/store_manager.h"

@@ -1,7 +1,7 @@
 #include "economy/weapons_ui_controller.h"
 
 #include "core/game_controller.h"
-#include "core/loading_game_play.h"
+#include "ui/loading_game_play.h"
 #include "core/progress_reports.h"
 #include "economy/loadout_common.h"
 #include "economy/store_manager.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/loading_game_play.h"
+#include "ui/loading_game_play.h"
 #include "core/game_controller.h"
 #include "economy/loadout_links.h"
 #include "economy/vexo_character_manager.h"

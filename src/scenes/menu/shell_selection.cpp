@@ -114,10 +114,10 @@ void buildLevelSelection(MenuBuild& menu) {
     GameObject& briefing = layout::panel(e, "Briefing", screen, layout::bottom(0, 92, {1240, 150}));
     ui.lvlNumbText = layout::text(e, "lvlNumbText", briefing, layout::at(-540, 0, {120, 80}), "# -", layout::kTitle,
                                   TextAnchor::MiddleCenter, layout::kGold);
-    ui.objectives = layout::text(e, "objectives", briefing, layout::at(-140, 16, {640, 70}), "Choose a stage",
-                                 layout::kBody);
-    layout::image(e, "CashIcon", briefing, layout::at(-250, -44, {36, 36}), "icons/cash");
-    ui.cash = layout::text(e, "cash", briefing, layout::at(-150, -44, {150, 40}), "0", layout::kButtonText,
+    ui.objectives = layout::text(e, "objectives", briefing, layout::at(-120, 16, {720, 84}), "Choose a stage",
+                                 20);
+    layout::image(e, "CashIcon", briefing, layout::at(-250, -50, {32, 32}), "icons/cash");
+    ui.cash = layout::text(e, "cash", briefing, layout::at(-150, -50, {150, 36}), "0", layout::kButtonText,
                            TextAnchor::MiddleLeft, layout::kCash);
     layout::button(e, "BackClicked", briefing, layout::at(250, 0, layout::kButton), "BACK", ui,
                    &LevelSelectionUI::BackClicked, "ui/button-secondary");

@@ -4,6 +4,7 @@
 
 #include "ads/vexo_ads_manager.h"
 #include "core/game_controller.h"
+#include "economy/store_ui_controller.h"
 #include "menu_scene.h"
 #include "platform/services/ad_stage.h"
 #include "platform/services/ad_switches.h"
@@ -45,7 +46,9 @@ TEST(MainMenu, ThePlayActionLeadsToLevelSelectionAndTheShopMarksTheStoreOpened) 
     s.screens->setScreen(ScreenId::MainMenu);
     EXPECT_FALSE(GameController::Instance().shopOpened) << "each showing of the menu clears it";
     ASSERT_TRUE(s.press("StoreInApp"));
-    EXPECT_TRUE(GameController::Instance().shopOpened);
+    auto* store = s.get<StoreUIController>("StoreScreen");
+    ASSERT_NE(store, nullptr);
+    EXPECT_FALSE(store->continueBtn->activeSelf()) << "the store saw it was opened from the menu";
 }
 
 TEST(MainMenu, AFirstLaunchStoresTheLanguage) {

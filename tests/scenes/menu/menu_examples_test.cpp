@@ -11,13 +11,6 @@
 namespace vexo {
 namespace {
 
-std::string readExample(const char* name) {
-    std::ifstream in(std::string(VEXO_TEST_DATA_DIR) + "/../../examples/" + name);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The answers of `screen` in the order they were printed.
 std::vector<std::string> screens(const std::string& out) {
     std::vector<std::string> ids;
@@ -30,7 +23,7 @@ std::vector<std::string> screens(const std::string& out) {
 
 test::VexoRun runExample(const char* name) {
     test::TempFolder data(std::string("example-") + name);
-    const std::string script = readExample(name);
+    const std::string script = test::readExample(name);
     EXPECT_FALSE(script.empty()) << name;
     return test::runVexo(data.path(), script, {"--seed", "1"});
 }

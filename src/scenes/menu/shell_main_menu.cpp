@@ -37,7 +37,7 @@ void sideButton(Engine& e, const char* action, GameObject& parent, RectPlacement
 MainMenuUIController& buildMainMenu(MenuBuild& menu) {
     Engine& e = menu.engine;
     GameObject& screen = menu.at(ScreenId::MainMenu);
-    layout::backdrop(e, screen, "menu/backdrop");
+    menuBackdrop(e, screen);
     auto& controller = screen.addComponent<MainMenuUIController>();
     screen.addComponent<MainMenuAnimationController>();
 

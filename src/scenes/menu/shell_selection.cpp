@@ -48,7 +48,7 @@ std::string missionBriefing(int mission) {
 void buildMissionSelection(MenuBuild& menu) {
     Engine& e = menu.engine;
     GameObject& screen = menu.at(ScreenId::MissionSelection);
-    layout::backdrop(e, screen, "menu/backdrop");
+    menuBackdrop(e, screen);
     screenTitle(e, screen, "SELECT MISSION");
     auto& ui = screen.addComponent<MissionSelectionUI>();
 
@@ -85,7 +85,8 @@ void buildMissionSelection(MenuBuild& menu) {
 void buildLevelSelection(MenuBuild& menu) {
     Engine& e = menu.engine;
     GameObject& screen = menu.at(ScreenId::LevelSelection);
-    layout::backdrop(e, screen, "menu/backdrop");
+    // The maps cover most of this screen: the canvas's plain backdrop shows between them,
+    // which spares a full-screen picture on the heaviest screen of the menus.
     screenTitle(e, screen, "SELECT LEVEL");
     auto& ui = screen.addComponent<LevelSelectionUI>();
 

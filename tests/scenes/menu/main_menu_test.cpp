@@ -4,7 +4,6 @@
 
 #include "ads/vexo_ads_manager.h"
 #include "core/game_controller.h"
-#include "economy/store_ui_controller.h"
 #include "menu_scene.h"
 #include "platform/services/ad_stage.h"
 #include "platform/services/ad_switches.h"
@@ -46,9 +45,12 @@ TEST(MainMenu, ThePlayActionLeadsToLevelSelectionAndTheShopMarksTheStoreOpened) 
     s.screens->setScreen(ScreenId::MainMenu);
     EXPECT_FALSE(GameController::Instance().shopOpened) << "each showing of the menu clears it";
     ASSERT_TRUE(s.press("StoreInApp"));
-    auto* store = s.get<StoreUIController>("StoreScreen");
-    ASSERT_NE(store, nullptr);
-    EXPECT_FALSE(store->continueBtn->activeSelf()) << "the store saw it was opened from the menu";
+    // The store, shown from the main menu, takes the mark: it hides its continue button.
+    EXPECT_EQ(s.screen(), toInt(ScreenId::Store));
+    EXPECT_FALSE(GameController::Instance().shopOpened);
+    GameObject* next = s.engine.find("StoreScreen")->findChild("ContinuePressed");
+    ASSERT_NE(next, nullptr);
+    EXPECT_FALSE(next->activeSelf());
 }
 
 TEST(MainMenu, AFirstLaunchStoresTheLanguage) {

@@ -3,8 +3,8 @@
 #include "ads/vexo_ads_manager.h"
 #include "core/game_controller.h"
 #include "platform/ui/text.h"
-#include "ui/menu_links.h"
 #include "ui/hub_shortcuts.h"
+#include "ui/menu_links.h"
 #include "ui/stage_locks.h"
 
 namespace vexo {

@@ -109,6 +109,12 @@ def main():
     # The hills along the bottom of the menus; the canvas's plain backdrop shows above them.
     hills_draw = hills(1280, 260, 60, 50, 0.2, "#1b2440") + hills(1280, 260, 150, 34, 1.7, "#111828")
     run("1280x260", "xc:none", hills_draw, OUT / "hills.png")
+    # A band of thin clouds that wraps around, for the main menu's slow scroll.
+    clouds = []
+    for i, (x, y, rx, ry) in enumerate([(90, 40, 120, 18), (420, 60, 160, 22), (760, 34, 110, 16),
+                                        (1060, 56, 150, 20), (1280, 40, 120, 18), (0, 40, 120, 18)]):
+        clouds += ["-fill", "#ffffff0a", "-draw", f"ellipse {x},{y} {rx},{ry} 0,360"]
+    run("1280x100", "xc:none", clouds, OUT / "clouds.png")
     for name, (light, deep, mark) in PROMOS.items():
         if mark == "star":
             symbol = ["-fill", INK, "-draw", f"polygon {points(star(128, 136, 90, 38))}"]

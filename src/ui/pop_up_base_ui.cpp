@@ -18,6 +18,10 @@ void showLine(Text* widget, const std::string& line) {
 PopUpBaseUI::PopUpBaseUI() {
     expose("disableSelf", &PopUpBaseUI::disableSelf);
     expose("Disable", &PopUpBaseUI::Disable);
+    field("title", title);
+    field("description", description);
+    field("cancelBtn", cancelBtn);
+    field("okBtn", okBtn);
 }
 
 void PopUpBaseUI::awake() {

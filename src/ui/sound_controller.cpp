@@ -6,6 +6,11 @@
 
 namespace vexo {
 
+SoundController::SoundController() {
+    field("voices", voices);
+    field("audio", audio);
+}
+
 void SoundController::awake() {
     audio = gameObject().getComponent<AudioSource>();
     claimSingleInstance(*this, GameController::Instance().soundController);

@@ -14,6 +14,7 @@ class ScreenFader;
 
 class UIScreensHandler : public Component {
 public:
+    UIScreensHandler();
     static constexpr int kMainMenu = 0;
     static constexpr int kMissionSelection = 1;
     static constexpr int kLevelSelection = 2;

@@ -11,6 +11,7 @@ HeadlessDriver::HeadlessDriver(Engine& engine, double frameTime, std::ostream& o
     addGameCommands(*this);
     addScreenshotCommand(*this);
     addInputCommands(*this);
+    addFieldCommands(*this);
 }
 
 void HeadlessDriver::addCommand(std::string name, std::string usage, Handler handler) {

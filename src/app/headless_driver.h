@@ -65,5 +65,6 @@ void addEngineCommands(HeadlessDriver& driver);
 void addGameCommands(HeadlessDriver& driver);
 void addScreenshotCommand(HeadlessDriver& driver);
 void addInputCommands(HeadlessDriver& driver);
+void addFieldCommands(HeadlessDriver& driver);
 
 } // namespace vexo

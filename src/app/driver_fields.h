@@ -1,0 +1,34 @@
+#pragma once
+// Components and their fields as driver commands name them: an object by path, a
+// component by class name, a field by name or as NAME[INDEX] for an item of a list.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/engine.h"
+
+namespace vexo {
+
+// The first live component of `object` whose class name is `type`.
+Component* componentOfType(const GameObject& object, std::string_view type);
+
+struct DriverComponent {
+    Component* component = nullptr;
+    std::string error; // set when there is no component
+};
+DriverComponent findDriverComponent(Engine& engine, std::string_view path, std::string_view type);
+
+struct FieldName {
+    std::string_view name;
+    std::optional<size_t> index;
+};
+// "scores[2]" is item 2 of scores; nullopt for a broken index ("scores[", "scores[x]").
+std::optional<FieldName> parseFieldName(std::string_view text);
+
+struct FieldReading {
+    std::optional<FieldValue> value; // neither value nor error: no such field
+    std::string error;
+};
+FieldReading readDriverField(Engine& engine, std::string_view path, std::string_view type, std::string_view name);
+
+} // namespace vexo

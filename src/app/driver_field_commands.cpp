@@ -2,7 +2,7 @@
 // methods.
 #include <algorithm>
 
-#include "app/driver_fields.h"
+#include "app/driver_objects.h"
 #include "app/headless_driver.h"
 
 namespace vexo {

@@ -12,6 +12,7 @@ HeadlessDriver::HeadlessDriver(Engine& engine, double frameTime, std::ostream& o
     addScreenshotCommand(*this);
     addInputCommands(*this);
     addFieldCommands(*this);
+    addUntilCommand(*this);
 }
 
 void HeadlessDriver::addCommand(std::string name, std::string usage, Handler handler) {

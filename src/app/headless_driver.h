@@ -66,5 +66,6 @@ void addGameCommands(HeadlessDriver& driver);
 void addScreenshotCommand(HeadlessDriver& driver);
 void addInputCommands(HeadlessDriver& driver);
 void addFieldCommands(HeadlessDriver& driver);
+void addUntilCommand(HeadlessDriver& driver);
 
 } // namespace vexo

@@ -1,4 +1,4 @@
-#include "app/driver_fields.h"
+#include "app/driver_objects.h"
 
 #include "app/driver_args.h"
 

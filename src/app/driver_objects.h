@@ -1,13 +1,25 @@
 #pragma once
-// Components and their fields as driver commands name them: an object by path, a
-// component by class name, a field by name or as NAME[INDEX] for an item of a list.
+// Objects, components and their fields as driver commands name them: an object by path
+// (or path suffix), a component by class name, a field by name or as NAME[INDEX] for an
+// item of a list.
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/engine.h"
 
 namespace vexo {
+
+// Every active, enabled T whose object's path ends with `path`.
+template <class T>
+std::vector<T*> activeNamed(Engine& engine, std::string_view path) {
+    std::vector<T*> out;
+    for (T* t : engine.findObjectsOfType<T>())
+        if (t->isActiveAndEnabled() && t->gameObject().pathEndsWith(path))
+            out.push_back(t);
+    return out;
+}
 
 // The first live component of `object` whose class name is `type`.
 Component* componentOfType(const GameObject& object, std::string_view type);

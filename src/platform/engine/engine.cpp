@@ -217,6 +217,7 @@ void Engine::wakeComponent(Component& c) {
 }
 
 void Engine::enableComponent(Component& c) {
+    noteHierarchyChanged();
     c.m_enableCalled = true;
     if (c.m_started) {
         registerForFrames(c);
@@ -228,6 +229,7 @@ void Engine::enableComponent(Component& c) {
 }
 
 void Engine::disableComponent(Component& c) {
+    noteHierarchyChanged();
     if (!c.m_enableCalled)
         return;
     c.m_enableCalled = false;
@@ -236,6 +238,7 @@ void Engine::disableComponent(Component& c) {
 }
 
 void Engine::propagateActivation(GameObject& object, bool active) {
+    noteHierarchyChanged();
     object.m_activeInHierarchy = active;
     auto& components = object.m_components;
     for (size_t i = 0; i < components.size(); ++i) {
@@ -280,6 +283,7 @@ void Engine::buildBatch(const std::function<void()>& build) {
 // --- objects ------------------------------------------------------------------------------
 
 GameObject& Engine::adopt(std::unique_ptr<GameObject> object, std::unique_ptr<Transform> transform, GameObject* parent) {
+    noteHierarchyChanged();
     GameObject& ref = *object;
     ref.m_transform = transform.get();
     ref.attach(std::move(transform), false, false);
@@ -300,12 +304,14 @@ GameObject& Engine::adopt(std::unique_ptr<GameObject> object, std::unique_ptr<Tr
 void Engine::markComponentDead(Component& c) {
     if (!c.isAlive())
         return;
+    noteHierarchyChanged();
     c.markDead();
     unregisterFromFrames(c);
     m_routines.stopAll(c);
 }
 
 void Engine::markDeadTree(GameObject& object) {
+    noteHierarchyChanged();
     object.markDead();
     for (auto& c : object.m_components)
         markComponentDead(*c);
@@ -441,6 +447,7 @@ void Engine::dontDestroyOnLoad(GameObject& object) {
     auto it = std::find_if(roots.begin(), roots.end(), [root](const auto& p) { return p.get() == root; });
     if (it == roots.end())
         return;
+    noteHierarchyChanged();
     root->m_scene = m_persistent.get();
     m_persistent->m_roots.push_back(std::move(*it));
     roots.erase(it);

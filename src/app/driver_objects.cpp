@@ -33,23 +33,27 @@ std::optional<FieldName> parseFieldName(std::string_view text) {
     return FieldName{text.substr(0, open), static_cast<size_t>(*index)};
 }
 
-FieldReading readDriverField(Engine& engine, std::string_view path, std::string_view type, std::string_view name) {
+FieldPlace findDriverField(Engine& engine, std::string_view path, std::string_view type, std::string_view name) {
     const DriverComponent found = findDriverComponent(engine, path, type);
     if (!found.component)
-        return {std::nullopt, found.error};
+        return {nullptr, std::nullopt, found.error};
     const auto parsed = parseFieldName(name);
     if (!parsed)
-        return {std::nullopt, "not a field name: " + std::string(name)};
+        return {nullptr, std::nullopt, "not a field name: " + std::string(name)};
     const Field* field = found.component->findField(parsed->name);
-    if (!field)
-        return {};
-    if (!parsed->index)
-        return {field->read(), {}};
-    if (!field->readAt)
-        return {std::nullopt, std::string(parsed->name) + " is not a list of values"};
-    if (auto item = field->readAt(*parsed->index))
+    if (field && parsed->index && !field->readAt)
+        return {nullptr, std::nullopt, std::string(parsed->name) + " is not a list of values"};
+    return {field, parsed->index, {}};
+}
+
+FieldReading readField(const FieldPlace& place) {
+    if (!place.field)
+        return {std::nullopt, place.error};
+    if (!place.index)
+        return {place.field->read(), {}};
+    if (auto item = place.field->readAt(*place.index))
         return {std::move(item), {}};
-    return {std::nullopt, std::string(parsed->name) + " has no item " + std::to_string(*parsed->index)};
+    return {std::nullopt, place.field->name + " has no item " + std::to_string(*place.index)};
 }
 
 } // namespace vexo

@@ -37,10 +37,21 @@ struct FieldName {
 // "scores[2]" is item 2 of scores; nullopt for a broken index ("scores[", "scores[x]").
 std::optional<FieldName> parseFieldName(std::string_view text);
 
+// Where a field lives; found once, read as often as needed while the hierarchy stays.
+struct FieldPlace {
+    const Field* field = nullptr; // neither field nor error: no such field
+    std::optional<size_t> index;
+    std::string error;
+};
+FieldPlace findDriverField(Engine& engine, std::string_view path, std::string_view type, std::string_view name);
+
 struct FieldReading {
     std::optional<FieldValue> value; // neither value nor error: no such field
     std::string error;
 };
-FieldReading readDriverField(Engine& engine, std::string_view path, std::string_view type, std::string_view name);
+FieldReading readField(const FieldPlace& place);
+inline FieldReading readDriverField(Engine& engine, std::string_view path, std::string_view type, std::string_view name) {
+    return readField(findDriverField(engine, path, type, name));
+}
 
 } // namespace vexo

@@ -19,6 +19,22 @@ constexpr double kDefaultLimit = 60.0;
 using Words = std::span<const std::string>;
 using Check = std::function<bool()>;
 
+// A look-up done again only when the hierarchy has changed since the last one, so that a
+// condition checked after every frame costs a read, not a search of the scenes.
+template <class T>
+struct Cached {
+    std::optional<uint64_t> version;
+    T value{};
+    template <class Find>
+    const T& get(const Engine& engine, Find&& find) {
+        if (version != engine.hierarchyVersion()) {
+            value = find();
+            version = engine.hierarchyVersion();
+        }
+        return value;
+    }
+};
+
 struct Condition {
     Check holds;
     size_t words = 0; // 0: not a condition
@@ -40,32 +56,45 @@ Condition parseCondition(Engine& engine, Words w) {
         return {};
     const std::string& name = w[1];
     if (kind == "active")
-        return {[&engine, name] { return engine.find(name) != nullptr; }, 2};
+        return {[&engine, name, found = Cached<bool>()]() mutable {
+                    return found.get(engine, [&] { return engine.find(name) != nullptr; });
+                },
+                2};
     if (kind == "scene")
         return {[&engine, name] { return engine.activeScene().name() == name; }, 2};
     if (kind == "screen") {
         const auto id = name == "none" ? std::optional<long long>(-1) : parseWholeNumber(name);
         if (!id)
             return {};
-        return {[&engine, id = *id] {
-                    const UIScreensHandler* handler = engine.findObjectOfType<UIScreensHandler>();
-                    return handler ? handler->screenId == id : id == -1;
+        return {[&engine, id = *id, handler = Cached<Ref<UIScreensHandler>>()]() mutable {
+                    const Ref<UIScreensHandler>& h =
+                        handler.get(engine, [&] { return Ref(engine.findObjectOfType<UIScreensHandler>()); });
+                    return h ? h->screenId == id : id == -1;
                 },
                 2};
     }
     if (kind == "text" && w.size() >= 4 && w[2] == "=")
-        return {[&engine, name, value = w[3]] {
-                    const std::vector<Text*> texts = activeNamed<Text>(engine, name);
-                    return !texts.empty() && texts.front()->text == value;
+        return {[&engine, name, value = w[3], text = Cached<Ref<Text>>()]() mutable {
+                    const Ref<Text>& t = text.get(engine, [&] {
+                        const std::vector<Text*> texts = activeNamed<Text>(engine, name);
+                        return texts.empty() ? Ref<Text>() : Ref<Text>(texts.front());
+                    });
+                    return t && t->text == value;
                 },
                 4};
     if (kind == "field" && w.size() >= 7 && w[4] == "=") {
         auto expected = parseFieldValue(w[5], w[6]);
         if (!expected)
             return {};
-        return {[&engine, path = w[1], type = w[2], field = w[3], expected = std::move(*expected)] {
-                    const FieldReading r = readDriverField(engine, path, type, field);
-                    return r.value && *r.value == expected;
+        return {[&engine, path = w[1], type = w[2], field = w[3], expected = std::move(*expected),
+                 place = Cached<FieldPlace>()]() mutable {
+                    const FieldPlace& p = place.get(engine, [&] { return findDriverField(engine, path, type, field); });
+                    if (!p.field)
+                        return false;
+                    if (!p.index)
+                        return p.field->read() == expected;
+                    const auto item = p.field->readAt(*p.index);
+                    return item && *item == expected;
                 },
                 7};
     }

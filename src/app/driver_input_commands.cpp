@@ -78,6 +78,28 @@ void touch2(HeadlessDriver& d, const HeadlessDriver::Args& args) {
     d.ok();
 }
 
+// One raw pointer event, as a recorded session replays them: `mouse down|move|up X Y`
+// and `finger N down|move|up X Y`. Seen in the next frame's input phase, like a window's.
+void pointerEvent(HeadlessDriver& d, const std::string& command, const HeadlessDriver::Args& args, int finger) {
+    Input& input = d.engine().service<Input>();
+    const size_t phase = finger < 0 ? 0 : 1;
+    const auto at = args.size() == phase + 3 ? screenPoints(input, {args.begin() + phase + 1, args.end()}, 1)
+                                             : std::nullopt;
+    if (!at)
+        return d.usage(command);
+    const Vec2 p = at->front();
+    const std::string& what = args[phase];
+    if (what == "down")
+        finger < 0 ? input.pointerDown(p) : input.touchBegan(finger, p);
+    else if (what == "move")
+        finger < 0 ? input.pointerMove(p) : input.touchMoved(finger, p);
+    else if (what == "up")
+        finger < 0 ? input.pointerUp(p) : input.touchEnded(finger, p);
+    else
+        return d.usage(command);
+    d.ok();
+}
+
 } // namespace
 
 void addInputCommands(HeadlessDriver& driver) {
@@ -87,6 +109,14 @@ void addInputCommands(HeadlessDriver& driver) {
         driver.addCommand(name, std::string(name) + " KEY", keyCommand(name, &Input::releaseKey));
     driver.addCommand("swipe", "swipe X1 Y1 X2 Y2 SECONDS", swipe);
     driver.addCommand("touch2", "touch2 X1 Y1 X2 Y2", touch2);
+    driver.addCommand("mouse", "mouse down|move|up X Y",
+                      [](HeadlessDriver& d, const HeadlessDriver::Args& args) { pointerEvent(d, "mouse", args, -1); });
+    driver.addCommand("finger", "finger N down|move|up X Y", [](HeadlessDriver& d, const HeadlessDriver::Args& args) {
+        const auto n = args.empty() ? std::nullopt : parseWholeNumber(args[0]);
+        if (!n || *n < 0 || *n > 9)
+            return d.usage("finger");
+        pointerEvent(d, "finger", args, static_cast<int>(*n));
+    });
 }
 
 } // namespace vexo

@@ -6,13 +6,14 @@
 namespace vexo {
 
 HeadlessDriver::HeadlessDriver(Engine& engine, double frameTime, std::ostream& out)
-    : m_engine(engine), m_frameTime(frameTime), m_out(out) {
+    : m_engine(&engine), m_frameTime(frameTime), m_out(out) {
     addEngineCommands(*this);
     addGameCommands(*this);
     addScreenshotCommand(*this);
     addInputCommands(*this);
     addFieldCommands(*this);
     addUntilCommand(*this);
+    addReplayCommands(*this);
 }
 
 void HeadlessDriver::addCommand(std::string name, std::string usage, Handler handler) {
@@ -36,7 +37,7 @@ void HeadlessDriver::usage(const std::string& command) {
 
 void HeadlessDriver::runFrames(long long count) {
     for (long long i = 0; i < count && !quitRequested(); ++i)
-        m_engine.step(m_frameTime);
+        m_engine->step(m_frameTime);
 }
 
 std::vector<std::string> splitCommandLine(std::string_view line) {

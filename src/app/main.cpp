@@ -37,5 +37,12 @@ int main(int argc, char** argv) {
     }
     auto engine = launchGame(options);
     HeadlessDriver driver(*engine, options.frameTime, std::cout);
+    driver.setRelaunch([&engine, &options](uint64_t seed, const std::string& scene) -> Engine& {
+        LaunchOptions again = options;
+        again.seed = seed;
+        again.scene = scene;
+        relaunchGame(engine, again);
+        return *engine;
+    });
     return driver.run(options.script.empty() ? std::cin : script);
 }

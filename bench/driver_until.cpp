@@ -5,6 +5,8 @@
 #include <chrono>
 #include <filesystem>
 #include <sstream>
+#include <string>
+#include <utility>
 
 #include "app/game_launch.h"
 #include "app/headless_driver.h"
@@ -16,44 +18,62 @@ using namespace vexo;
 // 10,000 frames of 1/30 s.
 constexpr const char* kLimit = " 333.3333";
 
-void runCommand(benchmark::State& state, const std::string& command) {
+double timeCommand(HeadlessDriver& driver, Engine& engine, const std::string& command, benchmark::State& state) {
+    const long long before = engine.time().frameCount;
+    const auto start = std::chrono::steady_clock::now();
+    driver.execute(command);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (engine.time().frameCount - before != 10000)
+        state.SkipWithError(("stepped the wrong number of frames for " + command).c_str());
+    return seconds;
+}
+
+// Each iteration times `frames 10000` and the `until` in turn on one engine, so the
+// machine's drift falls on both alike; until_over_frames is the ratio of the sums.
+void untilAgainstFrames(benchmark::State& state, const char* scene, const std::string& until) {
     const auto dataDir = std::filesystem::temp_directory_path() / "vexo-bench-until";
     std::filesystem::remove_all(dataDir);
+    double framesSeconds = 0, untilSeconds = 0;
     for (auto _ : state) {
         LaunchOptions options;
         options.headless = true;
         options.dataDir = dataDir;
-        options.scene = "MainMenuNew";
+        options.scene = scene;
         options.seed = 1;
         auto engine = launchGame(options);
         std::ostringstream out;
         HeadlessDriver driver(*engine, options.frameTime, out);
         driver.execute("frames 2");
-        const long long before = engine->time().frameCount;
-        const auto start = std::chrono::steady_clock::now();
-        driver.execute(command);
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        if (engine->time().frameCount - before != 10000)
-            state.SkipWithError(("stepped the wrong number of frames: " + out.str()).c_str());
+        const double frames = timeCommand(driver, *engine, "frames 10000", state);
+        const double waited = timeCommand(driver, *engine, until, state);
+        framesSeconds += frames;
+        untilSeconds += waited;
+        state.SetIterationTime(waited);
     }
+    state.counters["until_over_frames"] = untilSeconds / framesSeconds;
     std::filesystem::remove_all(dataDir);
 }
 
-void BM_Frames10000(benchmark::State& state) { runCommand(state, "frames 10000"); }
-BENCHMARK(BM_Frames10000)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
+// MainMenuNew and Game hold little yet, so their frames are about the cheapest there are:
+// the check weighs the most there.
+const char* const kScenes[] = {"MainMenuNew", "Game"};
 
-void BM_UntilScene10000(benchmark::State& state) { runCommand(state, std::string("until scene Game") + kLimit); }
-BENCHMARK(BM_UntilScene10000)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
+const std::pair<const char*, std::string> kConditions[] = {
+    {"Scene", std::string("until scene Nowhere") + kLimit},
+    {"Active", std::string("until active Nowhere") + kLimit},
+    {"Field", std::string("until field -SingletonManager GameController SelectedMission = int 9") + kLimit},
+    {"Text", std::string("until text Nowhere = x") + kLimit},
+};
 
-void BM_UntilActive10000(benchmark::State& state) { runCommand(state, std::string("until active Nowhere") + kLimit); }
-BENCHMARK(BM_UntilActive10000)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
-
-void BM_UntilField10000(benchmark::State& state) {
-    runCommand(state, std::string("until field -SingletonManager GameController SelectedMission = int 9") + kLimit);
-}
-BENCHMARK(BM_UntilField10000)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
-
-void BM_UntilText10000(benchmark::State& state) { runCommand(state, std::string("until text Nowhere = x") + kLimit); }
-BENCHMARK(BM_UntilText10000)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
+const bool kRegistered = [] {
+    for (const char* scene : kScenes)
+        for (const auto& [name, until] : kConditions)
+            benchmark::RegisterBenchmark((std::string("BM_Until") + name + "10000/" + scene).c_str(),
+                                         [scene, until](benchmark::State& state) { untilAgainstFrames(state, scene, until); })
+                ->UseManualTime()
+                ->Unit(benchmark::kMicrosecond)
+                ->Iterations(50);
+    return true;
+}();
 
 } // namespace

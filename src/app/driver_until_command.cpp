@@ -131,7 +131,7 @@ void untilCommand(HeadlessDriver& d, const HeadlessDriver::Args& args) {
             return d.fail("timed out after " + formatFloat(static_cast<float>(limit)) + " s");
         if (d.quitRequested())
             return d.fail("the game quit after " + std::to_string(frames) + " frames");
-        d.runFrames(1);
+        d.engine().step(d.frameTime());
     }
 }
 

@@ -13,6 +13,7 @@ HeadlessDriver::HeadlessDriver(Engine& engine, double frameTime, std::ostream& o
     addInputCommands(*this);
     addFieldCommands(*this);
     addUntilCommand(*this);
+    addFindCommand(*this);
     addReplayCommands(*this);
 }
 

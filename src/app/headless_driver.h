@@ -76,5 +76,6 @@ void addInputCommands(HeadlessDriver& driver);
 void addFieldCommands(HeadlessDriver& driver);
 void addReplayCommands(HeadlessDriver& driver);
 void addUntilCommand(HeadlessDriver& driver);
+void addFindCommand(HeadlessDriver& driver);
 
 } // namespace vexo

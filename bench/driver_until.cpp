@@ -8,8 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "app/game_launch.h"
-#include "app/headless_driver.h"
+#include "headless_game.h"
 
 namespace {
 
@@ -35,17 +34,9 @@ void untilAgainstFrames(benchmark::State& state, const char* scene, const std::s
     std::filesystem::remove_all(dataDir);
     double framesSeconds = 0, untilSeconds = 0;
     for (auto _ : state) {
-        LaunchOptions options;
-        options.headless = true;
-        options.dataDir = dataDir;
-        options.scene = scene;
-        options.seed = 1;
-        auto engine = launchGame(options);
-        std::ostringstream out;
-        HeadlessDriver driver(*engine, options.frameTime, out);
-        driver.execute("frames 2");
-        const double frames = timeCommand(driver, *engine, "frames 10000", state);
-        const double waited = timeCommand(driver, *engine, until, state);
+        vexo::bench::HeadlessGame game(dataDir, scene);
+        const double frames = timeCommand(game.driver, *game.engine, "frames 10000", state);
+        const double waited = timeCommand(game.driver, *game.engine, until, state);
         framesSeconds += frames;
         untilSeconds += waited;
         state.SetIterationTime(waited);

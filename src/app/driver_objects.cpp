@@ -41,8 +41,11 @@ FieldPlace findDriverField(Engine& engine, std::string_view path, std::string_vi
     if (!parsed)
         return {nullptr, std::nullopt, "not a field name: " + std::string(name)};
     const Field* field = found.component->findField(parsed->name);
-    if (field && parsed->index && !field->readAt)
-        return {nullptr, std::nullopt, std::string(parsed->name) + " is not a list of values"};
+    if (field && parsed->index && !field->readAt) {
+        const bool list = std::holds_alternative<FieldList>(field->read());
+        return {nullptr, std::nullopt,
+                std::string(parsed->name) + (list ? "'s items cannot be read" : " is not a list")};
+    }
     return {field, parsed->index, {}};
 }
 

@@ -52,7 +52,8 @@ TEST(DriverFieldsProcess, MissingObjectComponentAndFieldEachAnswerApart) {
         {"setfield Title Text colour int 1", "error: Title Text has no field colour"},
         {"call Title Text Nothing", "error: Title Text has no method Nothing"},
         {"field StoreManager StoreManager mediPackCoinPrice[3]", "error: mediPackCoinPrice has no item 3"},
-        {"field Title Text text[0]", "error: text is not a list of values"},
+        {"field Title Text text[0]", "error: text is not a list"},
+        {"field VexoGameDataLoader VexoGameDataLoaderInspector mission[0]", "error: mission's items cannot be read"},
         {"field Title Text text[", "error: not a field name: text["},
         {"field Title Text", "error: usage: field PATH COMPONENT NAME"},
     });

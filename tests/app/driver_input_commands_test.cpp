@@ -10,6 +10,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "support/recorder.h"
+#include "support/run_vexo.h"
 
 namespace vexo {
 namespace {
@@ -125,6 +126,21 @@ TEST(HeadlessDriverInput, SwipeAndTouchTwoTakeOnlyNumbers) {
               "error: usage: touch2 X1 Y1 X2 Y2\n"
               "error: usage: touch2 X1 Y1 X2 Y2\n");
     EXPECT_TRUE(d.frames.empty());
+}
+
+// StartUp quits when Escape comes up: held, it stays down across frames.
+TEST(HeadlessDriverInputProcess, AHeldBackKeyActsOnlyWhenReleased) {
+    test::TempFolder dir("hold");
+    const auto run = test::runVexo(dir.path(),
+                                   "hold Escape\n"
+                                   "frames 30\n"
+                                   "scene\n"
+                                   "release Escape\n"
+                                   "frames 1\n"
+                                   "scene\n",
+                                   {"--scene", "StartUp"});
+    EXPECT_EQ(run.out, "ok\nok\nscene StartUp\nok\nok\n") << "the game quit after the release";
+    EXPECT_EQ(run.status, 0);
 }
 
 } // namespace

@@ -15,6 +15,7 @@ UIPopUpManager::UIPopUpManager() {
     field("smallPopUpBar", smallPopUpBar);
     field("mediumPopUpBar", mediumPopUpBar);
     field("largePopUpBar", largePopUpBar);
+    declarePopUpBaseFields(*this, "refPopUp", refPopUp);
 }
 
 void UIPopUpManager::awake() { GameController::Instance().uiPopUpManager = Ref<UIPopUpManager>(this); }

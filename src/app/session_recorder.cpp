@@ -5,6 +5,7 @@
 
 #include "app/driver_args.h"
 #include "app/driver_objects.h"
+#include "app/headless_driver.h"
 #include "platform/prefs/prefs.h"
 #include "platform/ui/button.h"
 #include "ui/ui_screens_handler.h"
@@ -24,6 +25,17 @@ std::string clickPath(Engine& engine, const Button& button) {
     return suffix.find_first_of(" \t") == std::string::npos ? suffix : "\"" + suffix + "\"";
 }
 
+// Whether the driver reads `line` back as `set KEY KIND VALUE` with this key and value.
+bool readsBack(const std::string& line, const std::string& key, const std::string& value) {
+    const std::vector<std::string> words = splitCommandLine(line);
+    if (words.size() < 3 || words[1] != key)
+        return false;
+    std::string joined;
+    for (size_t i = 3; i < words.size(); ++i)
+        joined += (i > 3 ? " " : "") + words[i];
+    return joined == value;
+}
+
 bool isFrontEndKey(KeyCode key) { return key == KeyCode::F1 || key == KeyCode::F2 || key == KeyCode::F3; }
 
 } // namespace
@@ -31,14 +43,22 @@ bool isFrontEndKey(KeyCode key) { return key == KeyCode::F1 || key == KeyCode::F
 std::vector<std::string> storedValueLines(const StoredValues& values) {
     std::vector<std::string> lines = {"deleteall"};
     for (const auto& [key, value] : values) {
-        if (key.find_first_of(" \t\"") != std::string::npos)
-            continue; // a driver line cannot name it
+        std::string line;
+        std::string text;
         if (const auto* i = std::get_if<int32_t>(&value))
-            lines.push_back("set " + key + " int " + std::to_string(*i));
+            line = "set " + key + " int " + (text = std::to_string(*i));
         else if (const auto* f = std::get_if<float>(&value))
-            lines.push_back("set " + key + " float " + formatFloat(*f));
-        else if (const auto* text = std::get_if<std::string>(&value))
-            lines.push_back("set " + key + " string " + *text);
+            line = "set " + key + " float " + (text = formatFloat(*f));
+        else if (const auto* s = std::get_if<std::string>(&value))
+            line = "set " + key + " string " + (s->empty() ? std::string("\"\"") : (text = *s));
+        if (readsBack(line, key, text) && line.find('\n') == std::string::npos) {
+            lines.push_back(std::move(line));
+        } else {
+            // Blanks at the ends, runs of blanks, quotes or line breaks do not survive a
+            // driver line; the replay would start without the value, and says so.
+            lines.push_back("# the stored value " + key + " cannot be written as a driver line");
+            Debug::logWarning("Recording: the stored value \"" + key + "\" cannot be written as a driver line");
+        }
     }
     return lines;
 }

@@ -148,6 +148,20 @@ TEST(SessionRecorder, APressStillHeldWhenTheRecordingEndsIsLeftOut) {
     std::filesystem::remove(file);
 }
 
+TEST(SessionRecorder, StoredValuesBecomeLinesThatReadBackOrSayWhyNot) {
+    const StoredValues values = {{"Coins", int32_t{5}},         {"Speed", 1.25f},
+                                 {"Name", std::string("Ann Lee")}, {"Padded", std::string(" x")},
+                                 {"Quoted", std::string("\"a\"")},  {"Empty", std::string()}};
+    const std::vector<std::string> expected = {"deleteall",
+                                               "set Coins int 5",
+                                               "set Speed float 1.25",
+                                               "set Name string Ann Lee",
+                                               "# the stored value Padded cannot be written as a driver line",
+                                               "# the stored value Quoted cannot be written as a driver line",
+                                               "set Empty string \"\""};
+    EXPECT_EQ(storedValueLines(values), expected);
+}
+
 } // namespace
 } // namespace vexo
 

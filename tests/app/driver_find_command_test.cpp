@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "app/headless_driver.h"
+#include "platform/ui/text.h"
 #include "support/run_vexo.h"
 
 namespace vexo {
@@ -30,6 +34,23 @@ TEST(DriverFindProcess, FindsActiveObjectsByTextTypeAndPartOfTheName) {
               "ok\n"
               "ok\n"
               "error: usage: find text VALUE | type COMPONENT | name PART\n");
+}
+
+TEST(DriverFind, InactiveObjectsAndDisabledTextsAreNotFound) {
+    Engine engine;
+    std::ostringstream out;
+    HeadlessDriver driver(engine, 1.0 / 30.0, out);
+    GameObject& panel = engine.createObject("Panel");
+    engine.createObject("Label", &panel).addComponent<Text>("Go");
+    engine.createObject("Hidden Label", &panel).addComponent<Text>("Go");
+    engine.find("Hidden Label")->setActive(false);
+    Text& off = engine.createObject("Off", &panel).addComponent<Text>("Go");
+    off.setEnabled(false);
+    for (const char* command : {"find text Go", "find name Label", "find type Text"})
+        driver.execute(command);
+    EXPECT_EQ(out.str(), "Panel/Label\nok\n"
+                         "Panel/Label\nok\n"
+                         "Panel/Label\nPanel/Off\nok\n");
 }
 
 } // namespace

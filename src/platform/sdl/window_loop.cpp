@@ -100,15 +100,18 @@ int runWindow(Engine& engine, const WindowOptions& options) {
     WindowCanvas canvas(renderer.get(), sprites, fonts);
     InputRouter router(engine);
     DebugOverlay overlay;
-    router.onFrontEndKey = [&overlay](KeyCode key) {
+    router.onFrontEndKey = [&overlay, &options](KeyCode key) {
         if (key == KeyCode::F1)
             overlay.toggle();
         else if (key == KeyCode::F2)
             overlay.cycleSpeed();
+        else if (options.frontEndKey)
+            options.frontEndKey(key);
     };
 
     using Clock = FramePacer::Clock;
     FramePacer pacer(Clock::now());
+    FixedSteps steps(options.frameTime);
     int sizes[4] = {0, 0, 0, 0};
     while (!engine.app().quitRequested()) {
         int now[4];
@@ -124,8 +127,9 @@ int runWindow(Engine& engine, const WindowOptions& options) {
 
         const Clock::time_point start = Clock::now();
         const double step = pacer.beginFrame(start);
-        for (int i = 0; i < overlay.speed() && !engine.app().quitRequested(); ++i)
-            engine.step(step);
+        const int due = steps.due(step) * overlay.speed();
+        for (int i = 0; i < due && !engine.app().quitRequested(); ++i)
+            engine.step(options.frameTime);
 
         const int rate = FramePacer::framesPerSecond(engine.app().targetFrameRate);
         if (CanvasPainter* painter = canvas.painter()) {

@@ -21,29 +21,12 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "ui_tree.h"
+#include "support/scoped_env.h"
 
 namespace vexo {
 namespace {
 
-// Sets an environment variable for the life of the object.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : m_name(name) {
-        if (const char* old = std::getenv(name))
-            m_old = old;
-        ::setenv(name, value, 1);
-    }
-    ~ScopedEnv() {
-        if (m_old)
-            ::setenv(m_name, m_old->c_str(), 1);
-        else
-            ::unsetenv(m_name);
-    }
-
-private:
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
+using test::ScopedEnv;
 
 // Closes the window once it has run a few frames, as a person clicking its close box.
 struct CloseAfter : Component {

@@ -21,10 +21,8 @@ uint64_t TimedCalls::key(double time) {
 
 double TimedCalls::timeOf(uint64_t key) { return std::bit_cast<double>(key & kSignBit ? key & ~kSignBit : ~key); }
 
-void TimedCalls::push(Due entry) {
-    // Sift up: parents later than the entry move down into the hole.
-    size_t hole = m_heap.size();
-    m_heap.push_back(entry);
+void TimedCalls::siftUp(size_t hole, Due entry) {
+    // Parents later than the entry move down into the hole.
     while (hole > 0) {
         const size_t parent = (hole - 1) / kArity;
         if (!Later{}(m_heap[parent], entry))
@@ -33,6 +31,11 @@ void TimedCalls::push(Due entry) {
         hole = parent;
     }
     m_heap[hole] = entry;
+}
+
+void TimedCalls::push(Due entry) {
+    m_heap.push_back(entry);
+    siftUp(m_heap.size() - 1, entry);
 }
 
 TimedCalls::Due TimedCalls::popEarliest() {
@@ -55,14 +58,7 @@ TimedCalls::Due TimedCalls::popEarliest() {
         m_heap[hole] = m_heap[child];
         hole = child;
     }
-    while (hole > 0) {
-        const size_t parent = (hole - 1) / kArity;
-        if (!Later{}(m_heap[parent], last))
-            break;
-        m_heap[hole] = m_heap[parent];
-        hole = parent;
-    }
-    m_heap[hole] = last;
+    siftUp(hole, last);
     return earliest;
 }
 

@@ -41,6 +41,7 @@ private:
     static uint64_t key(double time);
     static double timeOf(uint64_t key);
     void push(Due entry);
+    void siftUp(size_t hole, Due entry);
     Due popEarliest();
     uint32_t take(Call call);
     void release(uint32_t slot);

@@ -28,8 +28,10 @@ TEST(FightExamples, TheWinningScriptWinsAndTheLosingScriptLosesEveryRunAlike) {
         const char* expected;
     };
     const Case cases[] = {
-        {"fight-win.txt", "active LevelComplete = true\nactive GameOver = false\n"},
-        {"fight-lose.txt", "active GameOver = true\nactive LevelComplete = false\n"},
+        {"fight-win.txt", "active LevelComplete = true\nactive GameOver = false\n"
+                          "field WaveSet1 EnemyWaveSystem enemiesAlive = int 0\n"},
+        {"fight-lose.txt", "active GameOver = true\nactive LevelComplete = false\n"
+                           "field Player HealthSystem CurrentHp = int 0\n"},
     };
     for (const Case& c : cases) {
         const std::string script = withoutShots(readExample(c.file));

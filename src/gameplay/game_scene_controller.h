@@ -4,13 +4,18 @@
 #include <string>
 
 #include "platform/engine/component.h"
+#include "platform/engine/routine.h"
 
 namespace vexo {
 
 class MenuManager;
+class Text;
 
 class GameSceneController : public Component {
 public:
+    static constexpr const char* kSwamp = "Stage_Swamp";
+    static constexpr const char* kNinja = "Stage_Ninja";
+
     float startTime = 0.0f;
     float elapsedTime = 0.0f;
     float remainingTime = 0.0f;
@@ -25,6 +30,14 @@ public:
     int collectablePoints = 0;
     Ref<MenuManager> uiManager;
     Ref<GameObject> playerObj;
+    // The clock display that `showTime` writes the remaining time into; may be empty.
+    Ref<Text> timeLabel;
+
+    GameSceneController();
+    void awake() override;
+    void start() override;
+    void update() override;
+    void onDestroy() override;
 
     void setPlayer();
     void startGame();
@@ -37,6 +50,16 @@ public:
     void retryGame(float t);
     std::string getTimeString(float t);
     void showTime();
+
+    // The environment of mission 1's stage `stage`; `coin` is the draw from {1, 2} that
+    // stages beyond 5 use.
+    static std::string environmentOf(int stage, int coin);
+
+private:
+    Routine loading();
+    Routine winningSequence();
+    Routine gameOverSequence();
+    void chooseEnvironment();
 };
 
 } // namespace vexo

@@ -12,7 +12,6 @@ class SlowMotionClock : public Component {
 public:
     float scale = 1.0f;
     double until = 0.0;
-    void update() override {}
     void lateUpdate() override {
         Engine& e = engine();
         if (e.time().unscaledTime < until)
@@ -48,6 +47,8 @@ void CombatEffects::slowMotion(Engine& engine, float scale, float realSeconds) {
     for (auto* clock : engine.findObjectsOfType<SlowMotionClock>())
         engine.destroy(clock->gameObject());
     GameObject& o = engine.createObject("SlowMotion");
+    // It outlives a scene change, so a stage left during its slow motion gives time back.
+    engine.dontDestroyOnLoad(o);
     auto& clock = o.addComponent<SlowMotionClock>();
     clock.scale = scale;
     clock.until = engine.time().unscaledTime + realSeconds;

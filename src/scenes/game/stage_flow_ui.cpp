@@ -81,12 +81,14 @@ void buildLevelComplete(Engine& e, GameObject& screen) {
                               layout::kHeading, TextAnchor::MiddleCenter, layout::kGold);
     desc.gameObject().setActive(false);
 
+    // The badge leaves to the top, where the banner covers its upper part: its stars and
+    // title sit in its lower part.
     GameObject& badge = layout::panel(e, "Badge", screen, layout::at(0, 0, {460, 200}), "ui/popup");
-    layout::text(e, "successFullText", badge, layout::top(0, -40, {440, 60}), "STAGE CLEARED", layout::kHeading,
+    layout::text(e, "Title", badge, layout::bottom(0, 28, {440, 40}), "STAGE CLEARED", layout::kHeading,
                  TextAnchor::MiddleCenter, layout::kGold);
     for (int i = 0; i < 3; ++i) {
         auto& star = layout::image(e, "Star" + std::to_string(i + 1), badge,
-                                   layout::at(-110.0f + 110.0f * i, -30, {90, 90}), "icons/star");
+                                   layout::at(-100.0f + 100.0f * i, -15, {76, 76}), "icons/star");
         star.transform().setLocalScale({0.3f, 0.3f, 1});
         star.gameObject().setActive(false);
         animation.stars.push_back(Ref<Image>(star));
@@ -110,8 +112,9 @@ void buildLevelComplete(Engine& e, GameObject& screen) {
     complete.bottomBtns = Ref<RectTransform>(buttons);
     complete.topBar = Ref<GameObject>(top.gameObject());
     complete.completeRoot = Ref<GameObject>(root);
-    if (GameObject* title = badge.findChild("successFullText"))
-        complete.successFullText = Ref<GameObject>(*title);
+    // The screen hides it when it is created; nothing shows it again.
+    auto& success = layout::text(e, "successFullText", root, layout::at(0, 160, {600, 40}), "Mission accomplished");
+    complete.successFullText = Ref<GameObject>(success.gameObject());
 
     animation.top = Ref<RectTransform>(layout::rect(top.gameObject()));
     animation.bottom = Ref<RectTransform>(layout::rect(bottom.gameObject()));

@@ -9,7 +9,10 @@
 #include "platform/combat/enemy_wave_system.h"
 #include "platform/combat/ui_fader.h"
 #include "scenes/game/wave_content.h"
+#include "platform/combat/input_manager.h"
 #include "platform/json/json_reader.h"
+#include "scenes/game/game_scene.h"
+#include "scenes/templates_ui.h"
 
 namespace vexo {
 namespace {
@@ -34,6 +37,40 @@ TEST(GameScene, HasTheKitsMenusTheHudAndAWaveSetAndMarkerPerStage) {
     run.step(90);
     EXPECT_NE(run.engine.sceneByName("Stage_Swamp"), nullptr) << "stage 1 is fought in the swamp";
     EXPECT_GT(waves->activeWaveSystem() ? waves->activeWaveSystem()->enemiesAlive() : 0, 0);
+}
+
+TEST(GameScene, OnAPhoneThePadAndButtonsOfTheTouchControlsDriveThePlayer) {
+    EngineOptions options;
+    options.platform = RuntimePlatform::Android;
+    Engine engine(std::move(options));
+    registerUiTemplates(engine);
+    registerGameScene(engine);
+    engine.loadScene(kGameScene);
+    engine.applyPendingLoads();
+    test::runFrames(engine, 2);
+    auto* menus = engine.findObjectOfType<MenuManager>();
+    ASSERT_NE(menus, nullptr);
+    EXPECT_TRUE(menus->isOpen("TouchScreenControls"));
+    InputManager* input = InputManager::current(engine);
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(input->inputType, INPUTTYPE::TOUCHSCREEN);
+    auto* player = engine.findObjectOfType<PlayerCombat>();
+    ASSERT_NE(player, nullptr);
+
+    Input& touch = engine.service<Input>();
+    const float startX = player->transform().position().x;
+    touch.touchBegan(1, {290, 190}); // the pad's right arrow
+    test::runFrames(engine, 15);
+    EXPECT_EQ(input->direction(), (Vec2{1, 0}));
+    EXPECT_GT(player->transform().position().x, startX + 0.5f);
+    touch.touchEnded(1, {290, 190});
+    test::runFrames(engine, 2);
+    EXPECT_EQ(input->direction(), (Vec2{0, 0}));
+
+    touch.touchBegan(2, {1060, 200}); // "Punch"
+    test::runFrames(engine, 2);
+    EXPECT_EQ(player->state(), UNITSTATE::PUNCH);
+    touch.touchEnded(2, {1060, 200});
 }
 
 TEST(WaveContent, TheAuthoredSetsGrowAndBossesComeEveryFifthStage) {

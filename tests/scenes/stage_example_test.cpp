@@ -27,13 +27,14 @@ TEST(StageExamples, EachScriptPlaysItsRoundTheSameWayForASeed) {
     };
     const Case cases[] = {
         {"stage-win.txt",
-         {"TotalCash absent", "unlockedMissions absent", "text counter = 3", "active CounterPanel = false",
+         {"TotalCash absent", "unlockedMissions absent", "text counter = 3", "text counter = FIGHT",
+          "isGameStarted = bool true after 24 frames", "active CounterPanel = false",
           "text timeLabel = 05 : 00", "active LevelComplete = true", "active GameOver = false",
           "text enemiesPointLbl = 125", "text healthlbl = ", "TotalCash = int ", "TotalXP = int 28",
           "unlockedMissions = string 1_2", "scene Game", "active Loading = true"}},
         {"stage-save-me.txt",
          {"active GameOver = true", "text detail = Out of Health, Enemies attacked on you badly",
-          "TotalCash = int 100", "active GameOver = false", "active LevelComplete = true",
+          "TotalCash = int 100", "active GameOver = false", "isGameOver = bool false", "active LevelComplete = true",
           "active GameOver = false"}},
     };
     for (const Case& c : cases) {

@@ -153,6 +153,12 @@ void EnemyAI::update() {
         return;
     }
     m_walk = {};
+    // A fallen player is left alone; a revived one is fought again.
+    const auto* foe = target ? target->getComponent<CombatUnit>() : nullptr;
+    if (foe && foe->isDead()) {
+        setState(UNITSTATE::IDLE);
+        return;
+    }
     decide();
     if (state() == UNITSTATE::PUNCH || state() == UNITSTATE::KICK)
         return;

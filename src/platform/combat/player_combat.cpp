@@ -68,7 +68,8 @@ void PlayerCombat::readInput() {
 }
 
 void PlayerCombat::doAction(INPUTACTION action) {
-    if (isDead())
+    // Input still arrives while the game is paused; the fight does not.
+    if (isDead() || engine().time().timeScale == 0.0f)
         return;
     const UNITSTATE s = state();
     if (action == INPUTACTION::KICK && s == UNITSTATE::JUMPING) {

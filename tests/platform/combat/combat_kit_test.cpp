@@ -62,6 +62,18 @@ TEST(CombatPlayer, ACombosNextPressWithinTheResetTimeGoesOnAndALaterOneStartsAga
     EXPECT_EQ(punch(), 10) << "a late press restarts the combo";
 }
 
+TEST(CombatPlayer, PressesWhileTheGameIsPausedDoNothing) {
+    Arena arena;
+    PlayerCombat& player = arena.player();
+    arena.engine.setTimeScale(0.0f);
+    player.doAction(INPUTACTION::PUNCH);
+    player.doAction(INPUTACTION::JUMP);
+    EXPECT_EQ(player.state(), UNITSTATE::IDLE);
+    arena.engine.setTimeScale(1.0f);
+    player.doAction(INPUTACTION::PUNCH);
+    EXPECT_EQ(player.state(), UNITSTATE::PUNCH);
+}
+
 TEST(CombatPlayer, PunchesHitWhatStandsInTheBoxOnly) {
     struct Case {
         const char* name;

@@ -463,6 +463,19 @@ void Engine::registerScene(std::string name, SceneBuilder builder) { m_sceneBuil
 
 bool Engine::hasScene(std::string_view name) const { return m_sceneBuilders.count(std::string(name)) > 0; }
 
+namespace {
+template <class Map>
+std::vector<std::string> sortedKeys(const Map& map) {
+    std::vector<std::string> names;
+    for (const auto& entry : map)
+        names.push_back(entry.first);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+} // namespace
+
+std::vector<std::string> Engine::sceneNames() const { return sortedKeys(m_sceneBuilders); }
+
 void Engine::loadScene(std::string_view name) { m_pendingLoads.push_back({std::string(name), false}); }
 
 void Engine::applyPendingLoads() {
@@ -528,6 +541,8 @@ void Engine::processSceneLoads() {
 void Engine::registerTemplate(std::string name, TemplateBuilder builder) { m_templates[std::move(name)] = std::move(builder); }
 
 bool Engine::hasTemplate(std::string_view name) const { return m_templates.count(std::string(name)) > 0; }
+
+std::vector<std::string> Engine::templateNames() const { return sortedKeys(m_templates); }
 
 GameObject* Engine::instantiate(std::string_view name, GameObject* parent) {
     auto it = m_templates.find(std::string(name));

@@ -110,6 +110,8 @@ public:
 
     void registerScene(std::string name, SceneBuilder builder);
     bool hasScene(std::string_view name) const;
+    // The registered names, sorted.
+    std::vector<std::string> sceneNames() const;
     // Replaces every scene but the persistent one, at the end of the frame.
     void loadScene(std::string_view name);
     // Outside a frame, carries out the loads asked for at once (a launch builds its first
@@ -125,6 +127,7 @@ public:
 
     void registerTemplate(std::string name, TemplateBuilder builder);
     bool hasTemplate(std::string_view name) const;
+    std::vector<std::string> templateNames() const;
     // Builds the template under `parent` and wakes it; nullptr (and a log line) when unknown.
     GameObject* instantiate(std::string_view name, GameObject* parent = nullptr);
 

@@ -1,6 +1,7 @@
 #pragma once
 // The SQLite side of the preferences: one table (key, type, value) in a WAL-mode file, or
 // in memory. Changes arrive in batches, each written in one transaction.
+#include "platform/engine/result.h"
 #include "platform/prefs/pref_value.h"
 #include "platform/prefs/sqlite_handle.h"
 
@@ -18,10 +19,7 @@ struct PrefsChange {
     const PrefValue* value; // std::monostate deletes the key
 };
 
-struct PrefsCommitResult {
-    bool ok = true;
-    std::string error;
-};
+using PrefsCommitResult = Status;
 
 class PrefsStore {
 public:

@@ -123,7 +123,7 @@ TEST(MissionsDocumentReader, AFieldThatDoesNotConvertStopsTheReading) {
         "Mission2": {"Stages": [{"stageTime": "soon"}]}, "Mission3": {"MissionBriefings": "Never"}})",
         document);
     ASSERT_FALSE(status.ok());
-    EXPECT_EQ(status.error().message, "Mission2: stage 1: \"stageTime\": text \"soon\" is not a decimal number");
+    EXPECT_EQ(status.error(), "Mission2: stage 1: \"stageTime\": text \"soon\" is not a decimal number");
     ASSERT_EQ(document.missionsList.size(), 1u);
     EXPECT_EQ(document.missionsList[0]->missionBriefings, "Good");
     EXPECT_EQ(document.allMissions.count(), 4);

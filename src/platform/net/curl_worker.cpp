@@ -126,8 +126,8 @@ HopOutcome judgeHop(const Active& active, CURLcode code, const WebLimits& limits
     if (active.redirects >= limits.maxRedirects)
         return Failure{"too many redirects"};
     std::string next(location);
-    if (std::string refused = urlPolicyError(next, active.loopbackHttp); !refused.empty())
-        return Failure{"redirect refused: " + refused};
+    if (const Status allowed = checkUrlPolicy(next, active.loopbackHttp); !allowed)
+        return Failure{"redirect refused: " + allowed.error()};
     return next;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/json/json_reader.h"
 #include "platform/ui/image.h"
 #include "scenes/game_scenes.h"
+#include "support/lines.h"
 
 namespace vexo {
 namespace {
@@ -67,26 +68,19 @@ std::vector<std::string> unknownSprites(const std::set<std::string>& extraUnknow
     return out;
 }
 
-std::string joined(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const auto& line : lines)
-        out += line + "\n";
-    return out;
-}
-
 TEST(SpriteNames, EveryImageOfEverySceneAndTemplateIsInTheSpriteTable) {
     Engine engine;
     ASSERT_GT(spriteNames(engine.resources()).size(), 10u) << "no sprite table in the resources";
     const auto unknown = unknownSprites();
-    EXPECT_TRUE(unknown.empty()) << joined(unknown);
+    EXPECT_TRUE(unknown.empty()) << test::joinLines(unknown);
 }
 
 TEST(SpriteNames, AnUnknownSpriteIsNamedWithItsSceneAndObject) {
     // Takes a sprite the opening scene and the templates use out of the table.
     const auto unknown = unknownSprites({"button"});
     ASSERT_FALSE(unknown.empty());
-    EXPECT_NE(joined(unknown).find("template "), std::string::npos) << joined(unknown);
-    EXPECT_NE(joined(unknown).find(": sprite \"button\""), std::string::npos) << joined(unknown);
+    EXPECT_NE(test::joinLines(unknown).find("template "), std::string::npos) << test::joinLines(unknown);
+    EXPECT_NE(test::joinLines(unknown).find(": sprite \"button\""), std::string::npos) << test::joinLines(unknown);
 }
 
 } // namespace

@@ -12,12 +12,8 @@ const char* launchUsage() {
 }
 
 ParsedOptions parseLaunchOptions(int argc, const char* const* argv) {
-    ParsedOptions out;
-    LaunchOptions& o = out.options;
-    auto fail = [&](std::string message) {
-        out.error = std::move(message);
-        return out;
-    };
+    LaunchOptions o;
+    auto fail = [](std::string message) -> ParsedOptions { return Failure{std::move(message)}; };
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
@@ -61,7 +57,7 @@ ParsedOptions parseLaunchOptions(int argc, const char* const* argv) {
             return fail("unknown option \"" + std::string(arg) + "\"");
         }
     }
-    return out;
+    return o;
 }
 
 } // namespace vexo

@@ -1,10 +1,6 @@
 // Driver commands that need only the engine: frames, scenes, objects, stored values, clocks, logs.
 #include <cmath>
-#include <cstdlib>
-#include <cxxabi.h>
 #include <limits>
-#include <memory>
-#include <typeinfo>
 
 #include "app/driver_args.h"
 #include "app/headless_driver.h"
@@ -13,19 +9,6 @@
 namespace vexo {
 
 namespace {
-
-std::string typeName(const Component& c) {
-    int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(typeid(c).name(), nullptr, nullptr, &status),
-                                                           &std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : typeid(c).name();
-    // Show the type's own name, without namespaces or template arguments.
-    if (const size_t lt = name.find('<'); lt != std::string::npos)
-        name.erase(lt);
-    if (const size_t colon = name.rfind("::"); colon != std::string::npos)
-        name.erase(0, colon + 2);
-    return name;
-}
 
 void printTree(HeadlessDriver& d, const GameObject& object, int depth) {
     if (!object.isAlive() || !object.activeInHierarchy())
@@ -36,7 +19,7 @@ void printTree(HeadlessDriver& d, const GameObject& object, int depth) {
     for (const auto& c : object.components()) {
         if (!c->isAlive() || c.get() == &object.transform())
             continue;
-        line += (first ? "" : ", ") + typeName(*c);
+        line += (first ? "" : ", ") + c->typeName();
         first = false;
     }
     line += "]";

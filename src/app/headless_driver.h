@@ -64,5 +64,6 @@ std::vector<std::string> splitCommandLine(std::string_view line);
 void addEngineCommands(HeadlessDriver& driver);
 void addGameCommands(HeadlessDriver& driver);
 void addScreenshotCommand(HeadlessDriver& driver);
+void addInputCommands(HeadlessDriver& driver);
 
 } // namespace vexo

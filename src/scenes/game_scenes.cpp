@@ -1,7 +1,9 @@
 #include "scenes/game_scenes.h"
 
-#include "scenes/persistent_managers.h"
+#include "scenes/game/game_scene.h"
+#include "scenes/menu/main_menu_scene.h"
 #include "scenes/startup_scenes.h"
+#include "scenes/store_scene.h"
 #include "scenes/templates_ui.h"
 
 namespace vexo {
@@ -9,11 +11,9 @@ namespace vexo {
 void registerGameScenes(Engine& engine) {
     registerUiTemplates(engine);
     registerStartupScenes(engine);
-    // Scenes whose content comes later: each still brings the long-lived managers, so a run
-    // started in any of them finds the hub filled.
-    for (const char* name : {"MainMenuNew", "Game", "Stage_Swamp", "Stage_Ninja", "Store"})
-        if (!engine.hasScene(name))
-            engine.registerScene(name, [](Engine& e) { addPersistentManagers(e); });
+    registerMainMenuScene(engine);
+    registerGameScene(engine);
+    registerStoreScene(engine);
 }
 
 } // namespace vexo

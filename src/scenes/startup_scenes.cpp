@@ -10,67 +10,23 @@
 #include "data/vexo_game_data_loader_content.h"
 #include "scenes/persistent_managers.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/rect_transform.h"
+#include "scenes/layout.h"
 
 namespace vexo {
 
 namespace {
 
-constexpr Color kBackdrop{0.08f, 0.09f, 0.11f, 1.0f};
-constexpr Color kTrack{0.22f, 0.24f, 0.28f, 1.0f};
-constexpr Color kFill{0.95f, 0.62f, 0.12f, 1.0f};
-
 // The content files the updater keeps current; their documents are "<name>.xml" under
 // the "ContentUpdateUrl" address.
 const std::vector<std::string> kContentFiles = {"levels", "weapons", "characters"};
 
-struct Place {
-    Vec2 anchor;
-    Vec2 position;
-    Vec2 size;
-};
-
-GameObject& uiObject(Engine& engine, const char* name, GameObject& parent, Place place) {
-    GameObject& object = engine.createObject<RectTransform>(name, &parent);
-    auto& rect = static_cast<RectTransform&>(object.transform());
-    rect.setAnchors(place.anchor, place.anchor);
-    rect.setAnchoredPosition(place.position);
-    rect.setSizeDelta(place.size);
-    return object;
-}
-
-GameObject& backdrop(Engine& engine, GameObject& canvas) {
-    GameObject& object = engine.createObject<RectTransform>("Background", &canvas);
-    static_cast<RectTransform&>(object.transform()).stretchToParent();
-    object.addComponent<Image>().color = kBackdrop;
-    return object;
-}
-
-Text& label(GameObject& object, std::string text, int fontSize) {
-    Text& t = object.addComponent<Text>(std::move(text));
-    t.fontSize = fontSize;
-    return t;
-}
-
-// A track with a fill image over it, the fill starting empty.
-Image& fillBar(Engine& engine, const char* name, GameObject& parent, Place place) {
-    GameObject& track = uiObject(engine, name, parent, place);
-    track.addComponent<Image>().color = kTrack;
-    GameObject& fillObject = engine.createObject<RectTransform>("Fill", &track);
-    static_cast<RectTransform&>(fillObject.transform()).stretchToParent();
-    Image& fill = fillObject.addComponent<Image>();
-    fill.color = kFill;
-    fill.setFillAmount(0.0f);
-    return fill;
-}
-
 void buildSplash(Engine& engine) {
     GameObject& canvas = createCanvas(engine);
-    backdrop(engine, canvas);
-    label(uiObject(engine, "Title", canvas, {{0.5f, 0.6f}, {}, {800, 160}}), "VEXO", 96);
-    label(uiObject(engine, "Status", canvas, {{0.5f, 0.2f}, {0, 40}, {800, 40}}), "Checking for new missions...", 24);
+    layout::backdrop(engine, canvas);
+    layout::text(engine, "Title", canvas, layout::at(0, 72, {800, 160}), "VEXO", 96);
+    layout::text(engine, "Status", canvas, layout::at(0, -176, {800, 40}), "Checking for new missions...");
 
-    Image& fill = fillBar(engine, "LoadingSlider", canvas, {{0.5f, 0.2f}, {}, {800, 24}});
+    Image& fill = layout::bar(engine, "LoadingSlider", canvas, layout::at(0, -216, {800, 24}));
     Slider& slider = fill.gameObject().parent()->addComponent<Slider>();
     slider.interactable = false;
     slider.onValueChanged.addListener([fill = Ref<Image>(fill)](float value) {
@@ -88,29 +44,22 @@ void buildSplash(Engine& engine) {
 
 void buildLoadingMenu(Engine& engine) {
     GameObject& canvas = createCanvas(engine);
-    backdrop(engine, canvas);
-    GameObject& screen = engine.createObject<RectTransform>("Loading", &canvas);
-    static_cast<RectTransform&>(screen.transform()).stretchToParent();
-    label(uiObject(engine, "LoadingText", screen, {{0.5f, 0.25f}, {0, 44}, {600, 40}}), "Loading...", 28);
-    Image& bar = fillBar(engine, "LoadingBar", screen, {{0.5f, 0.25f}, {}, {800, 24}});
+    layout::backdrop(engine, canvas);
+    GameObject& screen = layout::group(engine, "Loading", canvas).gameObject();
+    layout::text(engine, "LoadingText", screen, layout::at(0, -136, {600, 40}), "Loading...", layout::kButtonText);
+    Image& bar = layout::bar(engine, "LoadingBar", screen, layout::at(0, -180, {800, 24}));
     screen.addComponent<LoadingGameUI>().loadingBar = Ref<Image>(bar);
     addPersistentManagers(engine);
 }
 
 void buildContentUpdater(Engine& engine) {
     GameObject& canvas = createCanvas(engine);
-    backdrop(engine, canvas);
-    Text& progress = label(uiObject(engine, "Progress", canvas, {{0.5f, 0.5f}, {0, 60}, {900, 40}}), "", 26);
-    Image& bar = fillBar(engine, "Bar", canvas, {{0.5f, 0.5f}, {}, {800, 24}});
-    GameObject& waiting = uiObject(engine, "WaitingBar", canvas, {{0.5f, 0.5f}, {0, -40}, {48, 48}});
-    Image& waitingImage = waiting.addComponent<Image>("waiting");
+    layout::backdrop(engine, canvas);
+    Text& progress = layout::text(engine, "Progress", canvas, layout::at(0, 60, {900, 40}), "", 26);
+    Image& bar = layout::bar(engine, "Bar", canvas, layout::at(0, 0, {800, 24}));
+    Image& waitingImage = layout::image(engine, "WaitingBar", canvas, layout::at(0, -40, {48, 48}), "waiting");
 
-    GameObject& buttonObject = uiObject(engine, "ActionButton", canvas, {{0.5f, 0.25f}, {}, {280, 72}});
-    buttonObject.addComponent<Image>().color = kFill;
-    Button& button = buttonObject.addComponent<Button>();
-    GameObject& labelObject = engine.createObject<RectTransform>("Label", &buttonObject);
-    static_cast<RectTransform&>(labelObject.transform()).stretchToParent();
-    label(labelObject, "Continue", 28);
+    Button& button = layout::button(engine, "ActionButton", canvas, layout::at(0, -180, {280, 72}), "Continue");
 
     StartUp& updater = canvas.addComponent<StartUp>();
     const std::string base = engine.settings().getString("ContentUpdateUrl");

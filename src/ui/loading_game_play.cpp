@@ -8,7 +8,7 @@ namespace vexo {
 
 void LoadingGamePlay::LoadScene() {
     if (auto* screens = engine().findObjectOfType<UIScreensHandler>())
-        screens->setScreen(kLoadingScreen);
+        screens->setScreen(ScreenId::Loading);
     LoadNextScene();
     if (VexoAdsManager* ads = GameController::Instance().adsManager.get()) {
         ads->showInterstitial("LoadingGamePlay");

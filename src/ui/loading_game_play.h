@@ -7,7 +7,6 @@ namespace vexo {
 
 class LoadingGamePlay : public Component {
 public:
-    static constexpr int kLoadingScreen = 5;
     static constexpr const char* kStageScene = "Game";
 
     void LoadScene();

@@ -12,20 +12,24 @@
 namespace vexo {
 
 std::optional<int> UIScreensHandler::backKeyScreen(int current) {
-    switch (current) {
-    case kMainMenu: return kExitDialog;
-    case kMissionSelection: return kStore;
-    case 2: case 3: case 4: case 7: case 9: case 10: case 13: return kMainMenu;
-    case kStore: case 8: return kLevelSelection;
+    using enum ScreenId;
+    switch (static_cast<ScreenId>(current)) {
+    case MainMenu: return toInt(ExitDialog);
+    case MissionSelection: return toInt(Store);
+    case LevelSelection: case Settings: case ExitDialog: case CharacterSelection: case DailyLoginSpin:
+    case DailyTasks: case Achievements:
+        return toInt(MainMenu);
+    case Store: case WeaponSelection: return toInt(LevelSelection);
     default: return std::nullopt;
     }
 }
 
 int UIScreensHandler::backButtonScreen(int current, int id) {
-    switch (current) {
-    case kMainMenu: return kExitDialog;
-    case kMissionSelection: case kLevelSelection: return kMainMenu;
-    case kStore: case 8: return kLevelSelection;
+    using enum ScreenId;
+    switch (static_cast<ScreenId>(current)) {
+    case MainMenu: return toInt(ExitDialog);
+    case MissionSelection: case LevelSelection: return toInt(MainMenu);
+    case Store: case WeaponSelection: return toInt(LevelSelection);
     default: return id;
     }
 }

@@ -1,11 +1,10 @@
 #pragma once
-// The numbered screens of the main menu scene, one shown at a time, and the Android back
-// key over them. Screen ids: 0 main menu, 1 mission selection, 2 level selection,
-// 3 settings, 4 exit dialog, 5 loading, 6 store, 8 weapon selection, 9 daily login spin,
-// 10 daily tasks; 7, 12 and 13 are further screens no code selects by id.
+// The numbered screens of the main menu scene (ScreenId), one shown at a time, and the
+// Android back key over them.
 #include <optional>
 #include <vector>
 
+#include "core/screen_id.h"
 #include "platform/engine/engine.h"
 
 namespace vexo {
@@ -14,12 +13,6 @@ class ScreenFader;
 
 class UIScreensHandler : public Component {
 public:
-    static constexpr int kMainMenu = 0;
-    static constexpr int kMissionSelection = 1;
-    static constexpr int kLevelSelection = 2;
-    static constexpr int kExitDialog = 4;
-    static constexpr int kStore = 6;
-
     std::vector<Ref<GameObject>> allScreens; // index = screen id
     int screenId = 0;
     Ref<ScreenFader> screenFader;
@@ -30,6 +23,7 @@ public:
     // Hides the current screen and shows `id`, even when it is the current one, so its
     // show actions run again. An id outside allScreens is refused with a log line.
     void setScreen(int id);
+    void setScreen(ScreenId id) { setScreen(toInt(id)); }
     // The top bar's Back button.
     void BackPressed(int id);
 

@@ -1,10 +1,15 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
 
 #include "support/run_vexo.h"
 
 namespace vexo {
 namespace {
 
+using ::testing::HasSubstr;
 using test::runVexo;
 using test::TempFolder;
 
@@ -80,6 +85,32 @@ TEST(HeadlessDriverProcess, BadCommandLinesAreRefusedWithAMessage) {
         const auto run = runVexo(dir.path(), "", {arg});
         EXPECT_EQ(run.status, 2) << arg;
     }
+    const auto unknownScene = runVexo(dir.path(), "scene\n", {"--scene", "Nope"});
+    EXPECT_EQ(unknownScene.status, 2);
+    EXPECT_EQ(unknownScene.out, "");
+    EXPECT_THAT(unknownScene.err, HasSubstr("vexo: no scene named \"Nope\"; the scenes are: "));
+    EXPECT_THAT(unknownScene.err, HasSubstr("MainMenuNew, "));
+    EXPECT_THAT(unknownScene.err, HasSubstr("Splash"));
+}
+
+TEST(HeadlessDriverProcess, HelpListsEveryCommandWithItsUsage) {
+    TempFolder dir("help");
+    const auto run = runVexo(dir.path(), "help\n");
+    for (const char* usage : {"frames N\n", "wait SECONDS\n", "set KEY int|float|string VALUE\n",
+                              "net [online|offline]\n", "help\n", "shot FILE\n", "quit\n"})
+        EXPECT_THAT(run.out, HasSubstr(usage));
+    EXPECT_THAT(run.out, ::testing::EndsWith("\nok\n"));
+    EXPECT_EQ(run.status, 0);
+}
+
+TEST(HeadlessDriverProcess, TheLogGoesToAFileInTheDataFolderAndTheSoundControllerLivesOn) {
+    TempFolder dir("logfile");
+    const auto run = runVexo(dir.path(), "wait 12\nscene\ntree SoundController\n");
+    EXPECT_EQ(run.out, "ok\nscene MainMenuNew\nSoundController [AudioSource, SoundController]\nok\n");
+    std::ifstream file(dir.path() / "vexo.log");
+    const std::string log((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_THAT(log, HasSubstr("[info] VEXO :: no missions address is set; the built-in missions are used\n"));
+    EXPECT_THAT(log, HasSubstr("[info] :: Missions count "));
 }
 
 } // namespace
@@ -116,7 +147,7 @@ TEST(HeadlessDriverProcess, AStartFromTheOpeningSceneReachesTheMenusAndServiceCo
               "ok\n"
               "error: cannot set ad switch bogus to on\n"
               "ok\n"
-              "error: usage: net online|offline\n"
+              "error: usage: net [online|offline]\n"
               "ok\n"
               "screen none\n"
               "ok\n"

@@ -33,7 +33,7 @@ TEST(LoadingGamePlayStage, ShowsTheLoadingScreenAndLoadsTheStageWithOrWithoutAds
         ASSERT_EQ(static_cast<bool>(GameController::Instance().adsManager), withAds);
 
         play.LoadScene();
-        EXPECT_TRUE(screens.allScreens[LoadingGamePlay::kLoadingScreen]->activeSelf());
+        EXPECT_TRUE(screens.allScreens[toInt(ScreenId::Loading)]->activeSelf());
         EXPECT_FALSE(screens.allScreens[0]->activeSelf());
         runFrames(engine, 1);
         EXPECT_EQ(stageLoads, 1);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_controller.h"
-#include "gameplay/congrats_ui_controller.h"
+#include "ui/congrats_ui_controller.h"
 #include "platform/input/input.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"

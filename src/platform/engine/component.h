@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/component_fields.h"
 #include "platform/engine/object.h"
 #include "platform/engine/routine.h"
 
@@ -76,6 +77,29 @@ public:
     void stopAllRoutines();
     bool isRoutineRunning(std::string_view name) const;
 
+    // --- fields by name: what the driver reads, sets and waits on ------------------------
+    // See component_fields.h. A second declaration of a name replaces the first.
+    using Access = FieldAccess;
+    template <FieldMember T>
+    void field(std::string name, T& member, Access access = Access::ReadWrite) {
+        declareField(field_detail::memberField(std::move(name), member, access, *this));
+    }
+    // A computed value, read only; with a setter taking the same type, settable.
+    template <std::invocable Get>
+        requires FieldMember<std::invoke_result_t<Get>>
+    void field(std::string name, Get get) {
+        declareField(field_detail::computedField(std::move(name), std::move(get)));
+    }
+    template <std::invocable Get, class Set>
+        requires FieldMember<std::invoke_result_t<Get>> && std::invocable<Set, std::invoke_result_t<Get>>
+    void field(std::string name, Get get, Set set) {
+        declareField(field_detail::computedField(std::move(name), std::move(get), std::move(set), *this));
+    }
+    const Field* findField(std::string_view name) const;
+    const std::vector<Field>& fields() const { return m_fields; }
+    // The C++ class name, without namespaces or template arguments ("Slider").
+    std::string typeName() const;
+
     // --- engine bookkeeping -----------------------------------------------------------
     struct ExposedMethod {
         std::string name;
@@ -92,6 +116,9 @@ private:
 
     GameObject* m_gameObject = nullptr;
     std::vector<std::unique_ptr<ExposedMethod>> m_methods;
+
+    void declareField(Field field);
+    std::vector<Field> m_fields;
 
     // Where the component is in the documented order; only the engine moves it, and debug
     // builds assert each move.

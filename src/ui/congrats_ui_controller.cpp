@@ -1,4 +1,4 @@
-#include "gameplay/congrats_ui_controller.h"
+#include "ui/congrats_ui_controller.h"
 
 #include "platform/tween/tween_to.h"
 #include "platform/tween/tweens.h"

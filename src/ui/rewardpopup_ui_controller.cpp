@@ -1,4 +1,4 @@
-#include "gameplay/rewardpopup_ui_controller.h"
+#include "ui/rewardpopup_ui_controller.h"
 
 #include "core/game_controller.h"
 #include "platform/ui/canvas_group.h"
@@ -62,7 +62,7 @@ void RewardpopupUIController::okPressed() {
         gameObject().setActive(false);
     } else if (endCB == 0) {
         if (auto* screens = engine().findObjectOfType<UIScreensHandler>())
-            screens->setScreen(UIScreensHandler::kMainMenu);
+            screens->setScreen(ScreenId::MainMenu);
     }
 }
 

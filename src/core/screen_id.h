@@ -1,0 +1,28 @@
+#pragma once
+// The numbered screens of the main menu scene. The number is the screen's index in the
+// screen handler's list and is what stored state, the back-key tables and the driver's
+// `screen` answer speak, so the values never change.
+namespace vexo {
+
+enum class ScreenId : int {
+    MainMenu = 0,
+    MissionSelection = 1,
+    LevelSelection = 2,
+    Settings = 3,
+    ExitDialog = 4,
+    Loading = 5,
+    Store = 6,
+    CharacterSelection = 7,
+    WeaponSelection = 8,
+    DailyLoginSpin = 9,
+    DailyTasks = 10,
+    DailyBonus = 11,
+    Promotions = 12,
+    Achievements = 13,
+};
+
+inline constexpr int kScreenCount = 14;
+
+constexpr int toInt(ScreenId id) { return static_cast<int>(id); }
+
+} // namespace vexo

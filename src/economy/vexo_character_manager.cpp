@@ -1,0 +1,38 @@
+#include "economy/vexo_character_manager.h"
+
+#include "core/game_controller.h"
+#include "core/single_instance.h"
+#include "economy/ownership_keys.h"
+
+namespace vexo {
+
+bool VexoCharacterManager::isCreated() { return vexo::isCreated<VexoCharacterManager>(); }
+
+void VexoCharacterManager::awake() {
+    if (claimSingleInstance(*this, GameController::Instance().vexoCharacterManager))
+        InitializePlayerPrefs();
+}
+
+void VexoCharacterManager::InitializePlayerPrefs() {
+    initializeOwnership(engine().prefs(), kUnlockedKey, characterModels.size());
+    for (CharacterModel& model : characterModels)
+        model.initializeCharacter();
+}
+
+bool VexoCharacterManager::GetIsCharacterUnlocked(int32_t id) const {
+    return isOwned(engine().prefs(), kUnlockedKey, id);
+}
+
+CharacterModel& VexoCharacterManager::GetCharacterModelWithId(int32_t id) {
+    return characterModels.at(static_cast<size_t>(id));
+}
+
+void VexoCharacterManager::PurchaseCharacter(int32_t id) { setOwned(engine().prefs(), kUnlockedKey, id); }
+
+float VexoCharacterManager::damageBonus() const {
+    if (!selectedCharacter || selectedCharacter->upgradeItems.size() < 2)
+        return 0.0f;
+    return selectedCharacter->upgradeItems[1].GetCurrentItemValues();
+}
+
+} // namespace vexo

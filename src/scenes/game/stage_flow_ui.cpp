@@ -1,0 +1,7 @@
+#include "scenes/game/game_build.h"
+
+namespace vexo {
+
+void buildStageFlowUi(GameBuild&) {}
+
+} // namespace vexo

@@ -1,6 +1,7 @@
 #include "platform/engine/engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 
 #include "platform/prefs/prefs.h"
@@ -70,7 +71,12 @@ Engine::~Engine() {
 void Engine::clearRegistry(Registry& registry) {
     while (!registry.items.empty())
         registry.items.pop_back();
-    registry.index.clear();
+    registry.bySlot.clear();
+}
+
+size_t detail::nextTypeSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
 }
 
 Engine& Engine::current() {

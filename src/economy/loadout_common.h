@@ -28,6 +28,9 @@ inline void setActive(const Ref<GameObject>& object, bool active) {
         object->setActive(active);
 }
 
+// A picture of something the player does not own yet is drawn dimmed.
+void showLockedLook(const Ref<GameObject>& picture, bool locked);
+
 // The purchase sound of the sound controller, when there is one.
 void playStoreProduct();
 // Raises the store update event: every shown total display refreshes in this frame.

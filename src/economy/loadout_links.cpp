@@ -13,7 +13,6 @@ void open(Engine& e, ScreenId id) {
 }
 } // namespace
 
-void LoadoutLinks::OpenStore() { open(engine(), ScreenId::Store); }
 void LoadoutLinks::OpenWeapons() { open(engine(), ScreenId::WeaponSelection); }
 void LoadoutLinks::OpenCharacters() { open(engine(), ScreenId::CharacterSelection); }
 

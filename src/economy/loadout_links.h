@@ -7,7 +7,6 @@ namespace vexo {
 
 class LoadoutLinks : public Component {
 public:
-    void OpenStore();
     void OpenWeapons();
     void OpenCharacters();
 };

@@ -60,10 +60,12 @@ void VexoCharacterSelectionUI::UpdateUIDetails() {
     if (!bind())
         return;
     currentCharacterId = wrapIndex(currentCharacterId, static_cast<int32_t>(characterManager->characterModels.size()));
-    if (!characters.empty())
-        showOnly(characters, currentCharacterId);
     CharacterModel& character = characterManager->GetCharacterModelWithId(currentCharacterId);
     const bool owned = characterManager->GetIsCharacterUnlocked(currentCharacterId);
+    if (!characters.empty())
+        showOnly(characters, currentCharacterId);
+    if (static_cast<size_t>(currentCharacterId) < characters.size())
+        showLockedLook(characters[static_cast<size_t>(currentCharacterId)], !owned);
     setActive(purchaseBtn, !owned);
     setActive(nextBtn, owned);
     setActive(upgradeBtn, owned && isWholeCharacterUpgradeable);
@@ -90,6 +92,7 @@ void VexoCharacterSelectionUI::UpdateUIDetails() {
         characterName->text = character.name;
     for (size_t i = 0; i < lockMarks.size(); ++i)
         setActive(lockMarks[i], !characterManager->GetIsCharacterUnlocked(static_cast<int32_t>(i)));
+    showOnly(selectedMarks, currentCharacterId);
 }
 
 void VexoCharacterSelectionUI::browseTo(int32_t id) {

@@ -53,9 +53,11 @@ public:
     Ref<Text> characterName;
     std::vector<Ref<UpgradeItemCharacterUI>> upgradeItemsArray;
     Ref<LoadingGamePlay> loadingGamePlay;
-    // The whole-character price on the upgrade button, and a lock over each locked thumbnail.
+    // The whole-character price on the upgrade button; on the thumbnails, a lock over each
+    // locked one and a mark behind the one shown.
     Ref<Text> upgradeCost;
     std::vector<Ref<GameObject>> lockMarks;
+    std::vector<Ref<GameObject>> selectedMarks;
 
     void onEnable() override;
 

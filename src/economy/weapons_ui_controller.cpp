@@ -42,10 +42,12 @@ void WeaponsUIController::UpdateUIDetails() {
         return;
     const int32_t count = static_cast<int32_t>(weaponManager->gunModels.size());
     currentGunId = wrapIndex(currentGunId, count);
-    if (!guns.empty())
-        showOnly(guns, currentGunId);
     GunModel& gun = weaponManager->GetGunModelWithId(currentGunId);
     const bool owned = weaponManager->GetIsGunUnlocked(currentGunId);
+    if (!guns.empty())
+        showOnly(guns, currentGunId);
+    if (static_cast<size_t>(currentGunId) < guns.size())
+        showLockedLook(guns[static_cast<size_t>(currentGunId)], !owned);
     setActive(purchaseBtn, !owned);
     if (!owned && purchaseCost)
         purchaseCost->text = std::to_string(gun.weaponCost);

@@ -1,7 +1,5 @@
 #include "scenes/store_scene.h"
 
-#include "economy/store_ui_controller.h"
-#include "scenes/menu/main_menu_scene.h"
 #include "scenes/menu/menu_build.h"
 #include "scenes/persistent_managers.h"
 #include "ui/ui_screens_handler.h"
@@ -10,21 +8,16 @@ namespace vexo {
 
 namespace {
 
-// Leaving the store for the main menu (screen 0 here) leads to the menu scene itself.
-class ReturnToMenu : public Component {
-public:
-    void onEnable() override { engine().loadScene(kMainMenuScene); }
-};
-
-// The store, weapon and character screens of the menu on a frame of their own, opening on
-// the store.
+// The menu opened on its store: the top bar shows the balances over it, and leaving the
+// store shows the main menu.
 void buildStore(Engine& e) {
     MenuBuild menu = buildMenuFrame(e);
-    menu.at(ScreenId::MainMenu).addComponent<ReturnToMenu>();
+    buildShellScreens(menu);
     buildLoadoutScreens(menu);
-    menu.handler.screenId = toInt(ScreenId::Store);
-    menu.at(ScreenId::Store).setActive(true);
+    buildRetentionScreens(menu);
     addPersistentManagers(e);
+    // Through the handler, so the top bar shows the back button of screen 6.
+    menu.handler.setScreen(ScreenId::Store);
 }
 
 } // namespace

@@ -51,7 +51,7 @@ StoreUIController::PackLabels packTile(Engine& e, Button& tile, const char* pict
     text(e, "Times", t, top(-14, -96, {24, 32}), "x", kSmall, TextAnchor::MiddleRight, kTextMuted);
     Text& count = text(e, "Count", t, top(28, -96, {60, 32}), "0", kBody, TextAnchor::MiddleLeft);
     image(e, "Currency", t, bottom(-40, 28, {28, 28}), currency).raycastTarget = false;
-    Text& cost = text(e, "Cost", t, bottom(20, 28, {100, 36}), "0", kBody, TextAnchor::MiddleLeft, kGold);
+    Text& cost = text(e, "Cost", t, bottom(28, 28, {100, 36}), "0", kBody, TextAnchor::MiddleLeft, kGold);
     return {Ref<Text>(cost), Ref<Text>(count)};
 }
 
@@ -161,8 +161,9 @@ StoreUIController& buildStoreScreen(Engine& e, GameObject& screen, StoreScreenOp
     auto& store = screen.addComponent<StoreUIController>();
     store.isGamePlay = options.isGamePlay;
     text(e, "Title", screen, top(0, -118, {600, 60}), "STORE", kTitle);
-    iconButton(e, "BackClicked", screen, topLeft(60, -118, kRoundButton), "icons/back");
-    onClick(*screen.findChild("BackClicked")->getComponent<Button>(), store, &StoreUIController::BackClicked);
+    if (options.ownBackButton)
+        onClick(iconButton(e, "BackClicked", screen, topLeft(60, -118, kRoundButton), "icons/back"), store,
+                &StoreUIController::BackClicked);
 
     GameObject& tabs = group(e, "Tabs", screen, topLeft(170, -330, {260, 330})).gameObject();
     const char* tabNames[] = {"ARMOUR", "MEDIPACKS", "MISSILES", "AIR STRIKES"};

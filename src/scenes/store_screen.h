@@ -3,7 +3,7 @@
 // the "Store" scene and the stage's in-game store. Objects a script reaches by name:
 //
 //   MainScreenitemClicked0..3   tabs: armour, medipacks, missiles, air strikes (page 1 opens)
-//   BackClicked, ContinuePressed, OpenWeapons, OpenCharacters (the last two with a screen handler)
+//   BackClicked (without a top bar), ContinuePressed, OpenWeapons, OpenCharacters (with a screen handler)
 //   MediPackLeftClicked, MediPackRightClicked, MediPackClicked0..2, MediPackBuyClicked
 //   ArmourPackLeftClicked, ArmourRightClicked, ArmourPackClicked0..3, ArmourPackBuySelected
 //   MissilePackClicked0..2, AirStrikePackClicked0..2
@@ -19,6 +19,8 @@ struct StoreScreenOptions {
     bool isGamePlay = false;
     // With a screen handler the store links to the weapon and character screens.
     bool linksToLoadout = false;
+    // Off where a top bar over the screens brings the back button.
+    bool ownBackButton = true;
 };
 
 // Fills `screen` (an inactive object filling its parent) and returns its controller.

@@ -129,23 +129,23 @@ GameObject& buildRateUsScreen(Engine& e, GameObject* parent) {
 GameObject& buildNotEnoughCashLayout(Engine& e, GameObject* parent) {
     GameObject& window = createFilling(e, UIPopUpManager::kNotEnoughCashTemplate, parent);
     window.setActive(false);
-    window.addComponent<Image>("not_enough_backdrop").color = {0, 0, 0, 0.7f};
-    // Anchored at the left edge, it waits off screen and slides to x 394.
-    GameObject& left = createRect(e, "LeftBar", &window,
-                                  {.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .anchoredPosition = {-400, 60},
-                                   .sizeDelta = {700, 260}});
-    left.addComponent<Image>("not_enough_bar");
-    addLabel(e, "Desc", left, {.sizeDelta = {660, 220}}, "Not enough cash! Watch a video to get 100 cash.", 30);
+    window.addComponent<Image>("ui/shade");
+    // Anchored at the left edge, the bar waits off screen and slides to x 394; the bottom
+    // bar rises from below.
+    GameObject& left = layout::panel(e, "LeftBar", window,
+                                     {.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .anchoredPosition = {-400, 60},
+                                      .sizeDelta = {700, 260}},
+                                     "ui/popup");
+    layout::text(e, "Desc", left, layout::fill(30), "Not enough cash! Watch a video to get 100 cash.", 30);
+    layout::image(e, "Picture", window, layout::at(330, 60, {200, 200}), "icons/cash").raycastTarget = false;
     GameObject& bottom = createRect(e, "BottomBar", &window,
                                     {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .pivot = {0.5f, 0},
                                      .anchoredPosition = {0, -200}, .sizeDelta = {1280, 140}});
-    for (auto [name, x] : {std::pair{"WatchVideo", -150.0f}, std::pair{"Cancel", 150.0f}}) {
-        GameObject& button = createRect(e, name, &bottom, {.anchoredPosition = {x, 0}, .sizeDelta = {240, 80}});
-        button.addComponent<Image>("button");
-        button.addComponent<Button>();
-        createRect(e, "Label", &button, {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}})
-            .addComponent<Text>(name);
-    }
+    Button& video = layout::button(e, "WatchVideo", bottom, layout::at(-150, 0, layout::kMainButton), "",
+                                   "ui/button-success");
+    layout::image(e, "Icon", video.gameObject(), layout::at(-60, 0, {56, 56}), "icons/video").raycastTarget = false;
+    layout::text(e, "Label", video.gameObject(), layout::at(30, 0, {130, 50}), "+100", layout::kButtonText);
+    layout::button(e, "Cancel", bottom, layout::at(150, 0, layout::kMainButton), "CLOSE", "ui/button-danger");
     return window;
 }
 

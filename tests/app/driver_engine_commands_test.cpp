@@ -103,10 +103,25 @@ TEST(HeadlessDriverProcess, HelpListsEveryCommandWithItsUsage) {
     EXPECT_EQ(run.status, 0);
 }
 
-TEST(HeadlessDriverProcess, TheLogGoesToAFileInTheDataFolderAndTheSoundControllerLivesOn) {
+TEST(HeadlessDriverProcess, TheFirstExampleRunsCleanAndPrintsOnlyItsAnswers) {
+    TempFolder dir("example");
+    std::ifstream file(std::string(VEXO_TEST_DATA_DIR) + "/../../examples/first-look.txt");
+    const std::string script((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(script.empty());
+    const auto run = runVexo(dir.path(), script);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_THAT(run.out, ::testing::StartsWith("ok\nscene MainMenuNew\n"));
+    EXPECT_THAT(run.out, ::testing::Not(HasSubstr("log: ")));
+    EXPECT_THAT(run.out, ::testing::Not(HasSubstr("error: ")));
+}
+
+TEST(HeadlessDriverProcess, TheLogGoesToAFileInTheDataFolderAndTheMenusPlayTheirMusic) {
     TempFolder dir("logfile");
-    const auto run = runVexo(dir.path(), "wait 12\nscene\ntree SoundController\n");
-    EXPECT_EQ(run.out, "ok\nscene MainMenuNew\nSoundController [AudioSource, SoundController]\nok\n");
+    const auto run = runVexo(dir.path(), "wait 12\nscene\ntree SoundController\nsounds\n");
+    EXPECT_THAT(run.out, ::testing::StartsWith("ok\nscene MainMenuNew\nSoundController [AudioSource, SoundController]\n"
+                                               "ok\n"));
+    EXPECT_THAT(run.out, HasSubstr("\nsound: menu_music 1\n"));
+    EXPECT_THAT(run.out, ::testing::EndsWith("\nok\n"));
     std::ifstream file(dir.path() / "vexo.log");
     const std::string log((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     EXPECT_THAT(log, HasSubstr("[info] VEXO :: no missions address is set; the built-in missions are used\n"));

@@ -145,6 +145,8 @@ TEST(HeadlessDriverNetwork, NetListsTheRequestsInFlightAndTheLogSaysHowLongAFram
     TempFolder dir("net-list");
     ContentServer server;
     server.serve("/m.json", kFetched);
+    // Slow enough that the second frame still finds the request running and has to wait.
+    server.setDelay(std::chrono::milliseconds(300));
     const std::string url = server.url("/m.json");
     const auto run = runVexo(dir.path(), "net\nframes 1\nnet\nlog\nframes 1\nnet\nlog\n", splashArgs(url));
     EXPECT_THAT(run.out, ::testing::StartsWith("ok\nok\nrequest " + url + "\nok\n"));

@@ -299,6 +299,20 @@ TEST(NotEnoughCashWindow, TheCrossRemovesItWithoutPaying) {
     EXPECT_EQ(s.cash(), 150);
 }
 
+TEST(Store, TheCoinsNoticeGoesBackLikeTheStoreAndRefreshesItsTotalsWhenHidden) {
+    Loadout s;
+    s.show(ScreenId::Store);
+    s.engine.prefs().setInt("MissilesCount", 4);
+    GameObject& notice = *s.menu->at(ScreenId::Store).findChild("NotEnoughCoins");
+    notice.setActive(true);
+    notice.setActive(false);
+    EXPECT_EQ(s.store().missilePackTotalCount->text, "4");
+    notice.setActive(true);
+    s.click("OkBtnClicked");
+    EXPECT_FALSE(s.menu->at(ScreenId::Store).activeSelf()) << "from page 1 the store closes";
+    EXPECT_EQ(s.menu->handler.screenId, 0);
+}
+
 // --- weapons -------------------------------------------------------------------------------
 
 TEST(WeaponScreen, AtFirstStartGunZeroIsOwnedAndGunOneShowsItsPrice) {

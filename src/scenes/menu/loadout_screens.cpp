@@ -98,14 +98,31 @@ void thumbnails(Engine& e, GameObject& s, Screen& screen, void (Screen::*clicked
 // As many display objects as the catalogue has entries, when it exists yet.
 int entries(size_t catalogued, bool known, int fallback) { return known ? static_cast<int>(catalogued) : fallback; }
 
+// A weapon or character screen: its backdrop and title, its controller with the way to the
+// stage, and the PLAY button beside the link to the other screen.
+template <class Screen>
+Screen& loadoutScreen(MenuBuild& menu, ScreenId id, const char* title, const char* linkName, const char* linkLabel,
+                      void (LoadoutLinks::*link)()) {
+    Engine& e = menu.engine;
+    GameObject& s = menu.at(id);
+    backdrop(e, s);
+    auto& ui = s.template addComponent<Screen>();
+    ui.loadingGamePlay = s.template addComponent<LoadingGamePlay>();
+    auto& links = s.template addComponent<LoadoutLinks>();
+    text(e, "Title", s, top(-250, -118, {600, 60}), title, kTitle);
+    Button& next = button(e, "NextClicked", s, bottomRight(-150, 50, kMainButton), "PLAY", ui, &Screen::NextClicked,
+                          "ui/button-success");
+    if constexpr (requires { ui.nextBtn; })
+        ui.nextBtn = Ref<GameObject>(next.gameObject());
+    button(e, linkName, s, bottomRight(-410, 50, kMainButton), linkLabel, links, link, "ui/button-secondary");
+    return ui;
+}
+
 void buildWeaponScreen(MenuBuild& menu) {
     Engine& e = menu.engine;
     GameObject& s = menu.at(ScreenId::WeaponSelection);
-    backdrop(e, s);
-    auto& ui = s.addComponent<WeaponsUIController>();
-    ui.loadingGamePlay = s.addComponent<LoadingGamePlay>();
-    auto& links = s.addComponent<LoadoutLinks>();
-    text(e, "Title", s, top(-250, -118, {600, 60}), "WEAPONS", kTitle);
+    auto& ui = loadoutScreen<WeaponsUIController>(menu, ScreenId::WeaponSelection, "WEAPONS", "OpenCharacters",
+                                                  "HEROES", &LoadoutLinks::OpenCharacters);
 
     GameObject& stage = showcase(e, s, "GunName", ui.GunName);
     const WeaponManagerStore* catalogue = GameController::Instance().weaponManager.get();
@@ -127,20 +144,13 @@ void buildWeaponScreen(MenuBuild& menu) {
         row.weaponsUI = ui;
         ui.upgradeItemsArray.emplace_back(row);
     }
-    button(e, "NextClicked", s, bottomRight(-150, 50, kMainButton), "PLAY", ui, &WeaponsUIController::NextClicked,
-           "ui/button-success");
-    button(e, "OpenCharacters", s, bottomRight(-410, 50, kMainButton), "HEROES", links, &LoadoutLinks::OpenCharacters,
-           "ui/button-secondary");
 }
 
 void buildCharacterScreen(MenuBuild& menu) {
     Engine& e = menu.engine;
     GameObject& s = menu.at(ScreenId::CharacterSelection);
-    backdrop(e, s);
-    auto& ui = s.addComponent<VexoCharacterSelectionUI>();
-    ui.loadingGamePlay = s.addComponent<LoadingGamePlay>();
-    auto& links = s.addComponent<LoadoutLinks>();
-    text(e, "Title", s, top(-250, -118, {600, 60}), "HEROES", kTitle);
+    auto& ui = loadoutScreen<VexoCharacterSelectionUI>(menu, ScreenId::CharacterSelection, "HEROES", "OpenWeapons",
+                                                       "WEAPONS", &LoadoutLinks::OpenWeapons);
 
     GameObject& stage = showcase(e, s, "characterName", ui.characterName);
     GameObject& stand = group(e, "Stand", stage, at(0, 10, {200, 240})).gameObject();
@@ -155,7 +165,7 @@ void buildCharacterScreen(MenuBuild& menu) {
             &VexoCharacterSelectionUI::CharacterBuyClicked);
 
     thumbnails(e, s, ui, &VexoCharacterSelectionUI::CharacterClicked, "CharacterClicked", "store/face-", characters,
-               ui.lockMarks, nullptr);
+               ui.lockMarks, &ui.selectedMarks);
 
     GameObject& rows = panel(e, "Upgrades", s, at(370, 60, {500, 300}), "ui/panel");
     text(e, "Heading", rows, top(0, -36, {440, 44}), "UPGRADES", kHeading);
@@ -173,19 +183,14 @@ void buildCharacterScreen(MenuBuild& menu) {
     ui.upgradeCost = text(e, "UpgradeTotal", whole.gameObject(), at(100, 0, {90, 50}), "0", kButtonText,
                           TextAnchor::MiddleLeft, kTextDark);
     ui.upgradeBtn = Ref<GameObject>(whole.gameObject());
-
-    ui.nextBtn = Ref<GameObject>(button(e, "NextClicked", s, bottomRight(-150, 50, kMainButton), "PLAY", ui,
-                                        &VexoCharacterSelectionUI::NextClicked, "ui/button-success")
-                                     .gameObject());
-    button(e, "OpenWeapons", s, bottomRight(-410, 50, kMainButton), "WEAPONS", links, &LoadoutLinks::OpenWeapons,
-           "ui/button-secondary");
 }
 
 } // namespace
 
 void buildLoadoutScreens(MenuBuild& menu) {
     GameObject& storeScreen = menu.at(ScreenId::Store);
-    StoreUIController& store = buildStoreScreen(menu.engine, storeScreen, {.linksToLoadout = true});
+    StoreUIController& store = buildStoreScreen(
+        menu.engine, storeScreen, {.linksToLoadout = true, .ownBackButton = menu.topBar.childCount() == 0});
     store.loadingGamePlay = storeScreen.addComponent<LoadingGamePlay>();
     buildCharacterScreen(menu);
     buildWeaponScreen(menu);

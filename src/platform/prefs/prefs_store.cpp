@@ -148,11 +148,11 @@ std::unique_ptr<PrefsStore> PrefsStore::openFile(const std::filesystem::path& fi
     if (outcome.status == OpenStatus::Damaged) {
         store->close();
         const MoveAsideResult moved = moveBrokenFileAside(file, std::chrono::system_clock::now());
-        if (moved.movedTo.empty()) {
-            outcome = {OpenStatus::Unavailable, outcome.reason + "; moving it aside failed: " + moved.error};
+        if (!moved) {
+            outcome = {OpenStatus::Unavailable, outcome.reason + "; moving it aside failed: " + moved.error()};
         } else {
             Debug::logWarning("Prefs: damaged store " + quoted + " (" + outcome.reason + ") moved aside to \"" +
-                              moved.movedTo.string() + "\"; starting with fresh preferences");
+                              moved->string() + "\"; starting with fresh preferences");
             outcome = store->open(file.string());
         }
     }
@@ -332,7 +332,7 @@ void PrefsStore::loadAll(const std::function<void(std::string_view key, PrefValu
 
 PrefsCommitResult PrefsStore::commit(bool clearFirst, std::span<const PrefsChange> changes) {
     if (!m_db)
-        return {false, "no database"};
+        return Failure{"no database"};
     sqlite3* db = m_db.get();
     int rc = run(m_begin.get());
     if (rc == SQLITE_DONE && clearFirst)
@@ -367,7 +367,7 @@ PrefsCommitResult PrefsStore::commit(bool clearFirst, std::span<const PrefsChang
             m_checkpointer->request();
         return {};
     }
-    PrefsCommitResult result{false, sqlite3_errmsg(db)};
+    PrefsCommitResult result = Failure{sqlite3_errmsg(db)};
     // Some errors end the transaction by themselves; any that is left open must not linger.
     if (!sqlite3_get_autocommit(db))
         run(m_rollback.get());

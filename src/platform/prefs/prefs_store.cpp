@@ -365,6 +365,9 @@ PrefsCommitResult PrefsStore::commit(bool clearFirst, std::span<const PrefsChang
                 m_checkpointer->resume();
         } else if (m_logPages >= kCheckpointPages && m_checkpointer)
             m_checkpointer->request();
+        if (m_checkpointer)
+            if (const std::string failure = m_checkpointer->takeFailure(); !failure.empty())
+                Debug::logWarning(failure);
         return {};
     }
     PrefsCommitResult result = Failure{sqlite3_errmsg(db)};

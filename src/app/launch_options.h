@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/result.h"
+
 namespace vexo {
 
 struct LaunchOptions {
@@ -23,10 +25,8 @@ struct LaunchOptions {
     double frameTime = 1.0 / 30.0;
 };
 
-struct ParsedOptions {
-    LaunchOptions options;
-    std::string error; // non-empty: the command line is wrong
-};
+// The options, or why the command line is wrong.
+using ParsedOptions = Result<LaunchOptions>;
 
 ParsedOptions parseLaunchOptions(int argc, const char* const* argv);
 const char* launchUsage();

@@ -8,6 +8,10 @@
 
 namespace vexo {
 
+// Bounds on how far one driver command runs the game, so that a mistyped number ends.
+inline constexpr long long kMaxDriverFrames = 10'000'000;
+inline constexpr double kMaxDriverWaitSeconds = 86'400.0;
+
 inline std::optional<long long> parseWholeNumber(std::string_view s) {
     long long v = 0;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);

@@ -17,8 +17,6 @@ namespace vexo {
 namespace {
 constexpr int32_t kApplicationId = 0x7665786f; // "vexo"
 constexpr int32_t kSchemaVersion = 1;
-// A frame must not stall on a lock held elsewhere: a failed commit is retried at the next one.
-constexpr int kBusyTimeoutMs = 20;
 
 const std::string kCreateSchema =
     "BEGIN;"
@@ -134,7 +132,8 @@ PrefsStore::~PrefsStore() {
 
 int PrefsStore::backgroundCheckpoints() const { return m_checkpointer ? m_checkpointer->completed() : 0; }
 
-std::unique_ptr<PrefsStore> PrefsStore::openFile(const std::filesystem::path& file) {
+std::unique_ptr<PrefsStore> PrefsStore::openFile(const std::filesystem::path& file,
+                                                 const PrefsOpenOptions& options) {
     std::unique_ptr<PrefsStore> store(new PrefsStore());
     std::string quoted = "\"";
     quoted += file.string();
@@ -144,7 +143,7 @@ std::unique_ptr<PrefsStore> PrefsStore::openFile(const std::filesystem::path& fi
         std::filesystem::create_directories(file.parent_path(), ec);
     }
     OpenOutcome outcome = hasForeignHeader(file) ? OpenOutcome{OpenStatus::Damaged, "file is not a database"}
-                                                 : store->open(file.string());
+                                                 : store->open(file.string(), options);
     if (outcome.status == OpenStatus::Damaged) {
         store->close();
         const MoveAsideResult moved = moveBrokenFileAside(file, std::chrono::system_clock::now());
@@ -153,13 +152,19 @@ std::unique_ptr<PrefsStore> PrefsStore::openFile(const std::filesystem::path& fi
         } else {
             Debug::logWarning("Prefs: damaged store " + quoted + " (" + outcome.reason + ") moved aside to \"" +
                               moved.movedTo.string() + "\"; starting with fresh preferences");
-            outcome = store->open(file.string());
+            outcome = store->open(file.string(), options);
         }
     }
     if (outcome.status == OpenStatus::Ok) {
         if (store->m_writeAhead)
-            store->m_checkpointer = std::make_unique<PrefsCheckpointer>(file);
+            store->m_checkpointer = std::make_unique<PrefsCheckpointer>(file, options.vfs);
         return store;
+    }
+    store->close();
+    if (outcome.status == OpenStatus::Newer) {
+        Debug::logError("Prefs: store " + quoted + " " + outcome.reason +
+                        "; it is left untouched and preferences are kept in memory for this run");
+        return openMemory();
     }
     Debug::logError("Prefs: cannot open " + quoted + " (" + outcome.reason +
                     "); preferences are kept in memory for this run");
@@ -168,7 +173,7 @@ std::unique_ptr<PrefsStore> PrefsStore::openFile(const std::filesystem::path& fi
 
 std::unique_ptr<PrefsStore> PrefsStore::openMemory() {
     std::unique_ptr<PrefsStore> store(new PrefsStore());
-    const OpenOutcome outcome = store->open(":memory:");
+    const OpenOutcome outcome = store->open(":memory:", {});
     if (outcome.status != OpenStatus::Ok) {
         // Without SQLite the cache alone holds the values; every commit then reports failure.
         store->close();
@@ -183,13 +188,14 @@ PrefsStore::OpenOutcome PrefsStore::failure(int rc) const {
     return {damaged ? OpenStatus::Damaged : OpenStatus::Unavailable, sqlite3_errstr(rc)};
 }
 
-PrefsStore::OpenOutcome PrefsStore::open(const std::string& name) {
+PrefsStore::OpenOutcome PrefsStore::open(const std::string& name, const PrefsOpenOptions& options) {
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                   options.vfs.empty() ? nullptr : options.vfs.c_str());
     m_db.reset(raw);
     if (rc != SQLITE_OK)
         return failure(rc);
-    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    sqlite3_busy_timeout(raw, static_cast<int>(options.busyTimeout.count()));
 
     // Only reads until the file is known to be ours, so a file moved aside keeps its bytes.
     // The first statement reads the header: a file that is no database fails here.
@@ -249,6 +255,12 @@ PrefsStore::OpenOutcome PrefsStore::checkSchema(bool& fresh) {
         return {};
     if (appId.number != kApplicationId)
         return {OpenStatus::Damaged, "not a preferences store"};
+    if (version.number > kSchemaVersion) {
+        // Closing would fold a log left by the newer game into its file; that is its job.
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        return {OpenStatus::Newer, "has schema version " + std::to_string(version.number) +
+                                       ", newer than version " + std::to_string(kSchemaVersion) + " of this game"};
+    }
     if (version.number != kSchemaVersion)
         return {OpenStatus::Damaged, "unknown schema version " + std::to_string(version.number)};
     return {};
@@ -332,7 +344,7 @@ void PrefsStore::loadAll(const std::function<void(std::string_view key, PrefValu
 
 PrefsCommitResult PrefsStore::commit(bool clearFirst, std::span<const PrefsChange> changes) {
     if (!m_db)
-        return {false, "no database"};
+        return {false, "no database", SQLITE_CANTOPEN};
     sqlite3* db = m_db.get();
     int rc = run(m_begin.get());
     if (rc == SQLITE_DONE && clearFirst)
@@ -367,7 +379,7 @@ PrefsCommitResult PrefsStore::commit(bool clearFirst, std::span<const PrefsChang
             m_checkpointer->request();
         return {};
     }
-    PrefsCommitResult result{false, sqlite3_errmsg(db)};
+    PrefsCommitResult result{false, sqlite3_errmsg(db), rc & 0xff};
     // Some errors end the transaction by themselves; any that is left open must not linger.
     if (!sqlite3_get_autocommit(db))
         run(m_rollback.get());

@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <bit>
+#include <cstdlib>
 #include <chrono>
 #include <fstream>
 #include <limits>
@@ -35,6 +36,19 @@ bool hasForeignHeader(const std::filesystem::path& file) {
     in.read(header, sizeof header);
     const auto length = static_cast<size_t>(in.gcount());
     return length > 0 && std::string_view(header, length) != kMagic;
+}
+
+// The integrity check reports pages it could not read among its findings: "failed to get
+// page N", or "unable to get the page. error code=C" where C may also be damage.
+bool isReadFailure(const std::string& report) {
+    if (report.find("failed to get page") != std::string::npos)
+        return true;
+    static constexpr std::string_view kCode = "unable to get the page. error code=";
+    const size_t at = report.find(kCode);
+    if (at == std::string::npos)
+        return false;
+    const int code = std::atoi(report.c_str() + at + kCode.size());
+    return (code & 0xff) == SQLITE_IOERR || (code & 0xff) == SQLITE_NOMEM;
 }
 
 struct OneRow {
@@ -202,6 +216,10 @@ PrefsStore::OpenOutcome PrefsStore::open(const std::string& name, const PrefsOpe
     const OneRow check = queryOne(raw, "PRAGMA integrity_check(1)");
     if (check.rc != SQLITE_OK)
         return failure(check.rc);
+    // A page the check could not read is an I/O failure, not damage: moving the file aside
+    // for it would throw away progress a second try reads whole.
+    if (isReadFailure(check.text))
+        return {OpenStatus::Unavailable, "reading failed: " + check.text};
     if (check.text != "ok")
         return {OpenStatus::Damaged, "integrity check failed: " + check.text};
     bool fresh = false;

@@ -126,8 +126,9 @@ TEST_P(PrefsIoFault, CostsAtMostTheFrameAndTheNextCommitStoresIt) {
     vfs.clear();
     // Reads and locks also come before the log; a fault that never costs a commit would
     // mean the walk missed the commit's own operations.
-    if (fault.op == FaultOp::Write || fault.op == FaultOp::Lock)
+    if (fault.op == FaultOp::Write || fault.op == FaultOp::Lock) {
         EXPECT_GT(failedCommits, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(PrefsFaults, PrefsIoFault, testing::ValuesIn(kFaults),
@@ -158,8 +159,9 @@ TEST(PrefsIoFaultAtOpen, AFailedReadNeverMovesTheStoreAside) {
                 auto prefs = Prefs::openFile(file, kFaulty);
                 const int32_t owned = prefs->getInt("Owned", -1);
                 EXPECT_TRUE(owned == 1 || owned == -1) << when;
-                if (owned == 1)
+                if (owned == 1) {
                     EXPECT_EQ(prefs->getInt("TotalCash"), 270) << when;
+                }
             }
             vfs.clear();
             for (const std::string& line : log.takeLines())

@@ -281,7 +281,7 @@ struct CommitFault {
 };
 
 // A short wait for a held lock, so that each failed commit returns quickly.
-const PrefsOpenOptions kQuickBusy{std::chrono::milliseconds(20)};
+const PrefsOpenOptions kQuickBusy{std::chrono::milliseconds(20), {}};
 
 void PrintTo(const CommitFault& fault, std::ostream* out) { *out << fault.name; }
 

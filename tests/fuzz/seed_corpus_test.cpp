@@ -13,6 +13,7 @@
 #include "missions_fuzz_input.h"
 #include "prefs_store_fuzz_input.h"
 #include "settings_fuzz_input.h"
+#include "stored_values_fuzz_input.h"
 #include "xml_version_fuzz_input.h"
 
 namespace vexo {
@@ -49,6 +50,7 @@ const FuzzTarget kTargets[] = {
     {"missions", fuzz::missions::runInput},
     {"prefs_store", fuzz::prefs_store::runInput},
     {"settings", fuzz::settings::runInput},
+    {"stored_values", fuzz::stored_values::runInput},
     {"xml_version", fuzz::xml_version::runInput},
 };
 

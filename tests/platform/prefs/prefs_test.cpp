@@ -12,6 +12,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <thread>
 
 namespace vexo {
 namespace {
@@ -360,6 +361,26 @@ TEST_P(PrefsFailedCommit, KeepsValuesAndRetriesUntilStored) {
 
 INSTANTIATE_TEST_SUITE_P(PrefsFaults, PrefsFailedCommit, testing::ValuesIn(kCommitFaults),
                          [](const testing::TestParamInfo<CommitFault>& info) { return info.param.name; });
+
+// Another process holding the write lock for a moment delays the commit; it does not fail.
+TEST(PrefsBusyStore, ALockHeldBrieflyElsewhereIsWaitedFor) {
+    TempFolder folder;
+    const auto file = folder.file("prefs.db");
+    auto prefs = Prefs::openFile(file);
+    StoreReader reader(file);
+    ASSERT_EQ(reader.exec("BEGIN IMMEDIATE"), 0);
+    std::thread holder([&reader] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        reader.exec("ROLLBACK");
+    });
+    Log log;
+    prefs->setInt("locked", 77);
+    holder.join();
+    EXPECT_FALSE(prefs->isPending("locked"));
+    EXPECT_EQ(prefs->saveError(), "");
+    EXPECT_TRUE(log.takeLines().empty());
+    EXPECT_EQ(reader.number("locked"), 77);
+}
 
 TEST(PrefsFailedCommitAtExit, LosingChangesIsLogged) {
     TempFolder folder;

@@ -1,64 +1,6 @@
-// Missions-file text through the JSON reader and the property map into the mission, stage,
-// task, enemy and ad records, then every getter on the entries that came out. The map built
-// from the value tree must equal the one built while reading.
-#include <cstddef>
-#include <cstdint>
-#include <cstdlib>
-#include <string_view>
-
-#include "data/missions_document.h"
-#include "platform/engine/log.h"
-#include "platform/json/json_reader.h"
-
-namespace {
-
-vexo::Log& quietLog() {
-    static vexo::Log log;
-    log.setKeepLines(false);
-    return log;
-}
-
-void readEveryWay(const vexo::VexoMap& map, int depth) {
-    if (depth > 3)
-        return;
-    (void)map.ToString();
-    for (const auto& [key, value] : map.GetDictionary()) {
-        (void)map.GetIntValueForKey(key, -1);
-        (void)map.GetLongValueForKey(key, -1);
-        (void)map.GetDoubleValueForKey(key, 0.0);
-        (void)map.GetFloatValueForKey(key, 0);
-        (void)map.GetBoolValueForKey(key, false);
-        (void)map.GetStringValueForKey(key, "");
-        (void)map.GetProperty<vexo::MapPtr>(key);
-        (void)map.GetList<vexo::Value>(key);
-        (void)value.text();
-        if (const vexo::VexoMap* nested = value.asMap())
-            readEveryWay(*nested, depth + 1);
-        vexo::ListRef list = map.GetIList(key);
-        for (size_t i = 0; i < list.size() && i < 8; ++i) {
-            if (const vexo::VexoMap* element = list.mapAt(i))
-                readEveryWay(*element, depth + 1);
-        }
-    }
-}
-
-} // namespace
+// libFuzzer entry for missions_fuzz_input.h, which the seed corpus test runs as well.
+#include "missions_fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    quietLog();
-    std::string_view text(reinterpret_cast<const char*>(data), size);
-    vexo::MissionsDocument document;
-    vexo::ReadStatus status = vexo::readMissionsDocument(text, document);
-    if (status.ok()) {
-        // A second read appends to what the first left.
-        (void)vexo::readMissionsDocument(text, document);
-    }
-    readEveryWay(document.allMissions, 0);
-
-    vexo::JsonParseResult parsed = vexo::parseJson(text);
-    if (const vexo::JsonObject* root = parsed.value().asObject()) {
-        if (vexo::VexoMap(root).ToString() != document.allMissions.ToString())
-            std::abort();
-    }
-    return 0;
+    return vexo::fuzz::missions::runInput(data, size);
 }

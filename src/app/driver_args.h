@@ -9,6 +9,10 @@
 
 namespace vexo {
 
+// Bounds on how far one driver command runs the game, so that a mistyped number ends.
+inline constexpr long long kMaxDriverFrames = 10'000'000;
+inline constexpr double kMaxDriverWaitSeconds = 86'400.0;
+
 inline std::optional<long long> parseWholeNumber(std::string_view s) { return numberFromText<long long>(s); }
 
 inline std::optional<double> parseDecimal(std::string_view s) { return numberFromText<double>(s); }

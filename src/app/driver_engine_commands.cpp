@@ -1,4 +1,5 @@
 // Driver commands that need only the engine: frames, scenes, objects, stored values, clocks, logs.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -30,7 +31,7 @@ void printTree(HeadlessDriver& d, const GameObject& object, int depth) {
 
 void frames(HeadlessDriver& d, const HeadlessDriver::Args& args) {
     auto n = args.size() == 1 ? parseWholeNumber(args[0]) : std::nullopt;
-    if (!n || *n < 0)
+    if (!n || *n < 0 || *n > kMaxDriverFrames)
         return d.usage("frames");
     d.runFrames(*n);
     d.ok();
@@ -38,7 +39,7 @@ void frames(HeadlessDriver& d, const HeadlessDriver::Args& args) {
 
 void wait(HeadlessDriver& d, const HeadlessDriver::Args& args) {
     auto s = args.size() == 1 ? parseDecimal(args[0]) : std::nullopt;
-    if (!s || *s < 0)
+    if (!s || *s < 0 || *s > kMaxDriverWaitSeconds || *s / d.frameTime() > static_cast<double>(kMaxDriverFrames))
         return d.usage("wait");
     // Whole frames until the unscaled clock has moved on by S seconds.
     const double target = d.engine().time().unscaledTime + *s - kTimeSlack;
@@ -62,16 +63,27 @@ void get(HeadlessDriver& d, const HeadlessDriver::Args& args) {
     }
 }
 
+// `ok` only once the store has the change; a write outside a frame commits at once.
+void answerStored(HeadlessDriver& d, const std::string& key) {
+    Prefs& prefs = d.engine().prefs();
+    if (prefs.isPending(key))
+        return d.fail("not stored: " + prefs.saveError());
+    d.ok();
+}
+
 void set(HeadlessDriver& d, const HeadlessDriver::Args& args) {
     if (args.size() < 3)
         return d.usage("set");
     Prefs& prefs = d.engine().prefs();
     const std::string& key = args[0];
     const std::string& type = args[1];
-    // A string value is the rest of the line, so it may hold blanks.
-    std::string value = args[2];
-    for (size_t i = 3; i < args.size(); ++i)
-        value += " " + args[i];
+    // A string value is the rest of the line as written, blanks and all; a number is that
+    // rest without the blanks around it.
+    std::string value(d.lineAfterWord(2));
+    if (type != "string") {
+        const size_t first = value.find_first_not_of(" \t");
+        value = first == std::string::npos ? std::string() : value.substr(first, value.find_last_not_of(" \t") + 1 - first);
+    }
     if (type == "int") {
         auto v = parseWholeNumber(value);
         if (!v || *v < std::numeric_limits<int32_t>::min() || *v > std::numeric_limits<int32_t>::max())
@@ -79,7 +91,8 @@ void set(HeadlessDriver& d, const HeadlessDriver::Args& args) {
         prefs.setInt(key, static_cast<int32_t>(*v));
     } else if (type == "float") {
         auto v = parseDecimal(value);
-        if (!v)
+        // Beyond the float range the cast would store an infinity, which is refused as text.
+        if (!v || std::abs(*v) > std::numeric_limits<float>::max())
             return d.fail("not a float: " + value);
         prefs.setFloat(key, static_cast<float>(*v));
     } else if (type == "string") {
@@ -87,16 +100,14 @@ void set(HeadlessDriver& d, const HeadlessDriver::Args& args) {
     } else {
         return d.usage("set");
     }
-    prefs.save();
-    d.ok();
+    answerStored(d, key);
 }
 
 void remove(HeadlessDriver& d, const HeadlessDriver::Args& args) {
     if (args.size() != 1)
         return d.usage("delete");
     d.engine().prefs().deleteKey(args[0]);
-    d.engine().prefs().save();
-    d.ok();
+    answerStored(d, args[0]);
 }
 
 void clock(HeadlessDriver& d, const HeadlessDriver::Args& args) {
@@ -104,8 +115,14 @@ void clock(HeadlessDriver& d, const HeadlessDriver::Args& args) {
                                                                                          : std::nullopt;
     if (!s)
         return d.usage("clock");
-    d.engine().clock().advance(std::chrono::duration_cast<std::chrono::system_clock::duration>(
-        std::chrono::duration<double>(*s)));
+    // Checked as a number first: the cast of a huge one to the clock's ticks would overflow.
+    const double limit = std::chrono::duration<double>(WallClock::kMaxOffset).count();
+    const auto by = std::chrono::duration_cast<std::chrono::system_clock::duration>(
+        std::chrono::duration<double>(std::clamp(*s, -2 * limit, 2 * limit)));
+    if (std::abs(*s) > 2 * limit || !d.engine().clock().advance(by))
+        return d.fail("the clock stays within " + std::to_string(WallClock::kMaxOffsetYears) +
+                      " years of the real time; it is " + std::to_string(d.engine().clock().offset().count()) +
+                      " s off now");
     d.ok();
 }
 

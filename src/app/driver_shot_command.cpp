@@ -2,6 +2,9 @@
 // drawing code.
 #include "app/headless_driver.h"
 
+#include <filesystem>
+#include <system_error>
+
 #if VEXO_HAS_WINDOW
 #include "platform/sdl/screenshot.h"
 #endif
@@ -12,6 +15,14 @@ void addScreenshotCommand(HeadlessDriver& driver) {
     driver.addCommand("shot", "shot FILE", [](HeadlessDriver& d, const HeadlessDriver::Args& args) {
         if (args.size() != 1 || args[0].empty()) {
             d.usage("shot");
+            return;
+        }
+        // The picture replaces the file by a rename, which must not take the place of a
+        // device or a folder.
+        std::error_code ec;
+        const auto status = std::filesystem::status(args[0], ec);
+        if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+            d.fail("cannot write " + args[0] + ": not a regular file");
             return;
         }
 #if VEXO_HAS_WINDOW

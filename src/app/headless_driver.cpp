@@ -51,7 +51,7 @@ void HeadlessDriver::runFrames(long long count) {
         m_engine->step(m_frameTime);
 }
 
-std::vector<std::string> splitCommandLine(std::string_view line) {
+std::vector<std::string> splitCommandLine(std::string_view line, std::vector<size_t>* starts) {
     std::vector<std::string> words;
     size_t i = 0;
     while (i < line.size()) {
@@ -59,6 +59,8 @@ std::vector<std::string> splitCommandLine(std::string_view line) {
             ++i;
         if (i >= line.size())
             break;
+        if (starts)
+            starts->push_back(i);
         std::string word;
         if (line[i] == '"') {
             const size_t close = line.find('"', i + 1);
@@ -79,9 +81,12 @@ std::vector<std::string> splitCommandLine(std::string_view line) {
 void HeadlessDriver::execute(std::string_view line) {
     while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
         line.remove_suffix(1);
-    const std::vector<std::string> words = splitCommandLine(line);
-    if (words.empty() || words.front().front() == '#')
+    m_wordStarts.clear();
+    const std::vector<std::string> words = splitCommandLine(line, &m_wordStarts);
+    // A comment starts with "#" as written; a quoted "" command is a word, and empty.
+    if (words.empty() || line[m_wordStarts.front()] == '#')
         return;
+    m_line = line;
     auto it = m_commands.find(words.front());
     if (it == m_commands.end()) {
         fail("unknown command " + words.front());
@@ -89,12 +94,58 @@ void HeadlessDriver::execute(std::string_view line) {
     }
     const Args args(words.begin() + 1, words.end());
     it->second.handler(*this, args);
+    m_line = {};
 }
+
+std::string_view HeadlessDriver::lineAfterWord(size_t argIndex) const {
+    if (argIndex + 1 >= m_wordStarts.size())
+        return {};
+    std::string_view rest = m_line.substr(m_wordStarts[argIndex + 1]);
+    if (rest.size() >= 2 && rest.front() == '"' && rest.find('"', 1) == rest.size() - 1)
+        rest = rest.substr(1, rest.size() - 2);
+    return rest;
+}
+
+namespace {
+enum class LineRead { Line, TooLong, End };
+
+// getline with a bound: the rest of a line past `limit` is skipped, not kept.
+LineRead readLine(std::istream& in, std::string& line, size_t limit) {
+    line.clear();
+    std::streambuf* buffer = in.rdbuf();
+    bool any = false;
+    bool tooLong = false;
+    for (;;) {
+        const int c = buffer->sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            in.setstate(std::ios::eofbit);
+            if (!any)
+                return LineRead::End;
+            break;
+        }
+        any = true;
+        if (c == '\n')
+            break;
+        if (line.size() < limit)
+            line.push_back(static_cast<char>(c));
+        else
+            tooLong = true;
+    }
+    return tooLong ? LineRead::TooLong : LineRead::Line;
+}
+} // namespace
 
 int HeadlessDriver::run(std::istream& in) {
     std::string line;
-    while (!quitRequested() && std::getline(in, line))
-        execute(line);
+    while (!quitRequested()) {
+        const LineRead read = readLine(in, line, kMaxLineBytes);
+        if (read == LineRead::End)
+            break;
+        if (read == LineRead::TooLong)
+            fail("command line longer than " + std::to_string(kMaxLineBytes) + " bytes; not run");
+        else
+            execute(line);
+    }
     return m_anyError ? 1 : 0;
 }
 

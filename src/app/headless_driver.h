@@ -25,6 +25,10 @@ public:
     // One line; blank lines and "#" comments are skipped.
     void execute(std::string_view line);
 
+    // Longer command lines are refused unread, so that a line without an end cannot fill
+    // the memory.
+    static constexpr size_t kMaxLineBytes = size_t{1} << 20;
+
     void addCommand(std::string name, std::string usage, Handler handler);
     // A fresh launch of the game with this seed, in this scene ("" for the opening one),
     // for `restart`; the driver drives the engine it gives from then on.
@@ -40,6 +44,9 @@ public:
     Engine& engine() { return *m_engine; }
     double frameTime() const { return m_frameTime; }
     void runFrames(long long count);
+    // The command line being run from its argument `argIndex` to its end, as written; a
+    // rest that is one "quoted" word loses its quotes.
+    std::string_view lineAfterWord(size_t argIndex) const;
     void say(std::string_view line);
     void ok() { say("ok"); }
     void fail(std::string_view message);
@@ -67,12 +74,15 @@ private:
     double m_frameTime;
     std::ostream& m_out;
     std::map<std::string, Command, std::less<>> m_commands;
+    std::string_view m_line;           // the line being run
+    std::vector<size_t> m_wordStarts;  // where each of its words starts, the command first
     bool m_anyError = false;
     bool m_quit = false;
 };
 
-// Splits a command line at blanks; "double quoted" words may hold blanks.
-std::vector<std::string> splitCommandLine(std::string_view line);
+// Splits a command line at blanks; "double quoted" words may hold blanks. `starts`, when
+// given, receives where each word begins in `line`.
+std::vector<std::string> splitCommandLine(std::string_view line, std::vector<size_t>* starts = nullptr);
 
 // Command groups, each in a file of its own.
 void addEngineCommands(HeadlessDriver& driver);

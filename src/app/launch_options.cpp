@@ -31,6 +31,9 @@ ParsedOptions parseLaunchOptions(int argc, const char* const* argv) {
             if (!v)
                 return fail(std::string(arg) + " needs a value");
             const std::string_view text = v;
+            // An empty name would quietly mean the default folder, or no script at all.
+            if (text.empty() && (arg == "--script" || arg == "--data-dir" || arg == "--resources"))
+                return fail(std::string(arg) + " needs a non-empty path");
             if (arg == "--script") {
                 o.script = text;
             } else if (arg == "--data-dir") {
@@ -51,8 +54,8 @@ ParsedOptions parseLaunchOptions(int argc, const char* const* argv) {
                 o.seed = *seed;
             } else {
                 const std::optional<double> s = numberFromText<double>(text);
-                if (!s || *s <= 0.0 || *s > 1.0)
-                    return fail("--frame-time takes seconds between 0 and 1, not \"" + std::string(text) + "\"");
+                if (!s || *s < kMinFrameTime || *s > 1.0)
+                    return fail("--frame-time takes seconds between 0.001 and 1, not \"" + std::string(text) + "\"");
                 o.frameTime = *s;
             }
         } else {

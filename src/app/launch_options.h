@@ -11,6 +11,9 @@
 
 namespace vexo {
 
+// Shorter frames would make a driver's `wait` run for ever in all but name.
+inline constexpr double kMinFrameTime = 0.001;
+
 struct LaunchOptions {
     bool headless = false;
     bool hasWindowQuery = false; // --has-window: exit 0 when this build has a window

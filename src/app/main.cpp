@@ -1,6 +1,8 @@
 // vexo: the game in a window, or headless for scripts and tests.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 #include <iostream>
 
 #include "app/game_launch.h"
@@ -29,6 +31,12 @@ int main(int argc, char** argv) {
 
     std::ifstream script;
     if (!options.script.empty()) {
+        std::error_code ec;
+        // A folder opens as a stream that reads nothing, which would look like an empty script.
+        if (std::filesystem::is_directory(options.script, ec)) {
+            std::fprintf(stderr, "vexo: the script %s is a folder\n", options.script.string().c_str());
+            return kBadCommandLineStatus;
+        }
         script.open(options.script);
         if (!script) {
             std::fprintf(stderr, "vexo: cannot read the script %s\n", options.script.string().c_str());

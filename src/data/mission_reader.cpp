@@ -17,14 +17,14 @@ std::shared_ptr<Stage> stageOf(const std::shared_ptr<Mission>& mission, int stag
 
 } // namespace
 
-ReadStatus MissionReader::ReadFromResources(std::string_view text) {
-    return readMissionsDocument(text, *this);
+ReadStatus MissionReader::ReadFromResources(std::string_view text, std::string_view source) {
+    return readMissionsDocument(text, *this, source);
 }
 
-ReadStatus MissionReader::readChecked(std::string_view text) {
+ReadStatus MissionReader::readChecked(std::string_view text, std::string_view source) {
     MissionsDocument scratch;
     scratch.adsParser = adsParser;
-    if (ReadStatus status = readMissionsDocument(text, scratch); !status)
+    if (ReadStatus status = readMissionsDocument(text, scratch, source); !status)
         return status;
     if (scratch.missionsList.empty())
         return ConversionError{"the file holds no missions"};
@@ -45,7 +45,7 @@ void MissionReader::readBuiltIn(std::string_view asset) {
         Debug::logError("VEXO :: built-in missions file " + name + " is missing; the catalogue stays as it is");
         return;
     }
-    if (ReadStatus status = ReadFromResources(*text); !status)
+    if (ReadStatus status = ReadFromResources(*text, name); !status)
         Debug::logError("VEXO :: built-in missions file " + name + " stopped reading: " + status.error());
 }
 

@@ -23,10 +23,10 @@ public:
 
     // Appends the missions of `text`; see readMissionsDocument for what a failed record
     // leaves behind.
-    ReadStatus ReadFromResources(std::string_view text);
+    ReadStatus ReadFromResources(std::string_view text, std::string_view source = {});
     // For text from outside: the catalogue takes the file only when every record reads
     // and it holds at least one mission, and is left exactly as it was otherwise.
-    ReadStatus readChecked(std::string_view text);
+    ReadStatus readChecked(std::string_view text, std::string_view source = {});
     void ReadAdsData();
     // Reads a built-in copy by asset path; a missing asset or a record that stops the
     // reading is logged.

@@ -6,8 +6,8 @@
 
 namespace vexo {
 
-ReadStatus readMissionsDocument(std::string_view text, MissionsDocument& into) {
-    into.allMissions = VexoMap::fromJsonText(text);
+ReadStatus readMissionsDocument(std::string_view text, MissionsDocument& into, std::string_view source) {
+    into.allMissions = VexoMap::fromJsonText(text, source);
     const VexoMap& document = into.allMissions;
     // Every top-level key counts, so 1..K covers all missions of a well-formed file and
     // a gap in the numbering only moves later missions up.

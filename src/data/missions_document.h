@@ -32,7 +32,8 @@ struct MissionsDocument {
 // A record field that does not convert stops the reading at that mission: missions read
 // before it stay, allMissions holds the new document, the ad table is left alone and the
 // error is returned.
-ReadStatus readMissionsDocument(std::string_view text, MissionsDocument& into);
+// `source` names where the text came from in the log lines about it.
+ReadStatus readMissionsDocument(std::string_view text, MissionsDocument& into, std::string_view source = {});
 
 // When the document's "Ads" is an object: logs " Ads MAp " with its "Home" entry
 // (fallback -1) and overlays the table from it. Otherwise nothing happens.

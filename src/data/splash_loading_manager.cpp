@@ -116,7 +116,7 @@ Routine SplashLoadingManager::fetch(std::string url) {
             callToCheckLocally();
         } else {
             std::optional<std::string> builtIn = engine().resources().loadText(kDownloadedAsset);
-            const VexoMap fetched = VexoMap::fromJsonText(text);
+            const VexoMap fetched = VexoMap::fromJsonText(text, url);
             co_await seconds(0.2f);
             compareAndRead(text, fetched, builtIn);
         }
@@ -130,13 +130,13 @@ void SplashLoadingManager::compareAndRead(const std::string& fetchedText, const 
                                           const std::optional<std::string>& builtIn) {
     const float fetchedVersion = versionOf(fetched);
     Debug::log("ver" + floatText(fetchedVersion));
-    const float builtInVersion = builtIn ? versionOf(VexoMap::fromJsonText(*builtIn)) : 0.0f;
+    const float builtInVersion = builtIn ? versionOf(VexoMap::fromJsonText(*builtIn, kDownloadedAsset)) : 0.0f;
     Debug::log("ver" + floatText(builtInVersion));
 
     if (fetchedVersion > builtInVersion) {
         // Outside text: the catalogue takes it only whole, and a copy that fails falls
         // back to the built-in one as if it were not newer.
-        ReadStatus status = MissionReader::Instance().readChecked(fetchedText);
+        ReadStatus status = MissionReader::Instance().readChecked(fetchedText, "downloaded missions");
         if (status) {
             engine().prefs().setFloat(kVersionKey, fetchedVersion);
             return;

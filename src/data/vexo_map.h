@@ -32,8 +32,9 @@ public:
     explicit VexoMap(const JsonObject* obj);
 
     // Parses text and builds the map from its root object. Text that is not JSON, or whose
-    // root is not an object, gives an empty map after a warning in the log.
-    static VexoMap fromJsonText(std::string_view text);
+    // root is not an object, gives an empty map after a warning in the log that names
+    // `source` (the file or address the text came from).
+    static VexoMap fromJsonText(std::string_view text, std::string_view source = {});
 
     int count() const { return static_cast<int>(m_properties.size()); }
     // The keys, in the map's order.

@@ -15,15 +15,16 @@ VexoMap::VexoMap(const JsonObject* obj) {
     *this = builder.take();
 }
 
-VexoMap VexoMap::fromJsonText(std::string_view text) {
+VexoMap VexoMap::fromJsonText(std::string_view text, std::string_view source) {
     VexoMapBuilder builder;
     JsonStatus status = readJson(text, builder);
+    const std::string of = source.empty() ? std::string() : " of \"" + std::string(source) + "\"";
     if (!status.ok()) {
-        Debug::logWarning("VexoMap :: JSON text refused: " + status.error());
+        Debug::logWarning("VexoMap :: JSON text" + of + " refused: " + status.error());
         return {};
     }
     if (!builder.builtMap()) {
-        Debug::logWarning("VexoMap :: JSON text is not an object");
+        Debug::logWarning("VexoMap :: JSON text" + of + " is not an object");
         return {};
     }
     return builder.take();

@@ -43,12 +43,13 @@ inline std::string readExample(const std::string& name) {
     return text.str();
 }
 
+// `shellPrefix` runs before the program in the same shell, for limits such as `ulimit -f`.
 inline VexoRun runVexo(const std::filesystem::path& dataDir, const std::string& script,
-                       const std::vector<std::string>& extraArgs = {}) {
+                       const std::vector<std::string>& extraArgs = {}, const std::string& shellPrefix = {}) {
     const std::filesystem::path scriptFile = dataDir / "script.txt";
     std::filesystem::create_directories(dataDir);
     std::ofstream(scriptFile) << script;
-    std::string command = std::string(VEXO_BINARY) + " --headless --data-dir '" + dataDir.string() + "' --script '" +
+    std::string command = shellPrefix + std::string(VEXO_BINARY) + " --headless --data-dir '" + dataDir.string() + "' --script '" +
                           scriptFile.string() + "'";
     for (const auto& a : extraArgs)
         command += " '" + a + "'";

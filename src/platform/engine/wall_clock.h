@@ -7,17 +7,24 @@ namespace vexo {
 class WallClock {
 public:
     using TimePoint = std::chrono::system_clock::time_point;
+    using Duration = std::chrono::system_clock::duration;
+
+    // The offset stays this close to the real time, far inside the clock's range
+    // (nanoseconds since 1970 reach to 2262).
+    static constexpr int kMaxOffsetYears = 100;
+    static constexpr Duration kMaxOffset = std::chrono::hours(24 * 36525 * kMaxOffsetYears / 100);
 
     TimePoint now() const { return std::chrono::system_clock::now() + m_offset; }
     std::chrono::seconds offset() const { return std::chrono::duration_cast<std::chrono::seconds>(m_offset); }
-    void setOffset(std::chrono::system_clock::duration offset) { m_offset = offset; }
-    void advance(std::chrono::system_clock::duration by) { m_offset += by; }
+    // Both refuse (false, the offset unchanged) an offset beyond kMaxOffset either way.
+    bool setOffset(Duration offset);
+    bool advance(Duration by);
 
     // Seconds east of UTC that local time is at `at` (daylight saving included).
     static long localOffsetSeconds(TimePoint at);
 
 private:
-    std::chrono::system_clock::duration m_offset{0};
+    Duration m_offset{0};
 };
 
 } // namespace vexo

@@ -4,7 +4,10 @@
 #include "platform/prefs/pref_value.h"
 #include "platform/prefs/prefs_store.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <unordered_map>
 #include <vector>
 
@@ -19,9 +22,17 @@ struct StringHash {
 struct CachedPref {
     PrefValue value; // std::monostate: deleted here, still present in the store
     bool dirty = false;
+    uint64_t batch = 0; // while dirty: the commit it was first written for
 };
 
 using PrefsCache = std::unordered_map<std::string, CachedPref, StringHash, std::equal_to<>>;
+
+// Failures that may come from one batch's size (a full disk, a file size limit); others
+// (a lock, a read-only file) fail every batch alike, and trying them one by one would
+// only wait longer.
+bool mayFitAlone(int code) { return code == SQLITE_FULL || code == SQLITE_TOOBIG || code == SQLITE_IOERR; }
+
+void printOnTerminal(const std::string& line) { std::fprintf(stderr, "vexo: %s\n", line.c_str()); }
 } // namespace
 
 struct Prefs::Impl {
@@ -34,6 +45,9 @@ struct Prefs::Impl {
     bool clearStore = false;
     bool inFrame = false;
     bool failing = false;
+    bool toldNotSaving = false;
+    uint64_t currentBatch = 1;
+    std::string lastError;
 
     const PrefValue* find(std::string_view key) const {
         const auto it = cache.find(key);
@@ -52,7 +66,15 @@ struct Prefs::Impl {
         it->second.value = std::move(value);
         if (!it->second.dirty) {
             it->second.dirty = true;
+            it->second.batch = currentBatch;
             dirty.push_back(&*it);
+        } else if (it->second.batch != currentBatch) {
+            // An older failed batch and this one now share a key: storing this one alone
+            // could store half of the older one's changes.
+            const uint64_t older = it->second.batch;
+            for (PrefsCache::value_type* entry : dirty)
+                if (entry->second.batch == older)
+                    entry->second.batch = currentBatch;
         }
         commitOutsideFrame();
     }
@@ -71,31 +93,64 @@ struct Prefs::Impl {
 
     size_t pendingCount() const { return dirty.size() + (clearStore ? 1 : 0); }
 
-    void commit() {
-        if (dirty.empty() && !clearStore)
-            return;
+    // Commits the dirty entries of `only` (0: all of them); marks what was stored.
+    PrefsCommitResult commitBatch(uint64_t only) {
         batch.clear();
         for (const PrefsCache::value_type* entry : dirty)
-            batch.push_back({entry->first, &entry->second.value});
-        const PrefsCommitResult result = store->commit(clearStore, batch);
-        if (!result) {
+            if (only == 0 || entry->second.batch == only)
+                batch.push_back({entry->first, &entry->second.value});
+        const PrefsCommitResult result = store->commit(only == 0 && clearStore, batch);
+        if (!result.ok)
+            return result;
+        if (only == 0)
+            clearStore = false;
+        std::erase_if(dirty, [&](PrefsCache::value_type* entry) {
+            if (only != 0 && entry->second.batch != only)
+                return false;
+            entry->second.dirty = false;
+            if (std::holds_alternative<std::monostate>(entry->second.value))
+                cache.erase(cache.find(std::string_view(entry->first)));
+            return true;
+        });
+        return result;
+    }
+
+    PrefsCommitResult commit() {
+        if (dirty.empty() && !clearStore)
+            return {};
+        PrefsCommitResult result = commitBatch(0);
+        // A deleteAll waiting to be stored must come before everything written after it.
+        if (!result.ok && mayFitAlone(result.code) && !clearStore) {
+            std::vector<uint64_t> batches;
+            for (const PrefsCache::value_type* entry : dirty)
+                batches.push_back(entry->second.batch);
+            std::sort(batches.begin(), batches.end());
+            batches.erase(std::unique(batches.begin(), batches.end()), batches.end());
+            if (batches.size() > 1)
+                for (const uint64_t one : batches)
+                    if (const PrefsCommitResult alone = commitBatch(one); !alone.ok)
+                        result = alone;
+            if (dirty.empty())
+                result = {};
+        }
+        ++currentBatch;
+        if (!result.ok) {
+            lastError = result.error;
             // Logged once per run of failures: a full disk would otherwise log every frame.
             if (!failing)
-                Debug::logError("Prefs: commit failed (" + result.error() + "); " + std::to_string(pendingCount()) +
+                Debug::logError("Prefs: commit failed (" + result.error + "); " + std::to_string(pendingCount()) +
                                 " pending changes are kept and retried at the next commit");
+            if (!toldNotSaving)
+                printOnTerminal("progress is not being saved (" + result.error + ")");
+            toldNotSaving = true;
             failing = true;
-            return;
+            return result;
         }
         if (failing)
             Debug::log("Prefs: commit succeeded again; pending changes are stored");
         failing = false;
-        clearStore = false;
-        for (PrefsCache::value_type* entry : dirty) {
-            entry->second.dirty = false;
-            if (std::holds_alternative<std::monostate>(entry->second.value))
-                cache.erase(cache.find(std::string_view(entry->first)));
-        }
-        dirty.clear();
+        lastError.clear();
+        return result;
     }
 };
 
@@ -106,16 +161,20 @@ Prefs::Prefs(std::unique_ptr<PrefsStore> store) : m_impl(std::make_unique<Impl>(
     });
 }
 
-std::unique_ptr<Prefs> Prefs::openFile(const std::filesystem::path& file) {
-    return std::unique_ptr<Prefs>(new Prefs(PrefsStore::openFile(file)));
+std::unique_ptr<Prefs> Prefs::openFile(const std::filesystem::path& file, const PrefsOpenOptions& options) {
+    return std::unique_ptr<Prefs>(new Prefs(PrefsStore::openFile(file, options)));
 }
 
 std::unique_ptr<Prefs> Prefs::inMemory() { return std::unique_ptr<Prefs>(new Prefs(PrefsStore::openMemory())); }
 
 Prefs::~Prefs() {
     m_impl->commit();
-    if (const size_t lost = m_impl->pendingCount())
-        Debug::logError("Prefs: " + std::to_string(lost) + " changes could not be stored and are lost");
+    if (const size_t lost = m_impl->pendingCount()) {
+        const std::string line = std::to_string(lost) + " changes could not be stored and are lost";
+        Debug::logError("Prefs: " + line);
+        // The log may be a file nobody reads at exit.
+        printOnTerminal(line);
+    }
 }
 
 bool Prefs::hasKey(std::string_view key) const {
@@ -168,7 +227,16 @@ std::vector<std::string> Prefs::keys() const {
     return out;
 }
 
-void Prefs::save() { m_impl->commit(); }
+PrefsCommitResult Prefs::save() { return m_impl->commit(); }
+
+bool Prefs::isPending(std::string_view key) const {
+    if (m_impl->clearStore)
+        return true;
+    const auto it = m_impl->cache.find(key);
+    return it != m_impl->cache.end() && it->second.dirty;
+}
+
+const std::string& Prefs::saveError() const { return m_impl->lastError; }
 
 void Prefs::beginFrame() { m_impl->inFrame = true; }
 

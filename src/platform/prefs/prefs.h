@@ -3,8 +3,10 @@
 // Reads come from an in-memory cache and see every write at once. Writes made inside a
 // frame are committed to the backing store together when the frame ends, so the writes of
 // one frame land whole or not at all; outside the frame loop each write commits at once.
-// A commit that fails (full disk, I/O error) is logged; the cache keeps the values and the
-// changes are retried at the next commit.
+// A commit that fails (full disk, I/O error, a read-only file) is logged; the cache keeps
+// the values and the changes are retried at the next commit. A commit of changes from
+// several frames that fails is tried again frame by frame, so that one frame's change that
+// can never fit does not keep later frames out; frames that wrote the same key stay one.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -14,6 +16,8 @@
 #include <vector>
 
 #include "platform/prefs/pref_value.h"
+#include "platform/prefs/prefs_commit_result.h"
+#include "platform/prefs/prefs_open_options.h"
 
 namespace vexo {
 
@@ -24,7 +28,7 @@ public:
     // Opens (or creates) the SQLite store at `file`. A damaged file is moved aside as
     // "<file>.broken-<time>", logged, and a fresh store is started; a file that cannot be
     // opened at all is logged and the preferences live in memory for this run.
-    static std::unique_ptr<Prefs> openFile(const std::filesystem::path& file);
+    static std::unique_ptr<Prefs> openFile(const std::filesystem::path& file, const PrefsOpenOptions& options = {});
     // A store that lives only in memory, for tests.
     static std::unique_ptr<Prefs> inMemory();
 
@@ -48,8 +52,14 @@ public:
     // Every key present, in order.
     std::vector<std::string> keys() const;
 
-    // Commits everything pending now. Destruction does the same.
-    void save();
+    // Commits everything pending now; ok when nothing is left pending. Destruction does the
+    // same.
+    PrefsCommitResult save();
+
+    // A change to `key` (or a deleteAll) has not reached the store yet.
+    bool isPending(std::string_view key) const;
+    // Why the last commit failed; empty while the store takes every change.
+    const std::string& saveError() const;
 
     // Called by the engine around each frame.
     void beginFrame();

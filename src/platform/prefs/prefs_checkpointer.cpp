@@ -8,8 +8,8 @@
 
 namespace vexo {
 
-PrefsCheckpointer::PrefsCheckpointer(std::filesystem::path file)
-    : m_file(std::move(file)), m_thread([this] { run(); }) {}
+PrefsCheckpointer::PrefsCheckpointer(std::filesystem::path file, std::string vfs)
+    : m_file(std::move(file)), m_vfs(std::move(vfs)), m_thread([this] { run(); }) {}
 
 PrefsCheckpointer::~PrefsCheckpointer() {
     {
@@ -81,7 +81,8 @@ void PrefsCheckpointer::run() {
 std::string PrefsCheckpointer::checkpoint(SqliteDb& db) {
     if (!db) {
         sqlite3* raw = nullptr;
-        const int rc = sqlite3_open_v2(m_file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        const int rc = sqlite3_open_v2(m_file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                                       m_vfs.empty() ? nullptr : m_vfs.c_str());
         db.reset(raw);
         if (rc != SQLITE_OK) {
             db.reset();

@@ -15,7 +15,8 @@ namespace vexo {
 
 class PrefsCheckpointer {
 public:
-    explicit PrefsCheckpointer(std::filesystem::path file);
+    // `vfs`: the SQLite VFS the store was opened with; empty for the default.
+    PrefsCheckpointer(std::filesystem::path file, std::string vfs = {});
     // Waits for a checkpoint under way, then closes the connection.
     ~PrefsCheckpointer();
     PrefsCheckpointer(const PrefsCheckpointer&) = delete;
@@ -42,6 +43,7 @@ private:
     std::string checkpoint(SqliteDb& db);
 
     std::filesystem::path m_file;
+    std::string m_vfs;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_idle;

@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <bit>
+#include <cstdlib>
 #include <chrono>
 #include <fstream>
 #include <limits>
@@ -17,8 +18,6 @@ namespace vexo {
 namespace {
 constexpr int32_t kApplicationId = 0x7665786f; // "vexo"
 constexpr int32_t kSchemaVersion = 1;
-// A frame must not stall on a lock held elsewhere: a failed commit is retried at the next one.
-constexpr int kBusyTimeoutMs = 20;
 
 const std::string kCreateSchema =
     "BEGIN;"
@@ -37,6 +36,19 @@ bool hasForeignHeader(const std::filesystem::path& file) {
     in.read(header, sizeof header);
     const auto length = static_cast<size_t>(in.gcount());
     return length > 0 && std::string_view(header, length) != kMagic;
+}
+
+// The integrity check reports pages it could not read among its findings: "failed to get
+// page N", or "unable to get the page. error code=C" where C may also be damage.
+bool isReadFailure(const std::string& report) {
+    if (report.find("failed to get page") != std::string::npos)
+        return true;
+    static constexpr std::string_view kCode = "unable to get the page. error code=";
+    const size_t at = report.find(kCode);
+    if (at == std::string::npos)
+        return false;
+    const int code = std::atoi(report.c_str() + at + kCode.size());
+    return (code & 0xff) == SQLITE_IOERR || (code & 0xff) == SQLITE_NOMEM;
 }
 
 struct OneRow {
@@ -131,7 +143,8 @@ PrefsStore::~PrefsStore() {
 
 int PrefsStore::backgroundCheckpoints() const { return m_checkpointer ? m_checkpointer->completed() : 0; }
 
-std::unique_ptr<PrefsStore> PrefsStore::openFile(const std::filesystem::path& file) {
+std::unique_ptr<PrefsStore> PrefsStore::openFile(const std::filesystem::path& file,
+                                                 const PrefsOpenOptions& options) {
     std::unique_ptr<PrefsStore> store(new PrefsStore());
     std::string quoted = "\"";
     quoted += file.string();
@@ -141,7 +154,7 @@ std::unique_ptr<PrefsStore> PrefsStore::openFile(const std::filesystem::path& fi
         std::filesystem::create_directories(file.parent_path(), ec);
     }
     OpenOutcome outcome = hasForeignHeader(file) ? OpenOutcome{OpenStatus::Damaged, "file is not a database"}
-                                                 : store->open(file.string());
+                                                 : store->open(file.string(), options);
     if (outcome.status == OpenStatus::Damaged) {
         store->close();
         const MoveAsideResult moved = moveBrokenFileAside(file, std::chrono::system_clock::now());
@@ -150,13 +163,19 @@ std::unique_ptr<PrefsStore> PrefsStore::openFile(const std::filesystem::path& fi
         } else {
             Debug::logWarning("Prefs: damaged store " + quoted + " (" + outcome.reason + ") moved aside to \"" +
                               moved->string() + "\"; starting with fresh preferences");
-            outcome = store->open(file.string());
+            outcome = store->open(file.string(), options);
         }
     }
     if (outcome.status == OpenStatus::Ok) {
         if (store->m_writeAhead)
-            store->m_checkpointer = std::make_unique<PrefsCheckpointer>(file);
+            store->m_checkpointer = std::make_unique<PrefsCheckpointer>(file, options.vfs);
         return store;
+    }
+    store->close();
+    if (outcome.status == OpenStatus::Newer) {
+        Debug::logError("Prefs: store " + quoted + " " + outcome.reason +
+                        "; it is left untouched and preferences are kept in memory for this run");
+        return openMemory();
     }
     Debug::logError("Prefs: cannot open " + quoted + " (" + outcome.reason +
                     "); preferences are kept in memory for this run");
@@ -165,7 +184,7 @@ std::unique_ptr<PrefsStore> PrefsStore::openFile(const std::filesystem::path& fi
 
 std::unique_ptr<PrefsStore> PrefsStore::openMemory() {
     std::unique_ptr<PrefsStore> store(new PrefsStore());
-    const OpenOutcome outcome = store->open(":memory:");
+    const OpenOutcome outcome = store->open(":memory:", {});
     if (outcome.status != OpenStatus::Ok) {
         // Without SQLite the cache alone holds the values; every commit then reports failure.
         store->close();
@@ -180,19 +199,24 @@ PrefsStore::OpenOutcome PrefsStore::failure(int rc) const {
     return {damaged ? OpenStatus::Damaged : OpenStatus::Unavailable, sqlite3_errstr(rc)};
 }
 
-PrefsStore::OpenOutcome PrefsStore::open(const std::string& name) {
+PrefsStore::OpenOutcome PrefsStore::open(const std::string& name, const PrefsOpenOptions& options) {
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                   options.vfs.empty() ? nullptr : options.vfs.c_str());
     m_db.reset(raw);
     if (rc != SQLITE_OK)
         return failure(rc);
-    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    sqlite3_busy_timeout(raw, static_cast<int>(options.busyTimeout.count()));
 
     // Only reads until the file is known to be ours, so a file moved aside keeps its bytes.
     // The first statement reads the header: a file that is no database fails here.
     const OneRow check = queryOne(raw, "PRAGMA integrity_check(1)");
     if (check.rc != SQLITE_OK)
         return failure(check.rc);
+    // A page the check could not read is an I/O failure, not damage: moving the file aside
+    // for it would throw away progress a second try reads whole.
+    if (isReadFailure(check.text))
+        return {OpenStatus::Unavailable, "reading failed: " + check.text};
     if (check.text != "ok")
         return {OpenStatus::Damaged, "integrity check failed: " + check.text};
     bool fresh = false;
@@ -246,6 +270,12 @@ PrefsStore::OpenOutcome PrefsStore::checkSchema(bool& fresh) {
         return {};
     if (appId.number != kApplicationId)
         return {OpenStatus::Damaged, "not a preferences store"};
+    if (version.number > kSchemaVersion) {
+        // Closing would fold a log left by the newer game into its file; that is its job.
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        return {OpenStatus::Newer, "has schema version " + std::to_string(version.number) +
+                                       ", newer than version " + std::to_string(kSchemaVersion) + " of this game"};
+    }
     if (version.number != kSchemaVersion)
         return {OpenStatus::Damaged, "unknown schema version " + std::to_string(version.number)};
     return {};
@@ -327,7 +357,7 @@ void PrefsStore::loadAll(const std::function<void(std::string_view key, PrefValu
 
 PrefsCommitResult PrefsStore::commit(bool clearFirst, std::span<const PrefsChange> changes) {
     if (!m_db)
-        return Failure{"no database"};
+        return {false, "no database", SQLITE_CANTOPEN};
     sqlite3* db = m_db.get();
     int rc = run(m_begin.get());
     if (rc == SQLITE_DONE && clearFirst)
@@ -365,7 +395,7 @@ PrefsCommitResult PrefsStore::commit(bool clearFirst, std::span<const PrefsChang
                 Debug::logWarning(failure);
         return {};
     }
-    PrefsCommitResult result = Failure{sqlite3_errmsg(db)};
+    PrefsCommitResult result{false, sqlite3_errmsg(db), rc & 0xff};
     // Some errors end the transaction by themselves; any that is left open must not linger.
     if (!sqlite3_get_autocommit(db))
         run(m_rollback.get());

@@ -10,6 +10,8 @@
 // background checkpoint under way has ended.
 #include "platform/engine/result.h"
 #include "platform/prefs/pref_value.h"
+#include "platform/prefs/prefs_commit_result.h"
+#include "platform/prefs/prefs_open_options.h"
 #include "platform/prefs/sqlite_handle.h"
 
 #include <filesystem>
@@ -26,8 +28,6 @@ struct PrefsChange {
     const PrefValue* value; // std::monostate deletes the key
 };
 
-using PrefsCommitResult = Status;
-
 class PrefsCheckpointer;
 
 class PrefsStore {
@@ -36,9 +36,11 @@ public:
     static constexpr int kForcedCheckpointPages = 4096;
     static constexpr int64_t kLogSizeLimit = int64_t{4} << 20;
 
-    // Never fails: a damaged file is moved aside and replaced by a fresh one; when no file
-    // can be used at all the store lives in memory for this run. Each case is logged.
-    static std::unique_ptr<PrefsStore> openFile(const std::filesystem::path& file);
+    // Never fails: a damaged file is moved aside and replaced by a fresh one; a file of a
+    // newer schema is left untouched; when no file can be used the store lives in memory
+    // for this run. Each case is logged.
+    static std::unique_ptr<PrefsStore> openFile(const std::filesystem::path& file,
+                                                const PrefsOpenOptions& options = {});
     static std::unique_ptr<PrefsStore> openMemory();
 
     ~PrefsStore();
@@ -59,14 +61,15 @@ public:
     int backgroundCheckpoints() const;
 
 private:
-    enum class OpenStatus { Ok, Damaged, Unavailable };
+    // Newer: written by a later version of the game; never moved aside nor written to.
+    enum class OpenStatus { Ok, Damaged, Newer, Unavailable };
     struct OpenOutcome {
         OpenStatus status = OpenStatus::Ok;
         std::string reason;
     };
 
     PrefsStore() = default;
-    OpenOutcome open(const std::string& name);
+    OpenOutcome open(const std::string& name, const PrefsOpenOptions& options);
     // Sets `fresh` for an empty database that still needs the table.
     OpenOutcome checkSchema(bool& fresh);
     OpenOutcome prepareStatements();

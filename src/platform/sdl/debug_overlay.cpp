@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/engine/engine.h"
+#include "platform/prefs/prefs.h"
 #include "platform/sdl/canvas_painter.h"
 
 namespace vexo::sdl {
@@ -32,13 +33,16 @@ void DebugOverlay::noteFrame(double frameSeconds, double workSeconds) {
 }
 
 std::vector<std::string> DebugOverlay::lines(Engine& engine, int framesPerSecond) const {
-    return {
+    std::vector<std::string> shown{
         "frame " + fixed(m_frameMs, 1) + " ms (target " + std::to_string(framesPerSecond) + " fps), work " +
             fixed(m_workMs, 1) + " ms",
         "scene " + engine.activeScene().name(),
         "time scale " + fixed(engine.time().timeScale, 2) + ", game time " + fixed(engine.time().time, 1) + " s",
         "speed x" + std::to_string(speed()) + " (F2)",
     };
+    if (!engine.prefs().saveError().empty())
+        shown.push_back("progress is not being saved");
+    return shown;
 }
 
 void DebugOverlay::paint(CanvasPainter& painter, const Letterbox& box, const std::vector<std::string>& lines) const {

@@ -3,6 +3,7 @@
 #include <SDL2/SDL_image.h>
 
 #include "platform/engine/engine.h"
+#include "platform/files/atomic_write.h"
 #include "platform/sdl/software_target.h"
 #include "platform/sdl/world_painter.h"
 
@@ -53,8 +54,29 @@ bool OffscreenCanvas::savePng(const std::filesystem::path& file, std::string& er
         error = "no renderer";
         return false;
     }
-    if (IMG_SavePNG(m_surface.get(), file.string().c_str()) != 0) {
-        error = "cannot write " + file.string() + ": " + IMG_GetError();
+    // Encoded in memory and written whole through a temporary file: SDL_image does not
+    // report a failed write, and a broken PNG must not be left under the name.
+    std::string png;
+    SDL_RWops* sink = SDL_AllocRW();
+    if (!sink) {
+        error = std::string("cannot encode the PNG: ") + SDL_GetError();
+        return false;
+    }
+    sink->hidden.unknown.data1 = &png;
+    sink->write = [](SDL_RWops* rw, const void* bytes, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(rw->hidden.unknown.data1)->append(static_cast<const char*>(bytes), size * count);
+        return count;
+    };
+    sink->close = [](SDL_RWops* rw) -> int {
+        SDL_FreeRW(rw);
+        return 0;
+    };
+    if (IMG_SavePNG_RW(m_surface.get(), sink, 1) != 0) {
+        error = "cannot encode the PNG: " + std::string(IMG_GetError());
+        return false;
+    }
+    if (const Status written = writeFileAtomically(file, png); !written) {
+        error = "cannot write " + file.string() + ": " + written.error();
         return false;
     }
     return true;

@@ -75,12 +75,12 @@ const Damage kDamages[] = {
                    "PRAGMA application_id = 1986361455; PRAGMA user_version = 1");
      },
      "wrong schema: "},
-    {"NewerSchemaVersion",
+    {"SchemaVersionZero",
      [](const auto& f) {
          writeFullStore(f);
-         runSql(f, "PRAGMA user_version = 2");
+         runSql(f, "PRAGMA user_version = 0");
      },
-     "unknown schema version 2"},
+     "unknown schema version 0"},
     {"DamagedPage",
      [](const auto& f) {
          writeFullStore(f);
@@ -231,6 +231,32 @@ TEST(PrefsUnusableFile, KeepsPreferencesInMemoryAndLeavesThePathAlone) {
     EXPECT_EQ(prefs->getInt("a"), 1);
     EXPECT_TRUE(log.takeLines().empty());
     EXPECT_TRUE(std::filesystem::is_directory(file));
+}
+
+// A store from a later version of the game holds progress this one cannot read, but a
+// newer game can: it stays as it is and this run keeps its preferences in memory.
+TEST(PrefsNewerSchema, IsLeftUntouchedAndNeverWritten) {
+    TempFolder folder;
+    const auto file = folder.file("prefs.db");
+    writeFullStore(file);
+    runSql(file, "PRAGMA user_version = 7");
+    const std::string bytes = readFileBytes(file);
+
+    Log log;
+    {
+        auto prefs = Prefs::openFile(file);
+        EXPECT_FALSE(prefs->hasKey("key1"));
+        prefs->setInt("coins", 5);
+        EXPECT_EQ(prefs->getInt("coins"), 5);
+    }
+    const auto lines = log.takeLines();
+    ASSERT_EQ(lines.size(), 1u) << (lines.empty() ? "" : lines[0]);
+    EXPECT_EQ(lines[0], "Prefs: store \"" + file.string() +
+                            "\" has schema version 7, newer than version 1 of this game; it is left untouched and"
+                            " preferences are kept in memory for this run");
+    EXPECT_TRUE(readFileBytes(file) == bytes) << "the file keeps its bytes";
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        EXPECT_EQ(entry.path().string().find(".broken-"), std::string::npos) << entry.path();
 }
 
 TEST(PrefsUnusableFile, MissingFoldersAreCreated) {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <thread>
 
 namespace vexo {
 namespace {
@@ -276,7 +277,12 @@ struct CommitFault {
     // Makes commits fail; returns what ends the fault.
     std::function<std::function<void()>(StoreReader&)> start;
     std::string bigValue; // written in the failing frame
+    // A later frame's small change is stored alone while the failing frame is kept out.
+    bool laterFramesStored;
 };
+
+// A short wait for a held lock, so that each failed commit returns quickly.
+const PrefsOpenOptions kQuickBusy{std::chrono::milliseconds(20), {}};
 
 void PrintTo(const CommitFault& fault, std::ostream* out) { *out << fault.name; }
 
@@ -291,7 +297,7 @@ const CommitFault kCommitFaults[] = {
          EXPECT_EQ(reader.exec("BEGIN IMMEDIATE"), 0);
          return [&reader] { reader.exec("ROLLBACK"); };
      },
-     "small"},
+     "small", false},
     {"FileSizeLimit",
      [](StoreReader&) -> std::function<void()> {
          // Writes past the limit fail with EFBIG, as on a full disk; the signal would kill us.
@@ -309,13 +315,13 @@ const CommitFault kCommitFaults[] = {
              signal(SIGXFSZ, savedHandler);
          };
      },
-     std::string(1024 * 1024, 'z')},
+     std::string(1024 * 1024, 'z'), true},
 };
 
 TEST_P(PrefsFailedCommit, KeepsValuesAndRetriesUntilStored) {
     const CommitFault& fault = GetParam();
     const auto file = m_folder.file("prefs.db");
-    auto prefs = Prefs::openFile(file);
+    auto prefs = Prefs::openFile(file, kQuickBusy);
     prefs->setInt("coins", 100);
     StoreReader reader(file);
     Log log;
@@ -337,7 +343,10 @@ TEST_P(PrefsFailedCommit, KeepsValuesAndRetriesUntilStored) {
     EXPECT_EQ(prefs->getInt("coins"), 40);
     EXPECT_TRUE(prefs->getString("item") == fault.bigValue);
     EXPECT_EQ(reader.number("coins"), 100) << "nothing of the failed frames is stored";
-    EXPECT_EQ(reader.number("second"), std::nullopt);
+    EXPECT_EQ(reader.number("second"), fault.laterFramesStored ? std::optional<int64_t>(2) : std::nullopt);
+    EXPECT_TRUE(prefs->isPending("coins"));
+    EXPECT_EQ(prefs->isPending("second"), !fault.laterFramesStored);
+    EXPECT_FALSE(prefs->saveError().empty());
 
     // An empty frame is enough to retry.
     prefs->beginFrame();
@@ -346,14 +355,36 @@ TEST_P(PrefsFailedCommit, KeepsValuesAndRetriesUntilStored) {
     EXPECT_EQ(reader.number("coins"), 40);
     EXPECT_TRUE(reader.text("item") == fault.bigValue);
     EXPECT_EQ(reader.number("second"), 2);
+    EXPECT_FALSE(prefs->isPending("coins"));
+    EXPECT_EQ(prefs->saveError(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(PrefsFaults, PrefsFailedCommit, testing::ValuesIn(kCommitFaults),
                          [](const testing::TestParamInfo<CommitFault>& info) { return info.param.name; });
 
+// Another process holding the write lock for a moment delays the commit; it does not fail.
+TEST(PrefsBusyStore, ALockHeldBrieflyElsewhereIsWaitedFor) {
+    TempFolder folder;
+    const auto file = folder.file("prefs.db");
+    auto prefs = Prefs::openFile(file);
+    StoreReader reader(file);
+    ASSERT_EQ(reader.exec("BEGIN IMMEDIATE"), 0);
+    std::thread holder([&reader] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        reader.exec("ROLLBACK");
+    });
+    Log log;
+    prefs->setInt("locked", 77);
+    holder.join();
+    EXPECT_FALSE(prefs->isPending("locked"));
+    EXPECT_EQ(prefs->saveError(), "");
+    EXPECT_TRUE(log.takeLines().empty());
+    EXPECT_EQ(reader.number("locked"), 77);
+}
+
 TEST(PrefsFailedCommitAtExit, LosingChangesIsLogged) {
     TempFolder folder;
-    auto prefs = Prefs::openFile(folder.file("prefs.db"));
+    auto prefs = Prefs::openFile(folder.file("prefs.db"), kQuickBusy);
     StoreReader reader(folder.file("prefs.db"));
     ASSERT_EQ(reader.exec("BEGIN IMMEDIATE"), 0);
     Log log;

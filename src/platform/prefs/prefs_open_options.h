@@ -1,0 +1,17 @@
+#pragma once
+// How a preferences file is opened.
+#include <chrono>
+#include <string>
+
+namespace vexo {
+
+struct PrefsOpenOptions {
+    // A lock held by another process is waited for this long before a commit fails. A frame
+    // stalls meanwhile, which beats a change that never lands.
+    std::chrono::milliseconds busyTimeout{4000};
+    // The name of a registered SQLite VFS; empty for the default. Tests pass one that fails
+    // reads, writes, syncs or locks on demand.
+    std::string vfs;
+};
+
+} // namespace vexo

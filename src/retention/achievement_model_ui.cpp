@@ -1,0 +1,73 @@
+#include "retention/achievement_model_ui.h"
+
+#include "core/event_manager.h"
+#include "core/game_controller.h"
+#include "economy/store_manager.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "retention/achievement_model.h"
+#include "retention/reward_label.h"
+#include "retention/task_panel_ui.h"
+#include "ui/sound_controller.h"
+
+namespace vexo {
+
+void AchievementModelUI::setModel(AchievementModel* m) {
+    model = m;
+    rewardDetails = m ? m->rewardType : std::vector<int32_t>{};
+    updateUI();
+}
+
+void AchievementModelUI::updateUI() {
+    if (!model) {
+        Debug::log("VEXO ::  achievementsModelUI : updateUI : Model is null : returning");
+        return;
+    }
+    Prefs& prefs = engine().prefs();
+    if (details)
+        details->text = model->details;
+    if (heading)
+        heading->text = model->name;
+    if (stepsCount)
+        stepsCount->text = std::to_string(model->currentStep) + " / " + std::to_string(model->totalSteps);
+    if (progressVal)
+        progressVal->setFillAmount(model->totalSteps > 0 ? static_cast<float>(model->currentStep) /
+                                                               static_cast<float>(model->totalSteps)
+                                                         : 0.0f);
+    const bool done = model->isAchievementCompleted(prefs);
+    const bool taken = done && model->getIsClaimed(prefs);
+    // A claimed row shows its marker in place of the button, so a reward is taken once.
+    if (claimButton) {
+        claimButton->gameObject().setActive(!taken);
+        claimButton->interactable = done && !taken;
+    }
+    if (claimed)
+        claimed->setActive(taken);
+    Debug::log("setting reward " + std::to_string(rewardDetails.size()));
+    const RewardLabel label = rewardLabel(rewardDetails);
+    if (reward)
+        reward->text = label.text;
+    if (rewardImage && label.picture >= 0 && static_cast<size_t>(label.picture) < rewardSprites.size())
+        rewardImage->sprite = rewardSprites[static_cast<size_t>(label.picture)];
+}
+
+void AchievementModelUI::ClaimPressed() {
+    if (!model || !model->isCompleted || model->isClaimed)
+        return;
+    GameController& hub = GameController::Instance();
+    model->setClaimed(engine().prefs());
+    if (auto* panel = engine().findObjectOfType<TaskPanelUI>())
+        panel->PlayRewardAnimation();
+    if (StoreManager* store = hub.storeManager.get()) {
+        store->addCash(model->rewardType.empty() ? 0 : model->rewardType[0]);
+        store->addCoins(model->rewardType.size() > 1 ? model->rewardType[1] : 0);
+    }
+    updateUI();
+    if (SoundController* sound = hub.soundController.get())
+        sound->PlayClaimSound();
+    if (EventManager* events = hub.eventManager.get())
+        events->UpdateStoreUI();
+}
+
+} // namespace vexo

@@ -1,0 +1,112 @@
+#include "retention/daily_bonus_ui_controller.h"
+
+#include "core/event_manager.h"
+#include "core/game_controller.h"
+#include "economy/store_manager.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "retention/daily_bonus_manager.h"
+#include "ui/rewardpopup_ui_controller.h"
+#include "ui/sound_controller.h"
+#include "ui/ui_screens_handler.h"
+
+namespace vexo {
+
+namespace {
+std::string imageOf(const std::vector<std::string>& images, int kind) {
+    return kind >= 0 && static_cast<size_t>(kind) < images.size() ? images[static_cast<size_t>(kind)] : std::string();
+}
+
+void toMainMenu(Engine& engine) {
+    if (auto* screens = engine.findObjectOfType<UIScreensHandler>())
+        screens->setScreen(ScreenId::MainMenu);
+}
+} // namespace
+
+void DailyBonusRewardItemUI::setData(const DailyBonusRewardItem* bItem) {
+    if (!bItem) {
+        Debug::log("VEXO :  Daily bonus Reward Item is null");
+        return;
+    }
+    refItem = *bItem;
+    int shown = 0;
+    for (int kind = 0; kind < DailyBonusRewardItem::KindCount; ++kind)
+        if (bItem->amount(kind) != 0) {
+            shown = kind;
+            break;
+        }
+    if (dayText)
+        dayText->text = "DAY " + std::to_string(bItem->id);
+    if (rewardImg)
+        rewardImg->sprite = imageOf(rewardImages, shown);
+    if (rewardVal)
+        rewardVal->text = std::to_string(bItem->amount(shown));
+}
+
+void DailyBonusUIController::onEnable() {
+    dailyBonusManager = GameController::Instance().dailyBonusManager;
+    DailyBonusManager* manager = dailyBonusManager.get();
+    if (!manager)
+        return;
+    currentDay = manager->currentDay;
+    for (size_t i = 0; i < listOfItemUI.size(); ++i)
+        if (DailyBonusRewardItemUI* card = listOfItemUI[i].get()) {
+            const DailyBonusRewardItem* item = manager->getItemByDay(currentDay + static_cast<int>(i));
+            card->gameObject().setActive(item != nullptr);
+            card->setData(item);
+        }
+    if (collectButton)
+        collectButton->interactable = true;
+}
+
+void DailyBonusUIController::onDisable() {
+    if (rewardClaimUI)
+        rewardClaimUI->setActive(false);
+}
+
+void DailyBonusUIController::CollectReward() {
+    DailyBonusManager* manager = dailyBonusManager.get();
+    const DailyBonusRewardItem* item = manager ? manager->getItemByDay(currentDay) : nullptr;
+    if (!item || !manager->bonusReady) {
+        if (item)
+            Debug::log("VEXO :: daily bonus not ready : back to the main menu");
+        toMainMenu(engine());
+        return;
+    }
+    StoreManager* store = GameController::Instance().storeManager.get();
+    auto* popup = rewardClaimUI ? rewardClaimUI->getComponent<RewardpopupUIController>() : nullptr;
+    for (int kind = 0; kind < DailyBonusRewardItem::KindCount; ++kind) {
+        const int32_t amount = item->amount(kind);
+        if (amount == 0)
+            continue;
+        if (store) {
+            switch (kind) {
+            case DailyBonusRewardItem::Cash: store->addCash(amount); break;
+            case DailyBonusRewardItem::Coins: store->addCoins(amount); break;
+            case DailyBonusRewardItem::MediPacks: store->GiveMediPack(amount); break;
+            case DailyBonusRewardItem::Spins: store->addSpins(amount); break;
+            default: break;
+            }
+        }
+        if (popup)
+            popup->enableAndSet(imageOf(rewardImages, kind), kind == DailyBonusRewardItem::Coins ? 1 : 0, 0);
+    }
+    manager->UpdateNextDay();
+    // A second press before the popup leads away pays nothing.
+    if (collectButton)
+        collectButton->interactable = false;
+    if (SoundController* sound = GameController::Instance().soundController.get())
+        sound->PlayClaimSound();
+    if (EventManager* events = GameController::Instance().eventManager.get())
+        events->UpdateStoreUI();
+}
+
+void DailyBonusOpener::start() {
+    DailyBonusManager* manager = GameController::Instance().dailyBonusManager.get();
+    auto* screens = engine().findObjectOfType<UIScreensHandler>();
+    if (manager && manager->bonusReady && screens && screens->screenId == toInt(ScreenId::MainMenu))
+        screens->setScreen(ScreenId::DailyBonus);
+}
+
+} // namespace vexo

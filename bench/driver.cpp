@@ -47,4 +47,27 @@ BENCHMARK(BM_DriverWait600s_MainMenuNew)->Unit(benchmark::kMillisecond)->Iterati
 void BM_DriverWait600s_Game(benchmark::State& state) { waitInScene(state, "Game"); }
 BENCHMARK(BM_DriverWait600s_Game)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// One frame of a launched game whose scene is empty: what the engine and the persistent
+// managers cost on their own, every frame.
+void BM_DriverEmptySceneFrame(benchmark::State& state) {
+    const auto dataDir = std::filesystem::temp_directory_path() / "vexo-bench-driver-empty";
+    std::filesystem::remove_all(dataDir);
+    {
+        LaunchOptions options;
+        options.headless = true;
+        options.dataDir = dataDir;
+        options.seed = 1;
+        auto engine = launchGame(options);
+        engine->registerScene("Empty", [](Engine&) {});
+        engine->loadScene("Empty");
+        engine->applyPendingLoads();
+        for (int i = 0; i < 10; ++i)
+            engine->step(options.frameTime);
+        for (auto _ : state)
+            engine->step(options.frameTime);
+    }
+    std::filesystem::remove_all(dataDir);
+}
+BENCHMARK(BM_DriverEmptySceneFrame)->Unit(benchmark::kNanosecond);
+
 } // namespace

@@ -13,25 +13,21 @@ struct EventLists {
 };
 } // namespace
 
-void GameEvent::subscribe(EventHandler handler) { m_handlers.push_back(std::move(handler)); }
-
-void GameEvent::unsubscribe(const void* subscriber, std::string_view method) {
-    for (auto it = m_handlers.rbegin(); it != m_handlers.rend(); ++it)
-        if (it->subscriber == subscriber && it->method == method) {
-            m_handlers.erase(std::next(it).base());
-            return;
-        }
+void GameEvent::subscribe(EventHandler handler) {
+    // A destroyed subscriber that never unsubscribed must not be called.
+    const ConnectionId id = handler.guarded ? m_signal.connect(handler.guard, std::move(handler.call))
+                                            : m_signal.connect(std::move(handler.call));
+    std::erase_if(m_subscriptions, [this](const Subscription& s) { return !m_signal.isConnected(s.id); });
+    m_subscriptions.push_back({handler.subscriber, std::move(handler.method), id});
 }
 
-void GameEvent::raise() {
-    const std::vector<EventHandler> snapshot = m_handlers;
-    for (const EventHandler& h : snapshot) {
-        // A destroyed subscriber that never unsubscribed must not be called.
-        if (h.guarded && !h.guard)
-            continue;
-        h.call();
-    }
-    std::erase_if(m_handlers, [](const EventHandler& h) { return h.guarded && !h.guard; });
+void GameEvent::unsubscribe(const void* subscriber, std::string_view method) {
+    for (auto it = m_subscriptions.rbegin(); it != m_subscriptions.rend(); ++it)
+        if (it->subscriber == subscriber && it->method == method && m_signal.isConnected(it->id)) {
+            m_signal.disconnect(it->id);
+            m_subscriptions.erase(std::next(it).base());
+            return;
+        }
 }
 
 GameEvent& EventManager::event(Event e) {

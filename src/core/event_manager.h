@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/signal.h"
 
 namespace vexo {
 
@@ -34,18 +35,28 @@ struct EventHandler {
     }
 };
 
+// A Signal<> with the hub's subscribe/unsubscribe rules. The handlers present when a raise
+// begins are called, in subscription order.
 class GameEvent {
 public:
     // The same handler twice is called twice.
     void subscribe(EventHandler handler);
     // Removes the most recently added handler of the same subscriber and method.
     void unsubscribe(const void* subscriber, std::string_view method);
-    // Calls the handlers present when the raise began, in subscription order.
-    void raise();
-    size_t size() const { return m_handlers.size(); }
+    void raise() const { m_signal.emit(); }
+    size_t size() const { return m_signal.size(); }
+
+    // The Signal itself, for code that keeps a connection id or a ScopedConnection.
+    Signal<>& signal() { return m_signal; }
 
 private:
-    std::vector<EventHandler> m_handlers;
+    struct Subscription {
+        const void* subscriber;
+        std::string method;
+        ConnectionId id;
+    };
+    Signal<> m_signal;
+    std::vector<Subscription> m_subscriptions;
 };
 
 class EventManager : public Component {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ads/ads_parser.h"
+#include "data/ads_parser.h"
 #include "data/conversion.h"
 #include "data/mission.h"
 #include "data/vexo_map.h"

@@ -22,7 +22,7 @@ void Component::setEnabled(bool enabled) {
     m_enabled = enabled;
     Engine& e = engine();
     if (enabled) {
-        if (m_gameObject->activeInHierarchy() && !(e.inBatch() && !m_awoken))
+        if (m_gameObject->activeInHierarchy() && !(e.inBatch() && m_lifecycle == Lifecycle::New))
             e.wakeComponent(*this);
     } else {
         e.disableComponent(*this);

@@ -120,11 +120,21 @@ private:
     void declareField(Field field);
     std::vector<Field> m_fields;
 
+    // Where the component is in the documented order; only the engine moves it, and debug
+    // builds assert each move.
+    enum class Lifecycle : uint8_t {
+        New,       // no hook has run
+        Awake,     // awake ran; disabled, never started
+        Enabled,   // onEnable ran; start is queued
+        Running,   // started and enabled: in the frame lists
+        Paused,    // started, then disabled
+        Destroyed, // onDestroy ran (or the component died before it woke)
+    };
+    bool hasWoken() const { return m_lifecycle != Lifecycle::New && m_lifecycle != Lifecycle::Destroyed; }
+    bool enableHookRan() const { return m_lifecycle == Lifecycle::Enabled || m_lifecycle == Lifecycle::Running; }
+
     bool m_enabled = true;
-    bool m_awoken = false;
-    bool m_enableCalled = false; // onEnable ran and onDisable has not yet
-    bool m_started = false;
-    bool m_startQueued = false;
+    Lifecycle m_lifecycle = Lifecycle::New;
     bool m_hasUpdate = false;
     bool m_hasLateUpdate = false;
     int m_updateIndex = -1;

@@ -8,8 +8,6 @@
 namespace vexo {
 
 namespace {
-Engine* g_current = nullptr;
-
 bool hasQueuedAncestor(const GameObject& object) {
     for (const GameObject* p = object.parent(); p; p = p->parent())
         if (!p->isAlive())
@@ -30,11 +28,9 @@ GameObject* findActive(GameObject& object, std::string_view path) {
 } // namespace
 
 Engine::Engine(EngineOptions options)
-    : m_previous(g_current),
-      m_random(options.seed),
+    : m_random(options.seed),
       m_resources(options.resourcesFolder),
       m_prefs(options.prefs ? std::move(options.prefs) : Prefs::inMemory()) {
-    g_current = this;
     m_app.platform = options.platform;
     m_app.dataFolder = options.dataFolder;
     if (!options.resourcesOverlay.empty())
@@ -57,6 +53,10 @@ void Engine::loadSettingsFiles() {
 
 Engine::~Engine() {
     m_shuttingDown = true;
+    // A newer engine may already run (a restart makes the new one first): the hooks of this
+    // engine's objects still see this engine and write to its log.
+    m_live.makeNewest();
+    m_log.makeCurrent();
     // Objects first, with their hooks, while every service still exists.
     for (auto& scene : m_scenes)
         destroyAllIn(*scene);
@@ -65,8 +65,6 @@ Engine::~Engine() {
     m_prefs->save();
     clearRegistry(m_services);
     clearRegistry(m_statics);
-    if (g_current == this)
-        g_current = m_previous;
 }
 
 void Engine::clearRegistry(Registry& registry) {
@@ -76,11 +74,12 @@ void Engine::clearRegistry(Registry& registry) {
 }
 
 Engine& Engine::current() {
-    assert(g_current && "no Engine is running");
-    return *g_current;
+    Engine* engine = LiveList<Engine>::newest();
+    assert(engine && "no Engine is running");
+    return *engine;
 }
 
-Engine* Engine::currentOrNull() { return g_current; }
+Engine* Engine::currentOrNull() { return LiveList<Engine>::newest(); }
 
 // --- frames -------------------------------------------------------------------------------
 
@@ -113,27 +112,17 @@ void Engine::step(double realDeltaSeconds) {
     m_inFrame = false;
 }
 
-void Engine::runPhase(FramePhase phase) {
-    // Hooks may add or remove hooks; a removed one is skipped, a new one waits.
-    const size_t count = m_phaseHooks.size();
-    for (size_t i = 0; i < count && i < m_phaseHooks.size(); ++i) {
-        if (m_phaseHooks[i].phase != phase || !m_phaseHooks[i].hook)
-            continue;
-        auto hook = m_phaseHooks[i].hook;
-        hook();
-    }
-    std::erase_if(m_phaseHooks, [](const PhaseHook& h) { return !h.hook; });
+void Engine::runPhase(FramePhase phase) { m_phases[static_cast<size_t>(phase)].emit(); }
+
+// Phase ids carry their phase in the low bits, so removal needs no search of the others.
+ConnectionId Engine::addPhaseHook(FramePhase phase, std::function<void()> hook) {
+    const ConnectionId id = this->phase(phase).connect(std::move(hook));
+    return id == 0 ? 0 : id * kFramePhaseCount + static_cast<size_t>(phase);
 }
 
-int Engine::addPhaseHook(FramePhase phase, std::function<void()> hook) {
-    m_phaseHooks.push_back({m_nextHookId, phase, std::move(hook)});
-    return m_nextHookId++;
-}
-
-void Engine::removePhaseHook(int id) {
-    for (auto& h : m_phaseHooks)
-        if (h.id == id)
-            h.hook = nullptr;
+void Engine::removePhaseHook(ConnectionId id) {
+    if (id != 0)
+        m_phases[id % kFramePhaseCount].disconnect(id / kFramePhaseCount);
 }
 
 void Engine::runStarts() {
@@ -145,12 +134,12 @@ void Engine::runStarts() {
             Component* c = ref.get();
             if (!c)
                 continue;
-            c->m_startQueued = false;
-            if (c->m_started || !c->m_enableCalled)
+            // Disabled since it was queued, or queued twice by an enable, disable, enable.
+            if (c->m_lifecycle != Component::Lifecycle::Enabled)
                 continue;
-            c->m_started = true;
+            c->m_lifecycle = Component::Lifecycle::Running;
             c->start();
-            if (c->isAlive() && c->m_enableCalled)
+            if (c->isAlive() && c->m_lifecycle == Component::Lifecycle::Running)
                 registerForFrames(*c);
         }
     }
@@ -208,31 +197,41 @@ void Engine::unregisterFromFrames(Component& c) {
 void Engine::wakeComponent(Component& c) {
     if (!c.isAlive())
         return;
-    if (!c.m_awoken) {
-        c.m_awoken = true;
+    if (c.m_lifecycle == Component::Lifecycle::New) {
+        c.m_lifecycle = Component::Lifecycle::Awake;
         c.awake();
     }
-    if (c.isAlive() && c.m_enabled && !c.m_enableCalled && c.gameObject().activeInHierarchy())
+    if (c.isAlive() && c.m_enabled && !c.enableHookRan() && c.gameObject().activeInHierarchy())
         enableComponent(c);
 }
 
 void Engine::enableComponent(Component& c) {
-    c.m_enableCalled = true;
-    if (c.m_started) {
+    using L = Component::Lifecycle;
+    assert((c.m_lifecycle == L::Awake || c.m_lifecycle == L::Paused) && "onEnable runs after awake, once per activation");
+    if (c.m_lifecycle == L::Paused) {
+        c.m_lifecycle = L::Running;
         registerForFrames(c);
-    } else if (!c.m_startQueued) {
-        c.m_startQueued = true;
+    } else {
+        c.m_lifecycle = L::Enabled;
         m_pendingStarts.emplace_back(c);
     }
     c.onEnable();
 }
 
 void Engine::disableComponent(Component& c) {
-    if (!c.m_enableCalled)
+    if (!c.enableHookRan())
         return;
-    c.m_enableCalled = false;
+    c.m_lifecycle = c.m_lifecycle == Component::Lifecycle::Running ? Component::Lifecycle::Paused : Component::Lifecycle::Awake;
     unregisterFromFrames(c);
     c.onDisable();
+}
+
+void Engine::finishComponent(Component& c) {
+    const bool woke = c.hasWoken();
+    assert(!c.enableHookRan() && "onDisable runs before onDestroy");
+    c.m_lifecycle = Component::Lifecycle::Destroyed;
+    if (woke)
+        c.onDestroy();
 }
 
 void Engine::propagateActivation(GameObject& object, bool active) {
@@ -244,7 +243,7 @@ void Engine::propagateActivation(GameObject& object, bool active) {
             return;
         Component& c = *components[i];
         if (active) {
-            if (!c.m_awoken && inBatch())
+            if (c.m_lifecycle == Component::Lifecycle::New && inBatch())
                 continue; // the batch wakes it in creation order
             wakeComponent(c);
         } else {
@@ -361,20 +360,15 @@ void Engine::runDelayedDestroys() {
 
 void Engine::runDisableHooks(GameObject& object) {
     for (auto& c : object.m_components)
-        if (c->m_enableCalled) {
-            c->m_enableCalled = false;
-            c->onDisable();
-        }
+        disableComponent(*c);
     for (auto& child : object.m_children)
         runDisableHooks(*child);
 }
 
 void Engine::runDestroyHooks(GameObject& object) {
     for (auto& c : object.m_components)
-        if (c->m_awoken) {
-            c->m_awoken = false; // once only
-            c->onDestroy();
-        }
+        if (c->m_lifecycle != Component::Lifecycle::Destroyed) // once only
+            finishComponent(*c);
     for (auto& child : object.m_children)
         runDestroyHooks(*child);
 }
@@ -387,14 +381,9 @@ void Engine::processDestroys() {
         for (Component* c : components) {
             if (c->gameObject().m_destroyQueued)
                 continue; // goes with its object
-            if (c->m_enableCalled) {
-                c->m_enableCalled = false;
-                c->onDisable();
-            }
-            if (c->m_awoken) {
-                c->m_awoken = false;
-                c->onDestroy();
-            }
+            disableComponent(*c);
+            if (c->m_lifecycle != Component::Lifecycle::Destroyed)
+                finishComponent(*c);
         }
         for (Component* c : components) {
             if (c->gameObject().m_destroyQueued)

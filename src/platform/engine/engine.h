@@ -7,6 +7,7 @@
 //   input hooks -> service hooks -> pending starts -> updates -> due timed calls and
 //   delayed destroys -> routines -> late updates -> tween hooks -> end of frame
 //   (destroys, scene loads, end-of-frame hooks, the commit of stored preferences).
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -20,12 +21,14 @@
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/game_time.h"
+#include "platform/engine/live_list.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/routine_runner.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/settings.h"
+#include "platform/engine/signal.h"
 #include "platform/engine/timed_calls.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/wall_clock.h"
@@ -36,6 +39,7 @@ namespace vexo {
 class Prefs;
 
 enum class FramePhase { Input, Services, Tweens, EndOfFrame };
+inline constexpr size_t kFramePhaseCount = 4;
 
 struct EngineOptions {
     std::unique_ptr<Prefs> prefs; // empty: a store in memory
@@ -53,7 +57,8 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The engine of the running game, for code that has no object at hand.
+    // The engine of the running game, for code that has no object at hand: the newest live
+    // engine (or the one being destroyed, while it tears down).
     static Engine& current();
     static Engine* currentOrNull();
 
@@ -152,8 +157,12 @@ public:
         return holderOf<T>(m_statics);
     }
 
-    int addPhaseHook(FramePhase phase, std::function<void()> hook);
-    void removePhaseHook(int id);
+    // The hooks of a frame phase. A service that lives as long as the engine may connect
+    // without an owner; anything shorter keeps the ScopedConnection.
+    Signal<>& phase(FramePhase phase) { return m_phases[static_cast<size_t>(phase)]; }
+    // The same by id, for code that keeps ids.
+    ConnectionId addPhaseHook(FramePhase phase, std::function<void()> hook);
+    void removePhaseHook(ConnectionId id);
 
     // Runs `build` with new objects gathered, then wakes them in creation order.
     void buildBatch(const std::function<void()>& build);
@@ -195,11 +204,6 @@ private:
     }
     static void clearRegistry(Registry& registry);
 
-    struct PhaseHook {
-        int id;
-        FramePhase phase;
-        std::function<void()> hook;
-    };
     struct PendingLoad {
         std::string name;
         bool additive;
@@ -229,6 +233,8 @@ private:
     void wakeComponent(Component& c);
     void enableComponent(Component& c);
     void disableComponent(Component& c);
+    // onDestroy, once, if awake ran; after disableComponent.
+    void finishComponent(Component& c);
     void propagateActivation(GameObject& object, bool active);
     void markDeadTree(GameObject& object);
     void markComponentDead(Component& c);
@@ -237,7 +243,7 @@ private:
     void runDestroyHooks(GameObject& object);
     void runDisableHooks(GameObject& object);
 
-    Engine* m_previous = nullptr;
+    LiveList<Engine>::Link m_live{*this}; // first made, last gone
     Log m_log;
     GameTime m_time;
     Random m_random;
@@ -273,8 +279,7 @@ private:
     int m_batchDepth = 0;
     std::vector<Ref<GameObject>> m_batchTouched;
 
-    std::vector<PhaseHook> m_phaseHooks;
-    int m_nextHookId = 1;
+    std::array<Signal<>, kFramePhaseCount> m_phases;
     bool m_inFrame = false;
     bool m_shuttingDown = false;
 };

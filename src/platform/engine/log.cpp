@@ -5,9 +5,6 @@
 namespace vexo {
 
 namespace {
-// The innermost live Log; each Log restores the one before it when it dies.
-Log* g_current = nullptr;
-
 const char* levelName(LogLevel level) {
     switch (level) {
     case LogLevel::Info: return "info";
@@ -18,32 +15,18 @@ const char* levelName(LogLevel level) {
 }
 } // namespace
 
-Log::Log() : m_previous(g_current) { g_current = this; }
+Log::Log() = default;
 
-Log::~Log() {
-    if (g_current == this)
-        g_current = m_previous;
-}
+Log::~Log() = default;
 
-Log* Log::current() { return g_current; }
+Log* Log::current() { return LiveList<Log>::newest(); }
 
 void Log::write(LogLevel level, std::string_view line) {
     if (m_keep)
         m_kept.emplace_back(line);
     if (m_echo)
         std::fprintf(stderr, "[%s] %.*s\n", levelName(level), static_cast<int>(line.size()), line.data());
-    // A sink may add or remove sinks; iterate over a copy of the ids.
-    for (size_t i = 0; i < m_sinks.size(); ++i)
-        m_sinks[i].sink(level, line);
-}
-
-int Log::addSink(Sink sink) {
-    m_sinks.push_back({m_nextId, std::move(sink)});
-    return m_nextId++;
-}
-
-void Log::removeSink(int id) {
-    std::erase_if(m_sinks, [id](const Entry& e) { return e.id == id; });
+    m_sinks.emit(level, line);
 }
 
 std::vector<std::string> Log::takeLines() {

@@ -6,6 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/live_list.h"
+#include "platform/engine/signal.h"
+
 namespace vexo {
 
 enum class LogLevel { Info, Warning, Error };
@@ -22,8 +25,10 @@ public:
     void write(LogLevel level, std::string_view line);
 
     // Returns an id for removeSink.
-    int addSink(Sink sink);
-    void removeSink(int id);
+    ConnectionId addSink(Sink sink) { return m_sinks.connect(std::move(sink)); }
+    void removeSink(ConnectionId id) { m_sinks.disconnect(id); }
+    // Every line written, after it is kept and echoed.
+    Signal<LogLevel, std::string_view>& sinks() { return m_sinks; }
 
     // Every line is also kept until taken, so tests and the driver can read what was written.
     std::vector<std::string> takeLines();
@@ -32,20 +37,17 @@ public:
     // Mirrors every line to stderr (the window and the default driver do; tests do not).
     void setEcho(bool echo) { m_echo = echo; }
 
-    // The log that Debug::log writes to; nullptr when none is current.
+    // The log that Debug::log writes to, the newest live one; nullptr when none lives.
     static Log* current();
+    // Makes this log current again until a newer one is made.
+    void makeCurrent() { m_live.makeNewest(); }
 
 private:
-    struct Entry {
-        int id;
-        Sink sink;
-    };
-    std::vector<Entry> m_sinks;
+    Signal<LogLevel, std::string_view> m_sinks;
     std::vector<std::string> m_kept;
-    int m_nextId = 1;
     bool m_keep = true;
     bool m_echo = false;
-    Log* m_previous = nullptr;
+    LiveList<Log>::Link m_live{*this};
 };
 
 namespace Debug {

@@ -9,10 +9,10 @@ namespace {
 struct WebService {
     explicit WebService(Engine& engine) {
         requests.setAllowLoopbackHttp(engine.settings().getBool(kAllowLoopbackHttpSetting, false));
-        // The service outlives every frame of its engine, so the hook may hold it.
-        engine.addPhaseHook(FramePhase::Services, [this] { requests.poll(); });
+        poll = engine.phase(FramePhase::Services).connectScoped([this] { requests.poll(); });
     }
     WebRequests requests;
+    ScopedConnection poll; // after the requests: the hook goes first
 };
 
 } // namespace

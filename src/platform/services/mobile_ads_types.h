@@ -1,9 +1,9 @@
 #pragma once
 // Small types of the mobile-ads stand-in: sizes, positions, rewards and the events its ad
 // formats raise.
-#include <functional>
 #include <string>
-#include <vector>
+
+#include "platform/engine/signal.h"
 
 namespace vexo::mobileads {
 
@@ -22,28 +22,18 @@ struct Reward {
     std::string type;
 };
 
-// Handlers run in the order they were added and are never removed, so a handler that may
-// outlive its receiver must check the receiver (capture a Ref).
+// The events of an ad format: a Signal under the names the ad code uses. A handler may add
+// handlers (they wait for the next raise) or end the ad that owns this event. A handler that
+// may outlive its receiver either checks the receiver (captures a Ref) or is tied to it
+// (`connect(owner, handler)`) or removed (`disconnect(id)`).
 template <class... Args>
-class AdEvent {
+class AdEvent : public Signal<Args...> {
 public:
-    using Handler = std::function<void(Args...)>;
+    using Handler = typename Signal<Args...>::Listener;
 
-    void add(Handler handler) {
-        if (handler)
-            m_handlers.push_back(std::move(handler));
-    }
-    // Runs on a copy: a handler may add handlers (they wait for the next raise) or end
-    // the ad that owns this event.
-    void raise(const Args&... args) const {
-        const std::vector<Handler> snapshot = m_handlers;
-        for (const Handler& h : snapshot)
-            h(args...);
-    }
-    size_t handlerCount() const { return m_handlers.size(); }
-
-private:
-    std::vector<Handler> m_handlers;
+    ConnectionId add(Handler handler) { return this->connect(std::move(handler)); }
+    void raise(const Args&... args) const { this->emit(args...); }
+    size_t handlerCount() const { return this->size(); }
 };
 
 } // namespace vexo::mobileads

@@ -107,6 +107,34 @@ TEST(EngineLifecycle, DisabledComponentStillAwakesButStartsOnlyWhenEnabled) {
     EXPECT_EQ(j, expected);
 }
 
+TEST(EngineLifecycle, TogglesBeforeTheFirstFrameStartOnceAndDestroyDisablesFirst) {
+    struct Case {
+        const char* name;
+        void (*before)(Recorder&);
+        Journal expected;
+    };
+    const Case cases[] = {
+        {"enable, disable, enable", [](Recorder& r) { r.setEnabled(false); r.setEnabled(true); },
+         {"R.awake", "R.onEnable", "R.onDisable", "R.onEnable", "R.start", "R.onDisable", "R.onDestroy"}},
+        {"left disabled", [](Recorder& r) { r.setEnabled(false); },
+         {"R.awake", "R.onEnable", "R.onDisable", "R.onDestroy"}},
+        {"component destroyed", [](Recorder& r) { r.engine().destroy(r); },
+         {"R.awake", "R.onEnable", "R.onDisable", "R.onDestroy"}},
+    };
+    for (const Case& c : cases) {
+        Journal j;
+        Engine engine;
+        GameObject& o = engine.createObject("O");
+        Recorder& r = o.addComponent<Recorder>(j, "R");
+        r.recordUpdates = false;
+        c.before(r);
+        runFrames(engine, 2);
+        o.destroy();
+        runFrames(engine, 1);
+        EXPECT_EQ(j, c.expected) << c.name;
+    }
+}
+
 TEST(EngineLifecycle, DestroyEndsLivenessAtOnceAndDeletesAtEndOfFrame) {
     Journal j;
     Engine engine;

@@ -1,4 +1,4 @@
-#include "ads/ads_parser.h"
+#include "data/ads_parser.h"
 
 #include "data/vexo_map.h"
 #include "platform/engine/log.h"

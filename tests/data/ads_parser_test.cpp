@@ -1,4 +1,4 @@
-#include "ads/ads_parser.h"
+#include "data/ads_parser.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/loading_game_play.h"
+#include "ui/loading_game_play.h"
 
 #include "ads/vexo_ads_manager.h"
 #include "core/game_controller.h"

@@ -26,6 +26,8 @@ std::unique_ptr<Engine> launchGame(const LaunchOptions& o) {
                     : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 
     auto engine = std::make_unique<Engine>(std::move(e));
+    engine->clock().advance(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+        std::chrono::duration<double>(o.clockOffset)));
     for (const auto& [key, value] : o.settings)
         engine->settings().setFromText(key, value);
     registerGameScenes(*engine);

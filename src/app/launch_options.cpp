@@ -9,7 +9,8 @@ namespace vexo {
 
 const char* launchUsage() {
     return "usage: vexo [--headless [--script FILE]] [--data-dir DIR] [--resources DIR]\n"
-           "            [--setting KEY=VALUE]... [--seed N] [--scene NAME] [--frame-time S]\n";
+           "            [--setting KEY=VALUE]... [--seed N] [--scene NAME] [--frame-time S]\n"
+           "            [--clock +S|-S]\n";
 }
 
 ParsedOptions parseLaunchOptions(int argc, const char* const* argv) {
@@ -29,7 +30,7 @@ ParsedOptions parseLaunchOptions(int argc, const char* const* argv) {
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--script" || arg == "--data-dir" || arg == "--resources" || arg == "--setting" ||
-                   arg == "--seed" || arg == "--scene" || arg == "--frame-time") {
+                   arg == "--seed" || arg == "--scene" || arg == "--frame-time" || arg == "--clock") {
             const char* v = value();
             if (!v)
                 return fail(std::string(arg) + " needs a value");
@@ -53,6 +54,16 @@ ParsedOptions parseLaunchOptions(int argc, const char* const* argv) {
                 if (ec != std::errc() || end != text.data() + text.size())
                     return fail("--seed takes a whole number, not \"" + std::string(text) + "\"");
                 o.seed = seed;
+            } else if (arg == "--clock") {
+                // A sign is required, as the driver's clock command has it.
+                const std::string copy(text);
+                char* end = nullptr;
+                const double s = copy.size() > 1 && (copy[0] == '+' || copy[0] == '-')
+                                     ? std::strtod(copy.c_str(), &end)
+                                     : std::nan("");
+                if (end != copy.c_str() + copy.size() || !std::isfinite(s) || std::fabs(s) > 1.0e10)
+                    return fail("--clock takes +SECONDS or -SECONDS, not \"" + copy + "\"");
+                o.clockOffset = s;
             } else {
                 char* end = nullptr;
                 const std::string copy(text);

@@ -15,7 +15,7 @@ struct AchievementModel;
 
 class AchievementsUIController : public Component {
 public:
-    static constexpr int kRowsPerPage = 4;
+    static constexpr int kRowsPerPage = 3;
 
     std::vector<AchievementModel>* achievementModels = nullptr; // the manager's own list
     std::vector<Ref<AchievementModelUI>> achievementModelsUIList;

@@ -34,6 +34,16 @@ void DailyBonusManager::checkForDay() {
     bonusReady = holdsWholeDay(difference) && !isClaimed;
 }
 
+bool DailyBonusManager::dayHasCome() {
+    Prefs& prefs = engine().prefs();
+    const int day = prefs.getInt(kDayKey, 1);
+    if (prefs.getInt(kStartedKey, 0) == 0 || day > static_cast<int>(rewardItemsList.size()) ||
+        prefs.getInt(claimKey(day), 0) != 0 || !prefs.hasKey(kTimeKey))
+        return false;
+    const std::optional<Moment> then = DateTimeCode::parse(prefs.getString(kTimeKey));
+    return then && holdsWholeDay(nowMoment(engine()) - *then);
+}
+
 const DailyBonusRewardItem* DailyBonusManager::getItemByDay(int day) const {
     for (const DailyBonusRewardItem& item : rewardItemsList)
         if (item.id == day)

@@ -30,6 +30,8 @@ public:
     void awake() override;
 
     void checkForDay();
+    // Quietly: whether a check now would find a whole day since the last collection.
+    bool dayHasCome();
     // The first entry of that day, or nullptr.
     const DailyBonusRewardItem* getItemByDay(int day) const;
     void UpdateNextDay();

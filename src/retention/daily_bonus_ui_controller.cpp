@@ -103,9 +103,19 @@ void DailyBonusUIController::CollectReward() {
 }
 
 void DailyBonusOpener::start() {
+    expose("checkBonus", &DailyBonusOpener::checkBonus);
+    checkBonus();
+    invokeRepeating("checkBonus", kCheckPeriod, kCheckPeriod);
+}
+
+void DailyBonusOpener::checkBonus() {
     DailyBonusManager* manager = GameController::Instance().dailyBonusManager.get();
     auto* screens = engine().findObjectOfType<UIScreensHandler>();
-    if (manager && manager->bonusReady && screens && screens->screenId == toInt(ScreenId::MainMenu))
+    if (!manager || !screens || screens->screenId != toInt(ScreenId::MainMenu))
+        return;
+    if (!manager->bonusReady && manager->dayHasCome())
+        manager->checkForDay();
+    if (manager->bonusReady)
         screens->setScreen(ScreenId::DailyBonus);
 }
 

@@ -44,11 +44,15 @@ public:
     void CollectReward();
 };
 
-// Opens the daily bonus screen over the main menu when the menu scene starts with a bonus
-// ready. It sits on the menu's canvas beside the screen handler.
+// Opens the daily bonus screen over the main menu when a bonus is ready: when the menu
+// scene starts, and later while the main menu shows (a run left open across a day).
+// It sits on the menu's canvas beside the screen handler.
 class DailyBonusOpener : public Component {
 public:
+    static constexpr float kCheckPeriod = 2.0f;
+
     void start() override;
+    void checkBonus();
 };
 
 } // namespace vexo

@@ -30,12 +30,12 @@ Row& buildRow(Engine& e, GameObject* parent, const char* name) {
     row.progressVal = bar(e, "progressVal", object, bottomLeft(250, 18, {460, 14}));
     row.stepsCount = text(e, "stepsCount", object, at(145, 0, {120, 40}), "", kBody);
     row.rewardImage = image(e, "rewardImage", object, at(235, 0, {44, 44}), "icons/cash");
-    row.reward = text(e, "reward", object, at(310, 0, {110, 40}), "", kBody, TextAnchor::MiddleLeft, kGold);
+    row.reward = text(e, "reward", object, at(322, 0, {100, 40}), "", kBody, TextAnchor::MiddleLeft, kGold);
     row.rewardSprites = {rewardKindSprites()[0], rewardKindSprites()[1]};
-    Button& claim = button(e, "ClaimPressed", object, layout::at(415, 0, {130, 60}), "CLAIM", "ui/button");
+    Button& claim = button(e, "ClaimPressed", object, layout::at(410, 0, {130, 60}), "CLAIM", "ui/button");
     onClick(claim, row, &Row::ClaimPressed);
     row.claimButton = claim;
-    GameObject& mark = group(e, "claimed", object, layout::at(415, 0, {130, 60})).gameObject();
+    GameObject& mark = group(e, "claimed", object, layout::at(410, 0, {130, 60})).gameObject();
     image(e, "Check", mark, layout::at(-40, 0, {40, 40}), "icons/check");
     text(e, "Label", mark, layout::at(18, 0, {80, 40}), "DONE", kSmall, TextAnchor::MiddleLeft, kSuccess);
     mark.setActive(false);
@@ -53,7 +53,7 @@ GameObject& buildAchievementRow(Engine& e, GameObject* parent) {
 
 // A list of rows under the title: the viewport, and the laid-out container in it.
 ScrollableUi& buildList(Engine& e, GameObject& screen, float height) {
-    GameObject& viewport = group(e, "Viewport", screen, top(0, -170 - height / 2, {kRowSize.x, height})).gameObject();
+    GameObject& viewport = group(e, "Viewport", screen, top(0, -215 - height / 2, {kRowSize.x, height})).gameObject();
     auto& list = group(e, "List", viewport, fill()).gameObject().addComponent<ScrollableUi>();
     list.Gap = kRowGap;
     return list;
@@ -86,9 +86,9 @@ void buildDailyTaskScreen(MenuBuild& menu) {
     GameObject& s = menu.at(ScreenId::DailyTasks);
     backdrop(e, s);
     GameObject& page = buildPanel(e, s);
-    text(e, "Title", s, top(0, -60, {900, 60}), "DAILY TASKS", kTitle);
+    text(e, "Title", s, top(0, -135, {900, 60}), "DAILY TASKS", kTitle);
     auto& controller = s.addComponent<DailyTaskUIController>();
-    controller.dayCount = text(e, "dayCount", s, top(0, -120, {400, 40}), "DAY 1", kHeading, TextAnchor::MiddleCenter,
+    controller.dayCount = text(e, "dayCount", s, top(0, -185, {400, 40}), "DAY 1", kHeading, TextAnchor::MiddleCenter,
                                kGold);
     controller.taskItemPrefab = kTaskRowTemplate;
     controller.scroller = buildList(e, page, 3 * kRowSize.y + 2 * kRowGap);
@@ -101,14 +101,14 @@ void buildAchievementScreen(MenuBuild& menu) {
     GameObject& s = menu.at(ScreenId::Achievements);
     backdrop(e, s);
     GameObject& page = buildPanel(e, s);
-    text(e, "Title", s, top(0, -60, {900, 60}), "ACHIEVEMENTS", kTitle);
+    text(e, "Title", s, top(0, -140, {900, 60}), "ACHIEVEMENTS", kTitle);
     auto& controller = s.addComponent<AchievementsUIController>();
     controller.rowTemplate = kAchievementRowTemplate;
     controller.scroller = buildList(e, page, AchievementsUIController::kRowsPerPage * (kRowSize.y + kRowGap));
-    button(e, "PreviousPage", s, bottom(-200, 50, kButton), "PREVIOUS", controller,
+    button(e, "PreviousPage", s, bottom(-200, 60, kButton), "PREVIOUS", controller,
            &AchievementsUIController::PreviousPage, "ui/button-secondary");
-    controller.pageText = text(e, "pageText", s, bottom(0, 50, {160, 50}), "1 / 1", kBody);
-    button(e, "NextPage", s, bottom(200, 50, kButton), "NEXT", controller, &AchievementsUIController::NextPage,
+    controller.pageText = text(e, "pageText", s, bottom(0, 60, {160, 50}), "1 / 1", kBody);
+    button(e, "NextPage", s, bottom(200, 60, kButton), "NEXT", controller, &AchievementsUIController::NextPage,
            "ui/button-secondary");
 }
 

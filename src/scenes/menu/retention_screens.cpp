@@ -12,7 +12,9 @@
 #include "platform/json/content_file.h"
 #include "scenes/layout.h"
 #include "scenes/templates_ui.h"
+#include "ui/hub_shortcuts.h"
 #include "ui/rewardpopup_ui_controller.h"
+#include "ui/ui_screens_handler.h"
 
 namespace vexo {
 
@@ -21,9 +23,9 @@ namespace {
 using namespace layout;
 
 constexpr int kBonusCards = 7;
-constexpr float kWheelSize = 460.0f;
+constexpr float kWheelSize = 420.0f;
 constexpr float kWheelX = -250.0f;
-constexpr float kWheelY = -30.0f;
+constexpr float kWheelY = -50.0f;
 
 // The prize of each wheel id as the segment's label.
 const char* prizeLabel(int id) {
@@ -51,8 +53,9 @@ void buildDailyBonusScreen(MenuBuild& menu) {
     Engine& e = menu.engine;
     GameObject& s = menu.at(ScreenId::DailyBonus);
     backdrop(e, s);
-    text(e, "Title", s, top(0, -70, {900, 60}), "DAILY BONUS", kTitle);
-    text(e, "Subtitle", s, top(0, -130, {1000, 40}), "Come back every day for a bigger reward", kBody,
+    // Below the banner's strip at the top.
+    text(e, "Title", s, top(0, -150, {900, 60}), "DAILY BONUS", kTitle);
+    text(e, "Subtitle", s, top(0, -205, {1000, 40}), "Come back every day for a bigger reward", kBody,
          TextAnchor::MiddleCenter, kTextMuted);
     auto& controller = s.addComponent<DailyBonusUIController>();
     controller.rewardImages = rewardKindSprites();
@@ -62,18 +65,17 @@ void buildDailyBonusScreen(MenuBuild& menu) {
     const float firstX = -(kCardWidth + kCardGap) * (kBonusCards - 1) / 2.0f;
     for (int i = 0; i < kBonusCards; ++i) {
         GameObject& card = panel(e, "Card" + std::to_string(i + 1), s,
-                                 at(firstX + static_cast<float>(i) * (kCardWidth + kCardGap), 20, {kCardWidth, 210}),
+                                 at(firstX + static_cast<float>(i) * (kCardWidth + kCardGap), -20, {kCardWidth, 210}),
                                  i == 0 ? "ui/tile-done" : "ui/tile");
         auto& ui = card.addComponent<DailyBonusRewardItemUI>();
         ui.rewardImages = rewardKindSprites();
         ui.dayText = text(e, "DayText", card, top(0, -28, {140, 36}), "DAY", kBody);
         ui.rewardImg = image(e, "RewardImg", card, at(0, 4, {84, 84}), "icons/cash");
-        ui.rewardVal = text(e, "RewardVal", card, bottom(0, 30, {140, 40}), "", kHeading, TextAnchor::MiddleCenter,
-                            kGold);
+        ui.rewardVal = text(e, "RewardVal", card, bottom(0, 30, {140, 40}), "", kHeading);
         controller.listOfItemUI.emplace_back(ui);
     }
-    text(e, "Today", s, at(firstX, 150, {kCardWidth, 30}), "TODAY", kSmall, TextAnchor::MiddleCenter, kSuccess);
-    controller.collectButton = button(e, "CollectReward", s, bottom(0, 110, kMainButton), "COLLECT", controller,
+    text(e, "Today", s, at(firstX, 105, {kCardWidth, 30}), "TODAY", kSmall, TextAnchor::MiddleCenter, kSuccess);
+    controller.collectButton = button(e, "CollectReward", s, bottom(0, 90, kMainButton), "COLLECT", controller,
                                       &DailyBonusUIController::CollectReward);
 
     GameObject& gift = createGiftPopUp(e, "RewardPopUp", s);
@@ -88,7 +90,7 @@ void buildDailySpinScreen(MenuBuild& menu) {
     Engine& e = menu.engine;
     GameObject& s = menu.at(ScreenId::DailyLoginSpin);
     backdrop(e, s);
-    text(e, "Title", s, top(0, -60, {900, 60}), "DAILY SPIN", kTitle);
+    text(e, "Title", s, top(0, -140, {900, 60}), "DAILY SPIN", kTitle);
     auto& controller = s.addComponent<DailyLoginUIController>();
     actionButton(e, "Exit", s, topLeft(60, -60, kRoundButton), "", controller, &DailyLoginUIController::ButtonPressed,
                  "ui/button-round");
@@ -112,7 +114,7 @@ void buildDailySpinScreen(MenuBuild& menu) {
     spinner.ChoiceEndedSound = soundSource(e, wheel, "ChoiceEndedSound", "wheel_stop");
     controller.refBonus = spinner;
 
-    GameObject& side = panel(e, "SpinPanel", s, at(330, kWheelY, {420, 460}));
+    GameObject& side = panel(e, "SpinPanel", s, at(300, kWheelY, {420, 420}));
     text(e, "SpinsLabel", side, top(0, -50, {380, 40}), "SPINS", kHeading, TextAnchor::MiddleCenter, kTextMuted);
     controller.spinsCountText = text(e, "spinsCountText", side, top(0, -120, {380, 80}), "X 0", kTitle,
                                      TextAnchor::MiddleCenter, kGold);
@@ -144,6 +146,34 @@ void addLeaderBoard(MenuBuild& menu) {
     }
 }
 
+// The main menu's ways into the retention screens, made only where the menu's own builder
+// has not made a button of that name, so the screens can be reached (and driven) before
+// the menu has them and nothing is doubled once it does.
+void addEntryButtons(MenuBuild& menu) {
+    struct Entry {
+        const char* action;
+        const char* label;
+        ScreenId screen;
+    };
+    constexpr Entry kEntries[] = {{"DailyLogin", "DAILY SPIN", ScreenId::DailyLoginSpin},
+                                  {"DailyTask", "DAILY TASKS", ScreenId::DailyTasks},
+                                  {"Achievements", "ACHIEVEMENTS", ScreenId::Achievements}};
+    GameObject& mainMenu = menu.at(ScreenId::MainMenu);
+    float y = 250.0f;
+    for (const Entry& entry : kEntries) {
+        if (mainMenu.findChild(entry.action))
+            continue;
+        Button& b = button(menu.engine, entry.action, mainMenu, bottomRight(-170, y, {280, 64}), entry.label,
+                           "ui/button-secondary");
+        b.addListener([handler = Ref<UIScreensHandler>(menu.handler), screen = entry.screen] {
+            playButtonClick();
+            if (handler)
+                handler->setScreen(screen);
+        });
+        y -= 80.0f;
+    }
+}
+
 } // namespace
 
 void buildRetentionScreens(MenuBuild& menu) {
@@ -153,6 +183,7 @@ void buildRetentionScreens(MenuBuild& menu) {
     buildDailyBonusScreen(menu);
     buildAchievementScreen(menu);
     addLeaderBoard(menu);
+    addEntryButtons(menu);
 }
 
 } // namespace vexo

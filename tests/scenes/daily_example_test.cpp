@@ -1,0 +1,91 @@
+// examples/daily.txt through the real vexo process.
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/run_vexo.h"
+
+namespace vexo {
+namespace {
+
+using test::runVexo;
+using test::TempFolder;
+
+std::string exampleScript(const char* name) {
+    std::ifstream in(std::string(VEXO_SOURCE_DIR) + "/../examples/" + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> linesOf(const std::string& out) {
+    std::vector<std::string> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+bool has(const std::vector<std::string>& lines, const std::string& line) {
+    for (const std::string& l : lines)
+        if (l == line)
+            return true;
+    return false;
+}
+
+TEST(DailyExample, CollectsTwoDaysSpinsClaimsATaskAndShowsWhatWasStored) {
+    const std::string script = exampleScript("daily.txt");
+    ASSERT_FALSE(script.empty());
+    TempFolder dir("daily-example");
+    const auto run = runVexo(dir.path(), script, {"--seed", "1"});
+    EXPECT_EQ(run.status, 0) << run.out;
+    const std::vector<std::string> lines = linesOf(run.out);
+    for (const char* expected : {
+             "scene MainMenuNew",
+             "screen 11",
+             "screen 0",
+             "TotalCash = int 100",
+             "DailyBonusDay = int 2",
+             "TotalCoins = int 10",
+             "DailyBonusDay = int 3",
+             "text spinsCountText = X 1",
+             "text spinsCountText = X 0",
+             "DailyLoginDay = int 2",
+             "text DailyTaskScreen/dayCount = DAY 1",
+             "active ClaimPressed3 = false",
+             "Day1Task3isClaimed = int 1",
+             "DailyBonusStarted = int 1",
+             "DailyLoginDay1isClaimed = int 1",
+             "Notification1 = int 1",
+             "notification 2 in 86400 \"Daily Bonus\" \"Daily Bonus is Ready\" repeat 0",
+             "notification 3 in 86400 \"Free Spin Bonus\" \"Exciting bonus is ready for you\" repeat 0",
+         })
+        EXPECT_TRUE(has(lines, expected)) << expected << "\n" << run.out;
+    size_t codes = 0;
+    for (const std::string& line : lines)
+        if (line.find("Time = string -") != std::string::npos)
+            ++codes;
+    EXPECT_EQ(codes, 3u) << "the three stored moments are negative date-time codes";
+    for (const std::string& line : lines)
+        EXPECT_NE(line.rfind("error:", 0), 0u) << line;
+}
+
+TEST(DailyExample, TheClockLaunchOptionStartsARunADayLater) {
+    TempFolder dir("clock-option");
+    const auto first = runVexo(dir.path(), "wait 12\nclick CollectReward\nwait 1\nscreen\n");
+    EXPECT_EQ(first.out, "ok\nok\nok\nscreen 0\n");
+    const auto early = runVexo(dir.path(), "wait 12\nscreen\n", {"--clock", "+86000"});
+    EXPECT_EQ(early.out, "ok\nscreen 0\n");
+    const auto dayLater = runVexo(dir.path(), "wait 12\nscreen\n", {"--clock", "+86400"});
+    EXPECT_EQ(dayLater.out, "ok\nscreen 11\n");
+    for (const char* bad : {"86400", "+", "+1x", "later"}) {
+        const auto refused = runVexo(dir.path(), "", {"--clock", bad});
+        EXPECT_EQ(refused.status, 2) << bad;
+    }
+}
+
+} // namespace
+} // namespace vexo

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <optional>
+#include <string>
 
 #include "core/single_instance.h"
 #include "platform/json/content_file.h"
@@ -7,8 +9,10 @@
 #include "retention/daily_bonus_manager.h"
 #include "retention/daily_login_manager.h"
 #include "retention/daily_task_manager.h"
+#include "retention/leader_board_controller.h"
 #include "retention/retention_content.h"
 #include "scenes/persistent_managers.h"
+#include "scenes/retention_objects.h"
 
 namespace vexo {
 
@@ -45,6 +49,18 @@ void addRetentionManagers(Engine& engine) {
     addManager<AchievementsManager>(engine, "AchievementsManager", [&](AchievementsManager& m) {
         m.achievementModels = readContent(engine, "achievements", readAchievements);
     });
+}
+
+LeaderBoardController& addLeaderBoardController(Engine& engine) {
+    auto& board = engine.createObject("LeaderBoardController").addComponent<LeaderBoardController>();
+    board.leaderBoardID = engine.settings().getString("leaderBoard.id");
+    const std::string ids = engine.settings().getString("leaderBoard.achievements");
+    for (size_t from = 0; from <= ids.size();) {
+        const size_t comma = std::min(ids.find(',', from), ids.size());
+        board.achievementsArray.push_back(ids.substr(from, comma - from));
+        from = comma + 1;
+    }
+    return board;
 }
 
 } // namespace vexo

@@ -11,6 +11,7 @@
 #include "retention/retention_content.h"
 #include "platform/json/content_file.h"
 #include "scenes/layout.h"
+#include "scenes/retention_objects.h"
 #include "scenes/templates_ui.h"
 #include "ui/hub_shortcuts.h"
 #include "ui/rewardpopup_ui_controller.h"
@@ -133,19 +134,6 @@ void buildDailySpinScreen(MenuBuild& menu) {
     button(e, "rewardOK", prize.panel, bottom(0, 60, kButton), "OK", controller, &DailyLoginUIController::rewardOK);
 }
 
-void addLeaderBoard(MenuBuild& menu) {
-    Engine& e = menu.engine;
-    auto& board = e.createObject("LeaderBoardController").addComponent<LeaderBoardController>();
-    board.leaderBoardID = e.settings().getString("leaderBoard.id");
-    const std::string ids = e.settings().getString("leaderBoard.achievements");
-    for (size_t from = 0; from <= ids.size();) {
-        const size_t comma = std::min(ids.find(',', from), ids.size());
-        if (comma > from)
-            board.achievementsArray.push_back(ids.substr(from, comma - from));
-        from = comma + 1;
-    }
-}
-
 // The main menu's ways into the retention screens, made only where the menu's own builder
 // has not made a button of that name, so the screens can be reached (and driven) before
 // the menu has them and nothing is doubled once it does.
@@ -182,7 +170,7 @@ void buildRetentionScreens(MenuBuild& menu) {
     buildDailyTaskScreen(menu);
     buildDailyBonusScreen(menu);
     buildAchievementScreen(menu);
-    addLeaderBoard(menu);
+    addLeaderBoardController(menu.engine);
     addEntryButtons(menu);
 }
 

@@ -7,7 +7,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "retention/achievement_model.h"
-#include "retention/reward_label.h"
+#include "retention/row_display.h"
 #include "retention/task_panel_ui.h"
 #include "ui/sound_controller.h"
 
@@ -25,31 +25,11 @@ void AchievementModelUI::updateUI() {
         return;
     }
     Prefs& prefs = engine().prefs();
-    if (details)
-        details->text = model->details;
-    if (heading)
-        heading->text = model->name;
-    if (stepsCount)
-        stepsCount->text = std::to_string(model->currentStep) + " / " + std::to_string(model->totalSteps);
-    if (progressVal)
-        progressVal->setFillAmount(model->totalSteps > 0 ? static_cast<float>(model->currentStep) /
-                                                               static_cast<float>(model->totalSteps)
-                                                         : 0.0f);
+    showProgress(*this, *model);
     const bool done = model->isAchievementCompleted(prefs);
-    const bool taken = done && model->getIsClaimed(prefs);
-    // A claimed row shows its marker in place of the button, so a reward is taken once.
-    if (claimButton) {
-        claimButton->gameObject().setActive(!taken);
-        claimButton->interactable = done && !taken;
-    }
-    if (claimed)
-        claimed->setActive(taken);
+    showClaimState(*this, done, done && model->getIsClaimed(prefs));
     Debug::log("setting reward " + std::to_string(rewardDetails.size()));
-    const RewardLabel label = rewardLabel(rewardDetails);
-    if (reward)
-        reward->text = label.text;
-    if (rewardImage && label.picture >= 0 && static_cast<size_t>(label.picture) < rewardSprites.size())
-        rewardImage->sprite = rewardSprites[static_cast<size_t>(label.picture)];
+    showReward(*this);
 }
 
 void AchievementModelUI::ClaimPressed() {

@@ -31,6 +31,17 @@ std::vector<T> readEntries(const JsonValue& root, const char* file, const char* 
     return out;
 }
 
+// The keys a task and an achievement share.
+template <class Model>
+void readStepsModel(JsonRecord& r, Model& model) {
+    r.whole("id", model.id, 1);
+    r.text("name", model.name);
+    r.whole("type", model.type);
+    r.text("details", model.details);
+    r.whole("totalSteps", model.totalSteps, 1);
+    r.wholeList("rewardType", model.rewardType, 2, 0);
+}
+
 } // namespace
 
 std::vector<DailyBonusRewardItem> readBonusCalendar(const JsonValue& root) {
@@ -63,12 +74,7 @@ std::vector<DailyTaskGroup> readTaskGroups(const JsonValue& root) {
             for (size_t i = 0; i < tasks->size() && r.ok(); ++i) {
                 JsonRecord t((*tasks)[i], "task " + std::to_string(i + 1));
                 TaskModel task;
-                t.whole("id", task.id, 1);
-                t.text("name", task.name);
-                t.whole("type", task.type);
-                t.text("details", task.details);
-                t.whole("totalSteps", task.totalSteps, 1);
-                t.wholeList("rewardType", task.rewardType, 2, 0);
+                readStepsModel(t, task);
                 if (!t.ok())
                     r.fail(t.error());
                 task.dayId = group.id;
@@ -83,12 +89,7 @@ std::vector<DailyTaskGroup> readTaskGroups(const JsonValue& root) {
 std::vector<AchievementModel> readAchievements(const JsonValue& root) {
     return readEntries<AchievementModel>(root, "achievements", "achievements", "achievement", [](JsonRecord& r) {
         AchievementModel model;
-        r.whole("id", model.id, 1);
-        r.text("name", model.name);
-        r.whole("type", model.type);
-        r.text("details", model.details);
-        r.whole("totalSteps", model.totalSteps, 1);
-        r.wholeList("rewardType", model.rewardType, 2, 0);
+        readStepsModel(r, model);
         return model;
     });
 }

@@ -7,7 +7,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "retention/daily_task_manager.h"
-#include "retention/reward_label.h"
+#include "retention/row_display.h"
 #include "retention/task_panel_ui.h"
 #include "ui/sound_controller.h"
 
@@ -24,34 +24,12 @@ void TaskModelUI::updateUI() {
         Debug::log("VEXO ::  TasksModelUI : updateUI : Model is null : returning");
         return;
     }
-    if (details)
-        details->text = model->details;
-    if (heading)
-        heading->text = model->name;
-    if (stepsCount)
-        stepsCount->text = std::to_string(model->currentStep) + " / " + std::to_string(model->totalSteps);
-    if (progressVal)
-        progressVal->setFillAmount(model->totalSteps > 0 ? static_cast<float>(model->currentStep) /
-                                                               static_cast<float>(model->totalSteps)
-                                                         : 0.0f);
-    const bool done = model->isCompleted;
-    const bool taken = model->isClaimed;
-    if (claimButton) {
-        claimButton->gameObject().setActive(!taken);
-        claimButton->interactable = done && !taken;
-    }
-    if (claimed)
-        claimed->setActive(taken);
+    showProgress(*this, *model);
+    showClaimState(*this, model->isCompleted, model->isClaimed);
     setRewardDetails();
 }
 
-void TaskModelUI::setRewardDetails() {
-    const RewardLabel label = rewardLabel(rewardDetails);
-    if (reward)
-        reward->text = label.text;
-    if (rewardImage && label.picture >= 0 && static_cast<size_t>(label.picture) < rewardSprites.size())
-        rewardImage->sprite = rewardSprites[static_cast<size_t>(label.picture)];
-}
+void TaskModelUI::setRewardDetails() { showReward(*this); }
 
 void TaskModelUI::ClaimPressed() {
     // A claim needs a completed, unclaimed task: the button is the only way here, and a

@@ -60,8 +60,9 @@ TEST(DailyExample, CollectsTwoDaysSpinsClaimsATaskAndShowsWhatWasStored) {
              "DailyBonusStarted = int 1",
              "DailyLoginDay1isClaimed = int 1",
              "Notification1 = int 1",
-             "notification 2 in 86400 \"Daily Bonus\" \"Daily Bonus is Ready\" repeat 0",
-             "notification 3 in 86400 \"Free Spin Bonus\" \"Exciting bonus is ready for you\" repeat 0",
+             // A day after the second collection and the spin, less the game time since.
+             "notification 2 in 85769 \"Daily Bonus\" \"Daily Bonus is Ready\" repeat 0",
+             "notification 3 in 85784 \"Free Spin Bonus\" \"Exciting bonus is ready for you\" repeat 0",
          })
         EXPECT_TRUE(has(lines, expected)) << expected << "\n" << run.out;
     size_t codes = 0;
@@ -73,14 +74,25 @@ TEST(DailyExample, CollectsTwoDaysSpinsClaimsATaskAndShowsWhatWasStored) {
         EXPECT_NE(line.rfind("error:", 0), 0u) << line;
 }
 
+TEST(DailyExample, TheSameScriptPrintsTheSameMomentsInEveryRun) {
+    const std::string script = "wait 12\nclick CollectReward\nwait 1\nget DailyBonusTime\nget DailyLoginTime\nlog\n";
+    TempFolder a("moments-a"), b("moments-b");
+    const auto first = runVexo(a.path(), script, {"--seed", "2"});
+    const auto second = runVexo(b.path(), script, {"--seed", "2"});
+    EXPECT_EQ(first.out, second.out);
+    EXPECT_NE(first.out.find("DailyBonusTime = string -"), std::string::npos) << first.out;
+}
+
 TEST(DailyExample, TheClockLaunchOptionStartsARunADayLater) {
     TempFolder dir("clock-option");
     const auto first = runVexo(dir.path(), "wait 12\nclick CollectReward\nwait 1\nscreen\n");
     EXPECT_EQ(first.out, "ok\nok\nok\nscreen 0\n");
     const auto early = runVexo(dir.path(), "wait 12\nscreen\n", {"--clock", "+86000"});
     EXPECT_EQ(early.out, "ok\nscreen 0\n");
-    const auto dayLater = runVexo(dir.path(), "wait 12\nscreen\n", {"--clock", "+86400"});
-    EXPECT_EQ(dayLater.out, "ok\nscreen 11\n");
+    // A headless run's clock starts at the same moment each run and follows its game time,
+    // so a day after the first collection (at 12 s) is 2 s past the next run's 11 s start.
+    const auto dayLater = runVexo(dir.path(), "wait 11\nscreen\nwait 3\nscreen\n", {"--clock", "+86400"});
+    EXPECT_EQ(dayLater.out, "ok\nscreen 0\nok\nscreen 11\n");
     for (const char* bad : {"86400", "+", "+1x", "later"}) {
         const auto refused = runVexo(dir.path(), "", {"--clock", bad});
         EXPECT_EQ(refused.status, 2) << bad;

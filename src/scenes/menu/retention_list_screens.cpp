@@ -6,7 +6,6 @@
 #include "retention/task_panel_ui.h"
 #include "scenes/layout.h"
 #include "scenes/menu/retention_screens.h"
-#include "scenes/templates_ui.h"
 #include "ui/scrollable_ui.h"
 
 namespace vexo {
@@ -68,7 +67,7 @@ GameObject& buildPanel(Engine& e, GameObject& screen) {
     Button& exit = iconButton(e, "Exit", screen, topLeft(60, -60, kRoundButton), "icons/back");
     onClick(exit, panel, &TaskPanelUI::Exit);
     panel.rewardSprites = {"icons/star"};
-    panel.rewardScreen = createGiftPopUp(e, "RewardPopUp", screen);
+    panel.rewardScreen = retentionGiftPopUp(e, "RewardPopUp", screen);
     return page;
 }
 

@@ -79,7 +79,7 @@ void buildDailyBonusScreen(MenuBuild& menu) {
     controller.collectButton = button(e, "CollectReward", s, bottom(0, 90, kMainButton), "COLLECT", controller,
                                       &DailyBonusUIController::CollectReward);
 
-    GameObject& gift = createGiftPopUp(e, "RewardPopUp", s);
+    GameObject& gift = retentionGiftPopUp(e, "RewardPopUp", s);
     // After the gift shows, the menu goes back to the main screen.
     gift.getComponent<RewardpopupUIController>()->endCB = 0;
     controller.rewardClaimUI = gift;
@@ -163,6 +163,17 @@ void addEntryButtons(MenuBuild& menu) {
 }
 
 } // namespace
+
+GameObject& retentionGiftPopUp(Engine& e, std::string name, GameObject& parent) {
+    GameObject& gift = createGiftPopUp(e, std::move(name), parent);
+    if (auto* shade = gift.getComponent<Image>())
+        shade->sprite = "ui/shade";
+    if (GameObject* reward = gift.findChild("Reward"))
+        reward->getComponent<Image>()->sprite = "icons/star";
+    if (GameObject* ok = gift.findChild("OK"))
+        ok->getComponent<Image>()->sprite = "ui/button";
+    return gift;
+}
 
 void buildRetentionScreens(MenuBuild& menu) {
     registerRetentionRowTemplates(menu.engine);

@@ -1,5 +1,8 @@
 #pragma once
 // The pieces of the retention screens that live in more than one file of the menu scene.
+#include <string>
+#include <vector>
+
 #include "scenes/menu/menu_build.h"
 
 namespace vexo {
@@ -12,6 +15,9 @@ inline const std::vector<std::string>& rewardKindSprites() {
     static const std::vector<std::string> sprites{"icons/cash", "icons/coin", "icons/medipack", "icons/wheel"};
     return sprites;
 }
+
+// The gift popup of the reward popups, in the look's sprites.
+GameObject& retentionGiftPopUp(Engine& engine, std::string name, GameObject& parent);
 
 void buildDailyTaskScreen(MenuBuild& menu);
 void buildAchievementScreen(MenuBuild& menu);

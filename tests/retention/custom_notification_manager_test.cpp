@@ -51,6 +51,20 @@ TEST(CustomNotificationManager, TheFirstLaunchSchedulesEveryReminderAndLaterLaun
     EXPECT_EQ(rows(d), (std::vector<Row>{{9, 10800, 0, "Champ!!!"}}));
 }
 
+TEST(CustomNotificationManager, ADueReminderIsShownOnceAndKeptForTheWindowsToast) {
+    Device d;
+    d.launch();
+    EXPECT_FALSE(d.engine().service<LocalNotifications>().lastShown().has_value());
+    d.advance(std::chrono::hours(3));
+    d.play(0.1);
+    const auto& shown = d.engine().service<LocalNotifications>().lastShown();
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(shown->id, Constants::QUARTER_NOTIFICATION_ID);
+    EXPECT_EQ(shown->title, "Champ!!!");
+    EXPECT_EQ(d.notification(Constants::QUARTER_NOTIFICATION_ID), nullptr) << "a single one leaves the schedule";
+    EXPECT_TRUE(d.logged("LocalNotifications :: shown 9 \"Champ!!!\""));
+}
+
 TEST(CustomNotificationManager, ASecondManagerRemovesItself) {
     Device d;
     d.launch();

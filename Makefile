@@ -14,7 +14,12 @@ debug: deps
 	@cmake --preset debug >/dev/null
 	@cmake --build --preset debug -j $(JOBS)
 
-play: release
+# Builds the game alone, quietly: the compiler's output goes to a file and shows only on failure.
+play: deps
+	@cmake --preset release >/dev/null
+	@echo "vexo: building the game (release); compiler output in build/release/build.log"
+	@cmake --build --preset release -j $(JOBS) --target vexo >build/release/build.log 2>&1 || \
+		{ tail -n 40 build/release/build.log; echo "vexo: the build failed; see build/release/build.log"; exit 1; }
 	@bash scripts/play.sh build/release/vexo
 
 test: debug

@@ -11,6 +11,8 @@ if(VEXO_BUILD_WINDOW)
   find_package(SDL2_ttf CONFIG REQUIRED)
   find_package(SDL2_image CONFIG REQUIRED)
   find_package(SDL2_mixer CONFIG REQUIRED)
+  # Only to quiet ALSA's own messages while SDL probes for a sound card.
+  pkg_check_modules(ALSA REQUIRED IMPORTED_TARGET alsa)
 endif()
 if(VEXO_BUILD_TESTS)
   find_package(GTest CONFIG REQUIRED)

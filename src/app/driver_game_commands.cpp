@@ -118,6 +118,11 @@ void ads(HeadlessDriver& d, const HeadlessDriver::Args& args) {
 }
 
 void net(HeadlessDriver& d, const HeadlessDriver::Args& args) {
+    if (args.empty()) {
+        for (const std::string& url : webRequests(d.engine()).inFlight())
+            d.say("request " + url);
+        return d.ok();
+    }
     if (args.size() != 1 || (args[0] != "online" && args[0] != "offline"))
         return d.usage("net");
     webRequests(d.engine()).setOffline(args[0] == "offline");
@@ -151,7 +156,7 @@ void addGameCommands(HeadlessDriver& driver) {
     driver.addCommand("text", "text NAME", text);
     driver.addCommand("screen", "screen", screen);
     driver.addCommand("ads", "ads SWITCH VALUE | ads shown", ads);
-    driver.addCommand("net", "net online|offline", net);
+    driver.addCommand("net", "net [online|offline]", net);
     driver.addCommand("sounds", "sounds", sounds);
     driver.addCommand("notifications", "notifications", notifications);
 }

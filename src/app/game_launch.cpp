@@ -1,6 +1,7 @@
 #include "app/game_launch.h"
 
 #include <chrono>
+#include <cstdio>
 #include <system_error>
 
 #include "platform/files/data_folder.h"
@@ -25,6 +26,8 @@ std::unique_ptr<Engine> launchGame(const LaunchOptions& o) {
     e.seed = o.seed ? *o.seed
                     : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 
+    const std::filesystem::path logFile = e.dataFolder / "vexo.log";
+    const bool keepsFiles = e.prefs != nullptr;
     auto engine = std::make_unique<Engine>(std::move(e));
     if (o.headless) {
         // A headless run lives at UTC midnight of the day it starts on, plus its game time,
@@ -34,13 +37,20 @@ std::unique_ptr<Engine> launchGame(const LaunchOptions& o) {
     }
     engine->clock().advance(std::chrono::duration_cast<std::chrono::system_clock::duration>(
         std::chrono::duration<double>(o.clockOffset)));
+    if (keepsFiles && !engine->log().writeToFile(logFile))
+        Debug::logWarning("Cannot write the log file " + logFile.string() + "; the log stays in memory");
     for (const auto& [key, value] : o.settings)
         engine->settings().setFromText(key, value);
     registerGameScenes(*engine);
     const std::string scene = o.scene.empty() ? kOpeningScene : o.scene;
-    if (!engine->hasScene(scene))
-        Debug::logError("No scene named \"" + scene + "\"; starting in " + kOpeningScene);
-    engine->loadScene(engine->hasScene(scene) ? scene : kOpeningScene);
+    if (!engine->hasScene(scene)) {
+        std::string names;
+        for (const std::string& name : engine->sceneNames())
+            names += (names.empty() ? "" : ", ") + name;
+        std::fprintf(stderr, "vexo: no scene named \"%s\"; the scenes are: %s\n", scene.c_str(), names.c_str());
+        return nullptr;
+    }
+    engine->loadScene(scene);
     engine->applyPendingLoads();
     return engine;
 }

@@ -7,6 +7,10 @@
 
 namespace vexo {
 
+// Empty, after a message on stderr, when the command line names no scene of the game.
 std::unique_ptr<Engine> launchGame(const LaunchOptions& options);
+
+// What vexo returns when its command line is wrong.
+inline constexpr int kBadCommandLineStatus = 2;
 
 } // namespace vexo

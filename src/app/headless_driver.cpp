@@ -3,6 +3,8 @@
 #include <istream>
 #include <ostream>
 
+#include "platform/net/web_service.h"
+
 namespace vexo {
 
 HeadlessDriver::HeadlessDriver(Engine& engine, double frameTime, std::ostream& out)
@@ -11,6 +13,14 @@ HeadlessDriver::HeadlessDriver(Engine& engine, double frameTime, std::ostream& o
     addGameCommands(*this);
     addScreenshotCommand(*this);
     addInputCommands(*this);
+    addCommand("help", "help", [](HeadlessDriver& d, const Args&) {
+        for (const auto& entry : d.m_commands)
+            d.say(entry.second.usage);
+        d.ok();
+    });
+    // Game time runs far ahead of the wall clock here, so a download would never land
+    // between two commands: each frame waits for the requests in flight instead.
+    webRequests(m_engine).setFrameWait(FrameWait::UntilSettled);
 }
 
 void HeadlessDriver::addCommand(std::string name, std::string usage, Handler handler) {

@@ -9,7 +9,7 @@ namespace vexo {
 
 const char* launchUsage() {
     return "usage: vexo [--headless [--script FILE]] [--data-dir DIR] [--resources DIR]\n"
-           "            [--setting KEY=VALUE]... [--seed N] [--scene NAME] [--frame-time S]\n"
+           "            [--setting KEY=VALUE]... [--seed N] [--scene NAME] [--frame-time S] [--verbose]\n"
            "            [--clock +S|-S]\n";
 }
 
@@ -27,6 +27,8 @@ ParsedOptions parseLaunchOptions(int argc, const char* const* argv) {
             o.headless = true;
         } else if (arg == "--has-window") {
             o.hasWindowQuery = true;
+        } else if (arg == "--verbose") {
+            o.verbose = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--script" || arg == "--data-dir" || arg == "--resources" || arg == "--setting" ||

@@ -13,6 +13,7 @@ struct LaunchOptions {
     bool headless = false;
     bool hasWindowQuery = false; // --has-window: exit 0 when this build has a window
     bool help = false;
+    bool verbose = false; // --verbose: the terminal shows info lines of the log too
     std::filesystem::path script;
     std::filesystem::path dataDir;
     std::filesystem::path resources;

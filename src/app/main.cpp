@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     const ParsedOptions parsed = parseLaunchOptions(argc, argv);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "vexo: %s\n%s", parsed.error.c_str(), launchUsage());
-        return 2;
+        return kBadCommandLineStatus;
     }
     const LaunchOptions& options = parsed.options;
     if (options.help) {
@@ -32,10 +32,12 @@ int main(int argc, char** argv) {
         script.open(options.script);
         if (!script) {
             std::fprintf(stderr, "vexo: cannot read the script %s\n", options.script.string().c_str());
-            return 2;
+            return kBadCommandLineStatus;
         }
     }
     auto engine = launchGame(options);
+    if (!engine)
+        return kBadCommandLineStatus;
     HeadlessDriver driver(*engine, options.frameTime, std::cout);
     return driver.run(options.script.empty() ? std::cin : script);
 }

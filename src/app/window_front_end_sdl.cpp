@@ -41,7 +41,11 @@ bool hasWindowFrontEnd() { return true; }
 
 int runWindowFrontEnd(const LaunchOptions& options) {
     std::unique_ptr<Engine> engine = launchGame(options);
+    if (!engine)
+        return kBadCommandLineStatus;
     engine->log().setEcho(true);
+    // Every line is in the data folder's vexo.log; the terminal keeps to what needs a look.
+    engine->log().setEchoFrom(options.verbose ? LogLevel::Info : LogLevel::Warning);
     sdl::WindowOptions window;
     window.debugLines = [&engine] { return gameDebugLines(*engine); };
     return sdl::runWindow(*engine, window);

@@ -10,6 +10,13 @@ namespace vexo {
 
 GameController::Progress GameController::readProgress() {
     Prefs& prefs = engine().prefs();
+    const std::optional<PrefKind> kind = prefs.kindOf(kProgressKey);
+    if (kind && *kind != PrefKind::String) {
+        // Read as text it would give the default and stay stored as it is.
+        Debug::logWarning("GameController: stored unlockedMissions is not text; reset to 1_1");
+        prefs.setString(kProgressKey, "1_1");
+        return {1, 1};
+    }
     const std::string stored = prefs.getString(kProgressKey, "1_1");
     if (auto parsed = parseProgressText(stored))
         return {parsed->mission, parsed->level};

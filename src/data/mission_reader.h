@@ -14,7 +14,7 @@ class MissionReader : public Singleton<MissionReader>, public MissionsDocument {
 public:
     static constexpr const char* kBuiltInAsset = "MissionsMeta/Missions";
     // Far above the built-in file; fetched text beyond it is refused unread.
-    static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
+    static constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
 
     // None until selected. A stage shares ownership of its mission, so it stays valid
     // whatever is selected later.

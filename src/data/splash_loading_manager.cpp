@@ -80,6 +80,15 @@ void SplashLoadingManager::setBar(float value) {
 }
 
 Routine SplashLoadingManager::fetch(std::string url) {
+    if (url.empty()) {
+        // The shipped build has no content server; asking for "" would only log a
+        // malformed address on every start.
+        Debug::log("VEXO :: no missions address is set; the built-in missions are used");
+        MissionReader::Instance().readBuiltIn(MissionReader::kBuiltInAsset);
+        if (engine().activeScene().name() != "MainMenu")
+            engine().loadScene("MainMenu");
+        co_return;
+    }
     WebRequest request = webRequests(engine()).get(url);
     while (!request.isDone()) {
         setBar(request.progress());
@@ -95,7 +104,7 @@ Routine SplashLoadingManager::fetch(std::string url) {
     } else if (text.size() > MissionReader::kMaxFileBytes) {
         Debug::logWarning("VEXO :: fetched missions file is " + std::to_string(text.size()) +
                           " bytes, over the limit of " + std::to_string(MissionReader::kMaxFileBytes) + "; not used");
-        MissionReader::Instance().readBuiltIn(MissionReader::kBuiltInAsset);
+        readNotAdopted(engine().resources().loadText(kDownloadedAsset));
     } else {
         Debug::log("VEXO :: " + text);
         if (checkFromLocalRepo) {
@@ -129,6 +138,10 @@ void SplashLoadingManager::compareAndRead(const std::string& fetchedText, const 
         }
         Debug::logWarning("VEXO :: fetched missions file not used: " + status.error().message);
     }
+    readNotAdopted(builtIn);
+}
+
+void SplashLoadingManager::readNotAdopted(const std::optional<std::string>& builtIn) {
     if (!builtIn) {
         MissionReader::Instance().readBuiltIn(MissionReader::kBuiltInAsset);
         return;

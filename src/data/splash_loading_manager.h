@@ -37,6 +37,9 @@ private:
     Routine fetch(std::string url);
     void compareAndRead(const std::string& fetchedText, const VexoMap& fetched,
                         const std::optional<std::string>& builtIn);
+    // A fetched copy that is not taken: the built-in "MissionsMeta/MissionsDownloaded",
+    // or "MissionsMeta/Missions" when that asset is missing.
+    void readNotAdopted(const std::optional<std::string>& builtIn);
     void setBar(float value);
 };
 

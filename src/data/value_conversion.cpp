@@ -157,6 +157,7 @@ Converted<Int> toInteger(const Value& value, std::string_view range) {
     }
     case Value::Kind::Float: return roundedToInteger<Int>(*value.getIf<float>(), range);
     case Value::Kind::Double: return roundedToInteger<Int>(*value.getIf<double>(), range);
+    case Value::Kind::Unfit: return ConversionError{value.getIf<UnfitNumber>()->reason};
     case Value::Kind::String: {
         const std::string& text = *value.getIf<std::string>();
         Converted<int64_t> whole = parseWhole(text, range);
@@ -182,6 +183,7 @@ Converted<double> toDouble(const Value& value) {
     case Value::Kind::Float: return double(*value.getIf<float>());
     case Value::Kind::Double: return *value.getIf<double>();
     case Value::Kind::String: return parseDecimal(*value.getIf<std::string>());
+    case Value::Kind::Unfit: return ConversionError{value.getIf<UnfitNumber>()->reason};
     default: return cannotConvert(value.kind(), "64-bit float");
     }
 }
@@ -203,6 +205,7 @@ Converted<bool> toBool(const Value& value) {
             return false;
         return ConversionError{quoted(text) + " is not True or False"};
     }
+    case Value::Kind::Unfit: return ConversionError{value.getIf<UnfitNumber>()->reason};
     default: return cannotConvert(value.kind(), "bool");
     }
 }

@@ -84,6 +84,8 @@ Converted<float> VexoMap::GetFloatValueForKey(std::string_view key, int32_t err)
         return static_cast<float>(err);
     if (const float* value = stored->getIf<float>())
         return *value;
+    if (const UnfitNumber* unfit = stored->getIf<UnfitNumber>())
+        return ConversionError{unfit->reason};
     return typeMismatch(stored->kind(), "32-bit float");
 }
 

@@ -25,6 +25,10 @@ public:
     void boolValue(bool value) override { deliver(value); }
     void intValue(int32_t value) override { deliver(value); }
     void floatValue(float value) override { deliver(value); }
+    bool unfitNumber(std::string_view text, std::string_view reason) override {
+        deliver(UnfitNumber{std::string(text), std::string(reason)});
+        return true;
+    }
     void stringValue(std::string_view value) override;
     void beginObject() override;
     void key(std::string_view key) override;

@@ -30,6 +30,7 @@ std::string_view kindName(Value::Kind kind) {
     case Value::Kind::MapList: return "list of maps";
     case Value::Kind::ValueList: return "list of values";
     case Value::Kind::Dictionary: return "dictionary";
+    case Value::Kind::Unfit: return "number out of range";
     }
     return "value";
 }
@@ -90,6 +91,7 @@ void appendEntryValue(std::string& out, const Value& value) {
     case Value::Kind::Long:
     case Value::Kind::Float:
     case Value::Kind::Double:
+    case Value::Kind::Unfit:
     case Value::Kind::Map:
     case Value::Kind::Dictionary:
         out += value.text();
@@ -179,6 +181,8 @@ std::string Value::text() const {
                 return stored->ToString();
             } else if constexpr (std::is_same_v<T, std::shared_ptr<Dictionary>>) {
                 return entriesText(*stored);
+            } else if constexpr (std::is_same_v<T, UnfitNumber>) {
+                return stored.text;
             } else {
                 std::string out;
                 appendListText(out, *stored);

@@ -23,9 +23,19 @@ using ValueList = std::vector<Value>;
 
 class Dictionary;
 
+// A number of the JSON text that its kind cannot hold (a whole number beyond the 32-bit
+// integer range, say). It stays in the document so that reading its key fails with
+// `reason`, while the rest of the document reads as usual.
+struct UnfitNumber {
+    std::string text;
+    std::string reason;
+};
+
 class Value {
 public:
-    enum class Kind : uint8_t { Null, Bool, Int, Long, Float, Double, String, Map, MapList, ValueList, Dictionary };
+    enum class Kind : uint8_t {
+        Null, Bool, Int, Long, Float, Double, String, Map, MapList, ValueList, Dictionary, Unfit
+    };
 
     Value() = default;
     Value(std::nullptr_t) {}
@@ -45,25 +55,26 @@ public:
     Value(std::shared_ptr<MapList> value) : m_value(shared(std::move(value))) {}
     Value(std::shared_ptr<ValueList> value) : m_value(shared(std::move(value))) {}
     Value(std::shared_ptr<Dictionary> value) : m_value(shared(std::move(value))) {}
+    Value(UnfitNumber value) : m_value(std::move(value)) {}
 
     Kind kind() const { return static_cast<Kind>(m_value.index()); }
     bool isNull() const { return kind() == Kind::Null; }
 
     // The stored alternative of exactly type T, or nullptr: bool, int32_t, int64_t, float,
     // double, std::string, MapPtr, std::shared_ptr<MapList>, std::shared_ptr<ValueList> or
-    // std::shared_ptr<Dictionary>.
+    // std::shared_ptr<Dictionary> or UnfitNumber.
     template <class T>
     const T* getIf() const { return std::get_if<T>(&m_value); }
     // The stored map, or nullptr when the value is not a map.
     const VexoMap* asMap() const;
 
-    // The value's text: strings as they are, numbers in their decimal form, True and False,
-    // nothing for null, maps and lists in the map's text form.
+    // The value's text: strings as they are, numbers in their decimal form (an unfit one as
+    // it was written), True and False, nothing for null, maps and lists in the map's text form.
     std::string text() const;
 
 private:
     using Storage = std::variant<std::monostate, bool, int32_t, int64_t, float, double, std::string, MapPtr,
-        std::shared_ptr<MapList>, std::shared_ptr<ValueList>, std::shared_ptr<Dictionary>>;
+        std::shared_ptr<MapList>, std::shared_ptr<ValueList>, std::shared_ptr<Dictionary>, UnfitNumber>;
 
     template <class P>
     static Storage shared(P pointer) {

@@ -3,8 +3,7 @@
 namespace vexo {
 
 void CharacterModel::initializeCharacter() {
-    for (UpgradeItemCharacter& item : upgradeItems)
-        item.initializeItem(id);
+    initializeItems(upgradeItems, id);
     updateAllValues();
 }
 
@@ -17,10 +16,7 @@ void CharacterModel::updateAllValues() {
 
 void CharacterModel::BuyUpgradeById(int32_t upgradeId) { GetUpgradeItemById(upgradeId).incrementPurchasedIndex(id); }
 
-void CharacterModel::BuyAllUpgrades() {
-    for (UpgradeItemCharacter& item : upgradeItems)
-        item.incrementPurchasedIndex(id);
-}
+void CharacterModel::BuyAllUpgrades() { advanceAll(upgradeItems, id); }
 
 UpgradeItemCharacter& CharacterModel::GetUpgradeItemById(int32_t upgradeId) {
     return upgradeItems.at(static_cast<size_t>(upgradeId));

@@ -2,6 +2,7 @@
 
 #include "core/game_controller.h"
 #include "core/single_instance.h"
+#include "economy/ownership_keys.h"
 
 namespace vexo {
 
@@ -13,24 +14,25 @@ void VexoCharacterManager::awake() {
 }
 
 void VexoCharacterManager::InitializePlayerPrefs() {
-    Prefs& prefs = engine().prefs();
-    for (size_t i = 0; i < characterModels.size(); ++i) {
-        const std::string key = unlockedKey(static_cast<int32_t>(i));
-        if (!prefs.hasKey(key))
-            prefs.setInt(key, i == 0 ? 1 : 0);
-    }
+    initializeOwnership(engine().prefs(), kUnlockedKey, characterModels.size());
     for (CharacterModel& model : characterModels)
         model.initializeCharacter();
 }
 
 bool VexoCharacterManager::GetIsCharacterUnlocked(int32_t id) const {
-    return engine().prefs().getInt(unlockedKey(id), 0) != 0;
+    return isOwned(engine().prefs(), kUnlockedKey, id);
 }
 
 CharacterModel& VexoCharacterManager::GetCharacterModelWithId(int32_t id) {
     return characterModels.at(static_cast<size_t>(id));
 }
 
-void VexoCharacterManager::PurchaseCharacter(int32_t id) { engine().prefs().setInt(unlockedKey(id), 1); }
+void VexoCharacterManager::PurchaseCharacter(int32_t id) { setOwned(engine().prefs(), kUnlockedKey, id); }
+
+float VexoCharacterManager::damageBonus() const {
+    if (!selectedCharacter || selectedCharacter->upgradeItems.size() < 2)
+        return 0.0f;
+    return selectedCharacter->upgradeItems[1].GetCurrentItemValues();
+}
 
 } // namespace vexo

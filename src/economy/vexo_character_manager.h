@@ -20,12 +20,16 @@ public:
     static bool isCreated();
     void awake() override;
 
-    static std::string unlockedKey(int32_t position) { return "CharacterUnlocked" + std::to_string(position); }
+    static constexpr const char* kUnlockedKey = "CharacterUnlocked";
+    static std::string unlockedKey(int32_t position) { return kUnlockedKey + std::to_string(position); }
 
     void InitializePlayerPrefs();
     bool GetIsCharacterUnlocked(int32_t id) const;
     CharacterModel& GetCharacterModelWithId(int32_t id);
     void PurchaseCharacter(int32_t id);
+    // What stage play adds to the player's attacks: the chosen character's current damage
+    // value, or nothing while no owned character has been shown.
+    float damageBonus() const;
 };
 
 } // namespace vexo

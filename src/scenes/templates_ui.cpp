@@ -1,6 +1,10 @@
 #include "scenes/templates_ui.h"
 
+#include "core/game_controller.h"
+#include "economy/store_manager.h"
+#include "scenes/layout.h"
 #include "ui/congrats_ui_controller.h"
+#include "ui/not_enough_credit_ui.h"
 #include "ui/rewardpopup_ui_controller.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
@@ -9,7 +13,10 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "ui/animated_text.h"
+#include "scenes/layout.h"
 #include "ui/pop_up_base_ui.h"
+#include "ui/rate_us_controller.h"
+#include "ui/rate_us_screen.h"
 #include "ui/ui_pop_up_manager.h"
 
 namespace vexo {
@@ -73,32 +80,99 @@ GameObject& buildFloatingText(Engine& e, GameObject* parent) {
     return floating;
 }
 
+// The rate-us window: its panels wait off screen and slide in when it shows.
+GameObject& buildRateUsScreen(Engine& e, GameObject* parent) {
+    GameObject& window = createFilling(e, RateUsController::kTemplate, parent);
+    window.setActive(false);
+    window.addComponent<Image>("ui/shade");
+    auto& screen = window.addComponent<RateUsScreen>();
+
+    // Hung from its top edge, so the slide to 160 below the screen's top clears the top bar.
+    RectPlacement topPlace = layout::top(0, 200, {820, 180});
+    topPlace.pivot = {0.5f, 1.0f};
+    GameObject& top = layout::panel(e, "top", window, topPlace, "ui/popup");
+    layout::text(e, "Title", top, layout::top(0, -36, {760, 56}), "RATE US", layout::kTitle, TextAnchor::MiddleCenter,
+                 layout::kGold);
+    for (int i = 0; i < 5; ++i)
+        layout::image(e, "Star" + std::to_string(i + 1), top, layout::top(-120 + i * 60.0f, -92, {52, 52}),
+                      "icons/star");
+    Text& message = layout::text(e, "textDesc", top, layout::bottom(0, 28, {780, 40}), RateUsScreen::kMessage,
+                                 layout::kBody);
+    screen.textDesc = Ref<GameObject>(message.gameObject());
+    screen.desc = message;
+    screen.top = layout::rect(top);
+
+    GameObject& hot = layout::panel(e, "hotGames", window, layout::at(-1280, -54, {760, 140}));
+    for (int g = 1; g <= 3; ++g) {
+        const std::string action = "Game" + std::to_string(g);
+        Button& b = layout::iconButton(e, action, hot, layout::at(-220 + (g - 1) * 220.0f, 0, {110, 110}),
+                                       "menu/promo-" + std::to_string(g), "ui/button-flat");
+        layout::onClick(b, screen, &RateUsScreen::ExitClicked, action);
+    }
+    screen.hotGames = layout::rect(hot);
+
+    RectPlacement bottomPlace = layout::bottom(0, -200, {900, 100});
+    bottomPlace.pivot = {0.5f, 0.0f};
+    GameObject& bottom = layout::group(e, "bottom", window, bottomPlace).gameObject();
+    layout::button(e, "NoPressed", bottom, layout::at(-280, 0, layout::kMainButton), "LATER", screen,
+                   &RateUsScreen::NoPressed, "ui/button-secondary");
+    layout::actionButton(e, "MoreGames", bottom, layout::at(0, 0, layout::kMainButton), "MORE GAMES", screen,
+                         &RateUsScreen::ExitClicked, "ui/button-secondary");
+    layout::button(e, "YesPressed", bottom, layout::at(280, 0, layout::kMainButton), "RATE NOW", screen,
+                   &RateUsScreen::YesPressed, "ui/button-success");
+    screen.bottom = layout::rect(bottom);
+    return window;
+}
+
 } // namespace
 
 GameObject& buildNotEnoughCashLayout(Engine& e, GameObject* parent) {
     GameObject& window = createFilling(e, UIPopUpManager::kNotEnoughCashTemplate, parent);
     window.setActive(false);
-    window.addComponent<Image>("not_enough_backdrop").color = {0, 0, 0, 0.7f};
-    GameObject& left = createRect(e, "LeftBar", &window, {.anchoredPosition = {-1280, 60}, .sizeDelta = {700, 260}});
-    left.addComponent<Image>("not_enough_bar");
-    addLabel(e, "Desc", left, {.sizeDelta = {660, 220}}, "Not enough cash! Watch a video to get 100 cash.", 30);
+    window.addComponent<Image>("ui/shade");
+    // Anchored at the left edge, the bar waits off screen and slides to x 394; the bottom
+    // bar rises from below.
+    GameObject& left = layout::panel(e, "LeftBar", window,
+                                     {.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .anchoredPosition = {-400, 60},
+                                      .sizeDelta = {700, 260}},
+                                     "ui/popup");
+    layout::text(e, "Desc", left, layout::fill(30), "Not enough cash! Watch a video to get 100 cash.", 30);
+    layout::image(e, "Picture", window, layout::at(330, 60, {200, 200}), "icons/cash").raycastTarget = false;
     GameObject& bottom = createRect(e, "BottomBar", &window,
                                     {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .pivot = {0.5f, 0},
                                      .anchoredPosition = {0, -200}, .sizeDelta = {1280, 140}});
-    for (auto [name, x] : {std::pair{"WatchVideo", -150.0f}, std::pair{"Cancel", 150.0f}}) {
-        GameObject& button = createRect(e, name, &bottom, {.anchoredPosition = {x, 0}, .sizeDelta = {240, 80}});
-        button.addComponent<Image>("button");
-        button.addComponent<Button>();
-        createRect(e, "Label", &button, {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}})
-            .addComponent<Text>(name);
-    }
+    Button& video = layout::button(e, "WatchVideo", bottom, layout::at(-150, 0, layout::kMainButton), "",
+                                   "ui/button-success");
+    layout::image(e, "Icon", video.gameObject(), layout::at(-60, 0, {56, 56}), "icons/video").raycastTarget = false;
+    layout::text(e, "Label", video.gameObject(), layout::at(30, 0, {130, 50}), "+100", layout::kButtonText);
+    layout::button(e, "Cancel", bottom, layout::at(150, 0, layout::kMainButton), "CLOSE", "ui/button-danger");
+    return window;
+}
+
+// The layout with its controller: the video button asks for a rewarded video, the cross
+// removes the window, and a watched video pays through the hub's ledger.
+GameObject& buildNotEnoughCashUI(Engine& e, GameObject* parent) {
+    GameObject& window = buildNotEnoughCashLayout(e, parent);
+    auto& ui = window.addComponent<NotEnoughCreditUI>();
+    ui.leftBar = Ref<RectTransform>(rectTransformOf(*window.findChild("LeftBar")));
+    ui.bottomBar = Ref<RectTransform>(rectTransformOf(*window.findChild("BottomBar")));
+    ui.desc = Ref<Text>(window.findChild("LeftBar/Desc")->getComponent<Text>());
+    ui.videoBtn = Ref<GameObject>(window.findChild("BottomBar/WatchVideo"));
+    ui.crossBtn = Ref<GameObject>(window.findChild("BottomBar/Cancel"));
+    ui.addCash = [](int32_t cash) {
+        if (StoreManager* ledger = GameController::Instance().storeManager.get())
+            ledger->addCash(cash);
+    };
+    layout::onClick(*ui.videoBtn->getComponent<Button>(), ui, &NotEnoughCreditUI::WatchVideo);
+    layout::onClick(*ui.crossBtn->getComponent<Button>(), ui, &NotEnoughCreditUI::Cancel);
     return window;
 }
 
 void registerUiTemplates(Engine& engine) {
     engine.registerTemplate(UIPopUpManager::kRewardTemplate, buildCongratsScreen);
     engine.registerTemplate(UIPopUpManager::kFloatingTextTemplate, buildFloatingText);
-    engine.registerTemplate(UIPopUpManager::kNotEnoughCashTemplate, buildNotEnoughCashLayout);
+    engine.registerTemplate(UIPopUpManager::kNotEnoughCashTemplate, buildNotEnoughCashUI);
+    engine.registerTemplate(RateUsController::kTemplate, buildRateUsScreen);
 }
 
 GameObject& createPopUpBar(Engine& e, std::string name, GameObject& parent, Vec2 size) {

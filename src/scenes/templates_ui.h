@@ -6,6 +6,7 @@
 //   "CongratsScreen"          Root/{CongratsBar/Title, Desc, Reward, BottomBar/OK}
 //   "NotEnoughAnimatedText"   Desc
 //   "NotEnoughCashUI"         LeftBar/Desc, BottomBar/{WatchVideo, Cancel}
+//   "RateUsScreen"            top/textDesc, hotGames/{Game1..Game3}, bottom/{NoPressed, MoreGames, YesPressed}
 //
 // Each is built inactive, so the creator places it before its show actions run.
 #include <string>

@@ -1,10 +1,15 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
 
 #include "support/run_vexo.h"
 
 namespace vexo {
 namespace {
 
+using ::testing::HasSubstr;
 using test::runVexo;
 using test::TempFolder;
 
@@ -80,6 +85,47 @@ TEST(HeadlessDriverProcess, BadCommandLinesAreRefusedWithAMessage) {
         const auto run = runVexo(dir.path(), "", {arg});
         EXPECT_EQ(run.status, 2) << arg;
     }
+    const auto unknownScene = runVexo(dir.path(), "scene\n", {"--scene", "Nope"});
+    EXPECT_EQ(unknownScene.status, 2);
+    EXPECT_EQ(unknownScene.out, "");
+    EXPECT_THAT(unknownScene.err, HasSubstr("vexo: no scene named \"Nope\"; the scenes are: "));
+    EXPECT_THAT(unknownScene.err, HasSubstr("MainMenuNew, "));
+    EXPECT_THAT(unknownScene.err, HasSubstr("Splash"));
+}
+
+TEST(HeadlessDriverProcess, HelpListsEveryCommandWithItsUsage) {
+    TempFolder dir("help");
+    const auto run = runVexo(dir.path(), "help\n");
+    for (const char* usage : {"frames N\n", "wait SECONDS\n", "set KEY int|float|string VALUE\n",
+                              "net [online|offline]\n", "help\n", "shot FILE\n", "quit\n"})
+        EXPECT_THAT(run.out, HasSubstr(usage));
+    EXPECT_THAT(run.out, ::testing::EndsWith("\nok\n"));
+    EXPECT_EQ(run.status, 0);
+}
+
+TEST(HeadlessDriverProcess, TheFirstExampleRunsCleanAndPrintsOnlyItsAnswers) {
+    TempFolder dir("example");
+    std::ifstream file(std::string(VEXO_TEST_DATA_DIR) + "/../../examples/first-look.txt");
+    const std::string script((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(script.empty());
+    const auto run = runVexo(dir.path(), script);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_THAT(run.out, ::testing::StartsWith("ok\nscene MainMenuNew\n"));
+    EXPECT_THAT(run.out, ::testing::Not(HasSubstr("log: ")));
+    EXPECT_THAT(run.out, ::testing::Not(HasSubstr("error: ")));
+}
+
+TEST(HeadlessDriverProcess, TheLogGoesToAFileInTheDataFolderAndTheMenusPlayTheirMusic) {
+    TempFolder dir("logfile");
+    const auto run = runVexo(dir.path(), "wait 12\nscene\ntree SoundController\nsounds\n");
+    EXPECT_THAT(run.out, ::testing::StartsWith("ok\nscene MainMenuNew\nSoundController [AudioSource, SoundController]\n"
+                                               "ok\n"));
+    EXPECT_THAT(run.out, HasSubstr("\nsound: menu_music 1\n"));
+    EXPECT_THAT(run.out, ::testing::EndsWith("\nok\n"));
+    std::ifstream file(dir.path() / "vexo.log");
+    const std::string log((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_THAT(log, HasSubstr("[info] VEXO :: no missions address is set; the built-in missions are used\n"));
+    EXPECT_THAT(log, HasSubstr("[info] :: Missions count "));
 }
 
 } // namespace
@@ -116,7 +162,7 @@ TEST(HeadlessDriverProcess, AStartFromTheOpeningSceneReachesTheMenusAndServiceCo
               "ok\n"
               "error: cannot set ad switch bogus to on\n"
               "ok\n"
-              "error: usage: net online|offline\n"
+              "error: usage: net [online|offline]\n"
               "ok\n"
               "screen none\n"
               "notification 3 in 86398 \"Free Spin Bonus\" \"Exciting bonus is ready for you\" repeat 0\n"

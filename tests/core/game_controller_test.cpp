@@ -84,6 +84,21 @@ TEST(GameControllerProgress, UnparsableStoredProgressIsRepairedToOneOne) {
             logged = logged || line.find("reset to 1_1") != std::string::npos;
         EXPECT_TRUE(logged);
     }
+    // A value stored as another kind is no text that could parse either.
+    for (PrefKind kind : {PrefKind::Int, PrefKind::Float}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        Engine engine;
+        if (kind == PrefKind::Int)
+            engine.prefs().setInt("unlockedMissions", 3);
+        else
+            engine.prefs().setFloat("unlockedMissions", 2.5f);
+        GameController& hub = GameController::Instance();
+        runFrames(engine, 1);
+        EXPECT_EQ(hub.unlockedMissions, 1);
+        EXPECT_EQ(engine.prefs().kindOf("unlockedMissions"), PrefKind::String);
+        EXPECT_EQ(engine.prefs().getString("unlockedMissions"), "1_1");
+        EXPECT_EQ(engine.log().lines().back(), "GameController: stored unlockedMissions is not text; reset to 1_1");
+    }
     // Blanks and signs are part of a 16-bit decimal, so these parse.
     Hub spaced(" 2_ 7 ");
     EXPECT_EQ(spaced.hub->unlockedMissions, 2);

@@ -59,6 +59,19 @@ TEST(MissionsDocumentReader, GapsAreSkippedAndOnlyMissionKeysCount) {
     EXPECT_EQ(tooHigh.missionsList.size(), 1u);
 }
 
+TEST(MissionsDocumentReader, ANumberOutOfRangeUnderAKeyNobodyReadsLeavesTheRestWhole) {
+    MissionsDocument document;
+    Log log;
+    ReadStatus status = readMissionsDocument(R"({"Version": 3, "Unread": 1e38,
+        "Mission1": {"MissionBriefings": "One", "Notes": {"stageTime": 1e38}}})", document);
+    ASSERT_TRUE(status.ok()) << status.error().message;
+    ASSERT_EQ(document.missionsList.size(), 1u);
+    EXPECT_EQ(document.missionsList[0]->missionBriefings, "One");
+    EXPECT_EQ(document.allMissions.GetIntValueForKey("Version", 0), 3);
+    EXPECT_EQ(catalogueLines(log), (Lines{":: Missions count 3", ":: Mission No:  0", ":: Mission No:  1",
+                                          ":: Mission No:  2"}));
+}
+
 TEST(MissionsDocumentReader, TextThatIsNoObjectGivesAnEmptyCatalogue) {
     for (const char* text : {"not json", "[1, 2]", ""}) {
         MissionsDocument document;

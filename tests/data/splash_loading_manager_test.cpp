@@ -140,7 +140,6 @@ TEST(SplashDownload, FallsBackToTheBuiltInFileWhenTheFetchFails) {
     const Case cases[] = {
         {"refused connection", [](test::ContentServer&) { return test::refusedUrl(); }},
         {"an address the policy refuses", [](test::ContentServer&) { return std::string("http://content.vexo.example/m.json"); }},
-        {"no address", [](test::ContentServer&) { return std::string(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -189,19 +188,30 @@ TEST(SplashDownload, GoesOnWhenBuiltInCopiesAreMissing) {
     fs::remove_all(folder);
 }
 
-TEST(SplashDownload, RefusesABodyOverTheCapUnread) {
+TEST(SplashDownload, RefusesABodyOverTheCapUnreadAsACopyNotAdopted) {
     Splash s;
     std::string body = fetchedFile("3");
     body.append(MissionReader::kMaxFileBytes + 1 - body.size(), ' ');
     s.server.serve("/missions.json", body);
     const auto lines = s.fetch(s.server.url("/missions.json"));
-    EXPECT_EQ(s.source(), kFromMissions);
+    EXPECT_EQ(s.source(), kFromDownloaded);
     EXPECT_FALSE(s.engine.prefs().hasKey("MissionVersion"));
     EXPECT_THAT(lines, Contains("VEXO :: fetched missions file is " + std::to_string(body.size()) +
                                 " bytes, over the limit of " + std::to_string(MissionReader::kMaxFileBytes) +
                                 "; not used"));
     for (const std::string& line : lines)
         EXPECT_FALSE(line.starts_with("VEXO :: {")) << "the body was logged";
+}
+
+TEST(SplashDownload, WithNoAddressSetNothingIsRequestedAndTheBuiltInCopyIsUsed) {
+    Splash s;
+    const auto lines = s.fetch("");
+    EXPECT_EQ(s.source(), kFromMissions);
+    EXPECT_THAT(lines, Contains("VEXO :: no missions address is set; the built-in missions are used"));
+    EXPECT_THAT(lines, Not(Contains(HasSubstr("WebRequests"))));
+    EXPECT_THAT(lines, Not(Contains(" not exists")));
+    EXPECT_FALSE(s.engine.prefs().hasKey("MissionVersion"));
+    EXPECT_EQ(s.mainMenuLoads, 1);
 }
 
 TEST(SplashDownload, CheckFromLocalRepoAlwaysReadsTheBuiltInMissions) {

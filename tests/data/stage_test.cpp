@@ -195,6 +195,9 @@ TEST(MissionStageRecord, AFloatThatDoesNotConvertStopsTheStage) {
         "\"playerPosY\": text \"up\" is not a decimal number");
     EXPECT_EQ(stageFrom(R"({"stageTime": "1e39"})").error().message,
         "\"stageTime\": value 1e+39 is outside the 32-bit float range");
+    // Written as a number it is the number that does not fit, not the whole document.
+    EXPECT_EQ(stageFrom(R"({"stageBriefings": "x", "stageTime": 1e38})").error().message,
+        "\"stageTime\": number 1e38 is outside the 32-bit integer range");
     EXPECT_FALSE(stageFrom(R"({"levelOrganiserMeta": {"shouldReadMeta": "perhaps"}})").ok());
 }
 

@@ -353,6 +353,38 @@ TEST(VexoMapFromJson, WholeNumbersKeepOnlyAFloatsPrecision) {
     EXPECT_EQ(map.GetIntValueForKey("c", 0), 33554436);
 }
 
+TEST(VexoMapFromJson, ANumberOutOfRangeFailsOnlyItsOwnKey) {
+    struct Case {
+        const char* json;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"1e38", "number 1e38 is outside the 32-bit integer range"},
+        {"3000000000", "number 3000000000 is outside the 32-bit integer range"},
+        {"-1e39", "number -1e39 is outside the 32-bit float range"},
+        {"1.5e39", "number 1.5e39 is outside the 32-bit float range"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        Log log;
+        const VexoMap map = VexoMap::fromJsonText(std::string(R"({"a": 1, "v": )") + c.json +
+                                                  R"(, "list": [2, )" + c.json + R"(], "c": "x"})");
+        EXPECT_EQ(map.count(), 4);
+        EXPECT_EQ(map.GetIntValueForKey("a", 0), 1);
+        EXPECT_EQ(map.GetStringValueForKey("c", "").value(), "x");
+        EXPECT_TRUE(log.takeLines().empty());
+
+        EXPECT_EQ(map.GetIntValueForKey("v", -1), -1);
+        EXPECT_EQ(log.takeLines(), std::vector<std::string>{kIntError + c.reason});
+        EXPECT_EQ(map.GetLongValueForKey("v", 0).error().message, c.reason);
+        EXPECT_EQ(map.GetDoubleValueForKey("v", 0.0).error().message, c.reason);
+        EXPECT_EQ(map.GetFloatValueForKey("v", 0).error().message, c.reason);
+        EXPECT_EQ(map.GetBoolValueForKey("v", false).error().message, c.reason);
+        EXPECT_EQ(map.find("v")->text(), c.json);
+        EXPECT_EQ(map.GetIList("list").size(), 2u);
+    }
+}
+
 TEST(VexoMapFromJson, TextThatIsNoObjectGivesAnEmptyMapWithAWarning) {
     Log log;
     EXPECT_EQ(VexoMap::fromJsonText("[1, 2]").count(), 0);

@@ -11,11 +11,14 @@
 #include "data/mission_reader.h"
 #include "data/startup.h"
 #include "data/vexo_game_data_loader.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/recorder_backend.h"
 #include "platform/net/web_service.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "support/recorder.h"
+#include "ui/sound_controller.h"
 #include "data/support/content_server.h"
 
 namespace vexo {
@@ -84,6 +87,26 @@ TEST(StartupScenes, OfflineTheBuiltInMissionsAreUsedAndTheStartGoesOn) {
     EXPECT_EQ(MissionReader::Instance().missionsList.size(), 3u);
     EXPECT_EQ(run.server.hits("/Missions.json"), 0);
     ASSERT_TRUE(run.reach("MainMenuNew"));
+}
+
+TEST(StartupScenes, TheSoundControllerComesWithTheLongLivedManagersAndPlaysTheMenuMusic) {
+    StartupRun run;
+    webRequests(run.engine).setOffline(true);
+    run.engine.loadScene("Splash");
+    ASSERT_TRUE(run.reach("MainMenuNew"));
+    GameController& hub = GameController::Instance();
+    ASSERT_TRUE(hub.soundController);
+    EXPECT_EQ(run.engine.findObjectsOfType<SoundController>().size(), 1u);
+    RecorderBackend* recorder = run.engine.service<Audio>().recorder();
+    ASSERT_NE(recorder, nullptr);
+    recorder->takeNewPlays();
+    hub.soundController->PlayMainMenuMusic();
+    hub.soundController->PlayButtonClick();
+    const std::vector<PlayRecord> plays = recorder->takeNewPlays();
+    ASSERT_EQ(plays.size(), 2u);
+    EXPECT_EQ(plays[0].clip, "menu_music");
+    EXPECT_TRUE(plays[0].loop);
+    EXPECT_EQ(plays[1].clip, "click");
 }
 
 TEST(StartupScenes, TheContentUpdaterLeadsToTheSplashOnceEveryFileIsCurrent) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -11,6 +12,7 @@ namespace vexo::test {
 
 struct VexoRun {
     std::string out;
+    std::string err;
     int status = -1;
 };
 
@@ -41,7 +43,8 @@ inline VexoRun runVexo(const std::filesystem::path& dataDir, const std::string& 
                           scriptFile.string() + "'";
     for (const auto& a : extraArgs)
         command += " '" + a + "'";
-    command += " 2>/dev/null";
+    const std::filesystem::path errFile = dataDir / "stderr.txt";
+    command += " 2>'" + errFile.string() + "'";
     VexoRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
@@ -52,6 +55,8 @@ inline VexoRun runVexo(const std::filesystem::path& dataDir, const std::string& 
         run.out.append(buffer, n);
     const int raw = pclose(pipe);
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::ifstream err(errFile);
+    run.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
     return run;
 }
 

@@ -463,6 +463,14 @@ void Engine::registerScene(std::string name, SceneBuilder builder) { m_sceneBuil
 
 bool Engine::hasScene(std::string_view name) const { return m_sceneBuilders.count(std::string(name)) > 0; }
 
+std::vector<std::string> Engine::sceneNames() const {
+    std::vector<std::string> names;
+    for (const auto& entry : m_sceneBuilders)
+        names.push_back(entry.first);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 void Engine::loadScene(std::string_view name) { m_pendingLoads.push_back({std::string(name), false}); }
 
 void Engine::applyPendingLoads() {

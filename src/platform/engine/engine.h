@@ -110,6 +110,8 @@ public:
 
     void registerScene(std::string name, SceneBuilder builder);
     bool hasScene(std::string_view name) const;
+    // The registered scene names, sorted.
+    std::vector<std::string> sceneNames() const;
     // Replaces every scene but the persistent one, at the end of the frame.
     void loadScene(std::string_view name);
     // Outside a frame, carries out the loads asked for at once (a launch builds its first

@@ -24,9 +24,19 @@ Log* Log::current() { return LiveList<Log>::newest(); }
 void Log::write(LogLevel level, std::string_view line) {
     if (m_keep)
         m_kept.emplace_back(line);
-    if (m_echo)
+    if (m_echo && level >= m_echoFrom)
         std::fprintf(stderr, "[%s] %.*s\n", levelName(level), static_cast<int>(line.size()), line.data());
+    if (m_file) {
+        std::fprintf(m_file.get(), "[%s] %.*s\n", levelName(level), static_cast<int>(line.size()), line.data());
+        // A crash must not take the last lines with it.
+        std::fflush(m_file.get());
+    }
     m_sinks.emit(level, line);
+}
+
+bool Log::writeToFile(const std::filesystem::path& path) {
+    m_file.reset(std::fopen(path.c_str(), "w"));
+    return m_file != nullptr;
 }
 
 std::vector<std::string> Log::takeLines() {

@@ -1,7 +1,10 @@
 #pragma once
 // Debug log with levels and capturable sinks. Each Engine owns one Log and makes it
 // current while it lives; code without an engine at hand writes through Debug::log.
+#include <cstdio>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +39,11 @@ public:
     void setKeepLines(bool keep) { m_keep = keep; }
     // Mirrors every line to stderr (the window and the default driver do; tests do not).
     void setEcho(bool echo) { m_echo = echo; }
+    // The least level the echo shows; every level by default.
+    void setEchoFrom(LogLevel least) { m_echoFrom = least; }
+    // Also writes every later line to `path`, replacing what was there. False when the
+    // file cannot be opened; the log goes on without it.
+    bool writeToFile(const std::filesystem::path& path);
 
     // The log that Debug::log writes to, the newest live one; nullptr when none lives.
     static Log* current();
@@ -48,6 +56,11 @@ private:
     bool m_keep = true;
     bool m_echo = false;
     LiveList<Log>::Link m_live{*this};
+    LogLevel m_echoFrom = LogLevel::Info;
+    struct FileCloser {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    std::unique_ptr<std::FILE, FileCloser> m_file;
 };
 
 namespace Debug {

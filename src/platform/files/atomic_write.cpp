@@ -47,7 +47,11 @@ bool isTemporaryFileName(std::string_view name) {
 
 std::string writeFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
     const std::filesystem::path folder = target.parent_path();
+    // GCC 12 sees a bogus overlap in `"." + std::string&&` (-Wrestrict, a known false positive).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
     std::string temporary = (folder / ("." + target.filename().string() + std::string(kTemporaryMark) + "XXXXXX")).string();
+#pragma GCC diagnostic pop
     // mkstemp makes the file readable by this user only, which suits the data folder.
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)

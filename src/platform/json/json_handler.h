@@ -13,6 +13,9 @@ public:
     virtual void boolValue(bool value) = 0;
     virtual void intValue(int32_t value) = 0;
     virtual void floatValue(float value) = 0;
+    // A well-formed number that its kind cannot hold, with why. True takes it and the
+    // reading goes on; by default the whole document is refused.
+    virtual bool unfitNumber(std::string_view /*text*/, std::string_view /*reason*/) { return false; }
     // Texts are valid only during the call.
     virtual void stringValue(std::string_view value) = 0;
     // Inside an object each value follows its key; a repeated key comes again.

@@ -153,7 +153,7 @@ private:
         if (code == std::errc::result_out_of_range) {
             // from_chars reports both ends of the range; only the large end is refused.
             if (std::fabs(checked) >= 1.0)
-                return fail("number " + std::string(text) + " is outside the 32-bit float range");
+                return unfit(text, "32-bit float");
             parsed = text.front() == '-' ? -0.0f : 0.0f;
         } else if (code != std::errc()) {
             return fail("malformed number " + std::string(text));
@@ -164,9 +164,14 @@ private:
         }
         // Both bounds are exact floats; the check keeps the truncation defined.
         if (!(parsed >= -2147483648.0f && parsed < 2147483648.0f))
-            return fail("number " + std::string(text) + " is outside the 32-bit integer range");
+            return unfit(text, "32-bit integer");
         m_handler.intValue(static_cast<int32_t>(parsed));
         return true;
+    }
+
+    bool unfit(std::string_view text, std::string_view range) {
+        std::string reason = "number " + std::string(text) + " is outside the " + std::string(range) + " range";
+        return m_handler.unfitNumber(text, reason) || fail(std::move(reason));
     }
 
     static std::string tooDeep() {

@@ -42,7 +42,8 @@ private:
 
 // The whole text must be one JSON value (blanks around it allowed). A number that does
 // not fit its kind (a float beyond the 32-bit range, a whole number beyond the 32-bit
-// integer range) refuses the document rather than storing a value that was never written.
+// integer range) goes to the handler's unfitNumber; unless the handler takes it, it
+// refuses the document rather than storing a value that was never written.
 //
 // Hands every value to `handler` as it is read. When the text is refused the handler has
 // seen the part before the fault and should throw away what it built.

@@ -197,6 +197,18 @@ bool CurlWorker::start(std::shared_ptr<WebTransfer> transfer, LoopbackHttp loopb
     return true;
 }
 
+bool CurlWorker::waitUntil(const std::function<bool()>& settled, std::chrono::steady_clock::time_point deadline) {
+    std::unique_lock lock(m_mutex);
+    return m_finished.wait_until(lock, deadline, settled);
+}
+
+void CurlWorker::wakeWaiters() {
+    // `finished` is set outside the mutex; passing through it here means a waiter is
+    // either before its check of `settled` or inside the wait, so the wake-up is not lost.
+    { std::lock_guard lock(m_mutex); }
+    m_finished.notify_all();
+}
+
 void CurlWorker::run() {
     CURLM* multi = m_multi.get();
     std::map<CURL*, std::unique_ptr<Active>> active;
@@ -213,12 +225,14 @@ void CurlWorker::run() {
                 break;
             incoming.swap(m_pending);
         }
+        bool anyFinished = false;
         for (Pending& pending : incoming) {
             std::shared_ptr<WebTransfer> transfer = pending.transfer;
             std::unique_ptr<Active> started = makeActive(std::move(pending.transfer), pending.loopbackHttp, m_limits);
             if (!started || curl_multi_add_handle(multi, started->easy.get()) != CURLM_OK) {
                 transfer->resultError = "could not start the transfer";
                 transfer->finished.store(true, std::memory_order_release);
+                anyFinished = true;
                 continue;
             }
             CURL* easy = started->easy.get();
@@ -254,13 +268,17 @@ void CurlWorker::run() {
             }
             report(transfer, std::move(outcome.error));
             active.erase(it);
+            anyFinished = true;
         }
+        if (anyFinished)
+            wakeWaiters();
 
         curl_multi_poll(multi, nullptr, 0, kIdlePollMs, nullptr);
     }
 
     for (auto it = active.begin(); it != active.end();)
         it = drop(it);
+    wakeWaiters();
 }
 
 } // namespace vexo

@@ -4,6 +4,9 @@
 #include "platform/net/url_policy.h"
 #include "platform/net/web_limits.h"
 
+#include <chrono>
+#include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -25,6 +28,10 @@ public:
     // False when curl could not be set up, and the transfer is not started.
     [[nodiscard]] bool start(std::shared_ptr<WebTransfer> transfer, LoopbackHttp loopbackHttp);
 
+    // Blocks the calling thread until `settled` holds or `deadline` passes; the worker
+    // wakes it each time transfers finish. False when the deadline came first.
+    bool waitUntil(const std::function<bool()>& settled, std::chrono::steady_clock::time_point deadline);
+
 private:
     struct Pending {
         std::shared_ptr<WebTransfer> transfer;
@@ -36,6 +43,7 @@ private:
     };
 
     void run();
+    void wakeWaiters();
 
     const WebLimits m_limits;
     bool m_globalInit = false;
@@ -43,6 +51,7 @@ private:
     std::mutex m_mutex;
     std::vector<Pending> m_pending; // guarded by m_mutex
     bool m_stop = false;            // guarded by m_mutex
+    std::condition_variable m_finished;
     std::thread m_thread;
 };
 

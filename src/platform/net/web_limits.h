@@ -9,7 +9,8 @@ struct WebLimits {
     std::chrono::milliseconds connectTimeout{5000};
     // Covers the whole request, redirects included.
     std::chrono::milliseconds totalTimeout{10000};
-    std::size_t maxResponseBytes = 4 * 1024 * 1024;
+    // Above every size cap of the game's own readers, so they see what they refuse.
+    std::size_t maxResponseBytes = 32 * 1024 * 1024;
     int maxRedirects = 3;
 };
 

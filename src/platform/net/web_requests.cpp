@@ -6,6 +6,7 @@
 #include "platform/net/web_transfer.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace vexo {
 
@@ -49,7 +50,38 @@ WebRequest WebRequests::get(std::string_view url) {
     return WebRequest(std::move(transfer));
 }
 
+std::vector<std::string> WebRequests::inFlight() const {
+    std::vector<std::string> urls;
+    for (const auto& transfer : m_running)
+        if (!transfer->cancelled.load() && !transfer->done)
+            urls.push_back(transfer->url);
+    return urls;
+}
+
+void WebRequests::settle() {
+    auto waitsFor = [](const std::shared_ptr<WebTransfer>& transfer) {
+        return !transfer->cancelled.load() && !transfer->finished.load(std::memory_order_acquire);
+    };
+    if (!m_worker || std::ranges::none_of(m_running, waitsFor))
+        return;
+    auto latest = std::chrono::steady_clock::time_point::min();
+    for (const auto& transfer : m_running)
+        latest = std::max(latest, transfer->startedAt);
+    const auto deadline = latest + m_limits.totalTimeout + kSettleGrace;
+    const auto before = std::chrono::steady_clock::now();
+    const bool settled =
+        m_worker->waitUntil([&] { return std::ranges::none_of(m_running, waitsFor); }, deadline);
+    const auto waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.3f", waited);
+    Debug::log(std::string("WebRequests :: the frame waited ") + seconds + " s of wall time on the network");
+    if (!settled)
+        Debug::logWarning("WebRequests :: requests still running past their time-out; the frame goes on");
+}
+
 void WebRequests::poll() {
+    if (m_frameWait == FrameWait::UntilSettled)
+        settle();
     std::erase_if(m_running, [](const std::shared_ptr<WebTransfer>& transfer) {
         if (transfer->cancelled.load())
             return true;

@@ -2,6 +2,7 @@
 // The state of one GET, shared by the game's handle, the service and the worker thread.
 // Each group of fields has one writer; the comments say which thread may touch it.
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -12,6 +13,8 @@ struct WebTransfer {
     explicit WebTransfer(std::string address) : url(std::move(address)) {}
 
     const std::string url;
+    // Main thread, when the request is made.
+    const std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
 
     // Worker writes, main thread reads in WebRequests::poll.
     std::atomic<uint64_t> received{0};

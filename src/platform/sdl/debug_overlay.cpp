@@ -48,7 +48,11 @@ void DebugOverlay::paint(CanvasPainter& painter, const Letterbox& box, const std
         // Bottom right: the top corners belong to the game's bars and the test ad's close button.
         const PixelRect badge{view.x + view.w - px(box, 110), view.y + view.h - px(box, 46), px(box, 100), px(box, 36)};
         painter.shapes().fillRounded(badge, px(box, 10), toRgba8(painter.palette("danger", {0.85f, 0.25f, 0.25f, 1})));
+        // GCC 12 sees a bogus overlap in `"x" + std::string&&` (-Wrestrict, a known false positive).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
         painter.label("x" + std::to_string(speed()), badge, px(box, 22), TextAnchor::MiddleCenter, ink);
+#pragma GCC diagnostic pop
     }
     if (!m_visible)
         return;

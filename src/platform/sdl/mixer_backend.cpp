@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/log.h"
+#include "platform/sdl/alsa_quiet.h"
 
 namespace vexo::sdl {
 
@@ -16,6 +17,7 @@ int mixVolume(float volume) {
 
 std::unique_ptr<MixerBackend> MixerBackend::open() {
     std::unique_ptr<MixerBackend> backend(new MixerBackend());
+    silenceAlsaMessages();
     if (backend->openDevice())
         return backend;
     const std::string why = SDL_GetError();

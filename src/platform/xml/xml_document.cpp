@@ -15,6 +15,15 @@ XmlDocument XmlDocument::parse(std::string_view text) {
         Debug::logWarning("Xml :: " + result.m_error);
         return result;
     }
+    // A well-formed document is one element; pugixml also takes several side by side.
+    int topLevel = 0;
+    for (pugi::xml_node node = document->first_child(); node; node = node.next_sibling())
+        ++topLevel;
+    if (topLevel != 1 || document->first_child().type() != pugi::node_element) {
+        result.m_error = "XML document has " + std::to_string(topLevel) + " top-level nodes, not one element";
+        Debug::logWarning("Xml :: " + result.m_error);
+        return result;
+    }
     result.m_document = std::move(document);
     result.m_error.clear();
     return result;

@@ -1,6 +1,7 @@
 #pragma once
 // A parsed XML document, read through XmlNode. Parsing never throws: on failure ok() is
-// false, error() says what and where, a line is logged, and every node is empty.
+// false, error() says what and where, a line is logged, and every node is empty. A
+// document is one element; text with several top-level elements, or none, is refused.
 // Comments, processing instructions and the declaration are not kept as nodes.
 #include "platform/xml/xml_node.h"
 

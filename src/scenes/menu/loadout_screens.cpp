@@ -1,11 +1,199 @@
 #include "scenes/menu/menu_build.h"
 
+#include <string>
+
+#include "ui/loading_game_play.h"
+#include "core/game_controller.h"
+#include "economy/loadout_links.h"
+#include "economy/vexo_character_manager.h"
+#include "economy/weapon_manager_store.h"
+#include "economy/store_ui_controller.h"
+#include "economy/vexo_character_selection_ui.h"
+#include "economy/weapons_ui_controller.h"
+#include "scenes/layout.h"
+#include "scenes/store_screen.h"
+
 namespace vexo {
 
+namespace {
+
+using namespace layout;
+
+// The display objects made when the scene is built before the catalogues exist.
+constexpr int kGunCount = 4;
+constexpr int kCharacterCount = 3;
+constexpr Vec2 kThumb{130, 84};
+
+// One upgrade row: the stat's name, the bar with the next level behind the current one,
+// and the upgrade button with the next level's price.
+template <class Row>
+Row& upgradeRow(Engine& e, GameObject& rows, int i, float y, const std::string& name) {
+    GameObject& r = group(e, "Row" + std::to_string(i), rows, top(0, y, {460, 66})).gameObject();
+    Text& label = text(e, "itemName" + std::to_string(i), r, at(-150, 0, {150, 40}), name, kBody,
+                       TextAnchor::MiddleLeft);
+    Image& after = bar(e, "Bar", r, at(20, 0, {180, 22}), "ui/bar-fill-gold");
+    Image& current = image(e, "Current", *after.gameObject().parent(), fill(), "ui/bar-fill");
+    current.raycastTarget = false;
+    Button& up = button(e, "upgradeBtnPressed" + std::to_string(i), r, at(175, 0, {110, 56}), "", "ui/button");
+    image(e, "Cash", up.gameObject(), at(-32, 0, {26, 26}), "icons/cash").raycastTarget = false;
+    Text& cost = text(e, "upgradeCost" + std::to_string(i), up.gameObject(), at(14, 0, {70, 40}), "0", kBody,
+                      TextAnchor::MiddleLeft, kTextDark);
+    Row& row = r.addComponent<Row>();
+    row.upgradeBtn = Ref<GameObject>(up.gameObject());
+    row.upgradeCost = cost;
+    row.currentVal = current;
+    row.afterUpgradeVal = after;
+    onClick(up, row, &Row::upgradeBtnPressed);
+    if constexpr (requires { row.itemName; })
+        row.itemName = label;
+    return row;
+}
+
+// The big picture with its arrows and name above; returns the picture's parent.
+GameObject& showcase(Engine& e, GameObject& s, const char* nameField, Ref<Text>& name) {
+    GameObject& stage = panel(e, "Showcase", s, at(-250, 10, {620, 380}), "ui/panel");
+    name = text(e, nameField, stage, top(0, -34, {560, 50}), "", kHeading);
+    return stage;
+}
+
+template <class Screen>
+void arrows(Engine& e, GameObject& stage, Screen& screen, void (Screen::*left)(), void (Screen::*right)()) {
+    iconButton(e, "LeftClicked", stage, at(-260, -10, kRoundButton), "store/arrow-left");
+    iconButton(e, "RightClicked", stage, at(260, -10, kRoundButton), "store/arrow-right");
+    onClick(*stage.findChild("LeftClicked")->getComponent<Button>(), screen, left);
+    onClick(*stage.findChild("RightClicked")->getComponent<Button>(), screen, right);
+}
+
+// The buy button with the price in cash.
+Button& buyButton(Engine& e, GameObject& stage, const char* action, Ref<GameObject>& purchaseBtn, Ref<Text>& cost) {
+    Button& buy = button(e, action, stage, bottom(0, 50, {300, 72}), "", "ui/button");
+    text(e, "Buy", buy.gameObject(), at(-70, 0, {120, 50}), "BUY", kButtonText, TextAnchor::MiddleCenter, kTextDark);
+    image(e, "Cash", buy.gameObject(), at(10, 0, {32, 32}), "icons/cash").raycastTarget = false;
+    cost = text(e, "purchaseCost", buy.gameObject(), at(80, 0, {110, 50}), "0", kButtonText, TextAnchor::MiddleLeft,
+                kTextDark);
+    purchaseBtn = Ref<GameObject>(buy.gameObject());
+    return buy;
+}
+
+// Thumbnails along the bottom, one per catalogue entry: the picture, a lock shown while the
+// entry is locked, and (when `marks` is given) a selection mark behind.
+template <class Screen>
+void thumbnails(Engine& e, GameObject& s, Screen& screen, void (Screen::*clicked)(int32_t), const std::string& action,
+                const std::string& sprite, int count, std::vector<Ref<GameObject>>& locks,
+                std::vector<Ref<GameObject>>* marks) {
+    GameObject& strip = group(e, "Thumbnails", s, bottom(-250, 70, {600, 100})).gameObject();
+    for (int i = 0; i < count; ++i) {
+        const float x = (i - (count - 1) / 2.0f) * (kThumb.x + 14);
+        if (marks)
+            marks->emplace_back(image(e, action + "Selected" + std::to_string(i), strip,
+                                      at(x, 0, kThumb + Vec2{12, 12}), "ui/button")
+                                    .gameObject());
+        Button& thumb = button(e, action + std::to_string(i), strip, at(x, 0, kThumb), "", "ui/slot");
+        onClick(thumb, screen, clicked, i);
+        image(e, "Picture", thumb.gameObject(), fill(6), sprite + std::to_string(i)).raycastTarget = false;
+        locks.emplace_back(image(e, "Lock", thumb.gameObject(), at(0, 0, {44, 44}), "icons/lock").gameObject());
+    }
+}
+
+// As many display objects as the catalogue has entries, when it exists yet.
+int entries(size_t catalogued, bool known, int fallback) { return known ? static_cast<int>(catalogued) : fallback; }
+
+// A weapon or character screen: its backdrop and title, its controller with the way to the
+// stage, and the PLAY button beside the link to the other screen.
+template <class Screen>
+Screen& loadoutScreen(MenuBuild& menu, ScreenId id, const char* title, const char* linkName, const char* linkLabel,
+                      void (LoadoutLinks::*link)()) {
+    Engine& e = menu.engine;
+    GameObject& s = menu.at(id);
+    backdrop(e, s);
+    auto& ui = s.template addComponent<Screen>();
+    ui.loadingGamePlay = s.template addComponent<LoadingGamePlay>();
+    auto& links = s.template addComponent<LoadoutLinks>();
+    text(e, "Title", s, top(-250, -118, {600, 60}), title, kTitle);
+    Button& next = button(e, "NextClicked", s, bottomRight(-150, 50, kMainButton), "PLAY", ui, &Screen::NextClicked,
+                          "ui/button-success");
+    if constexpr (requires { ui.nextBtn; })
+        ui.nextBtn = Ref<GameObject>(next.gameObject());
+    button(e, linkName, s, bottomRight(-410, 50, kMainButton), linkLabel, links, link, "ui/button-secondary");
+    return ui;
+}
+
+void buildWeaponScreen(MenuBuild& menu) {
+    Engine& e = menu.engine;
+    GameObject& s = menu.at(ScreenId::WeaponSelection);
+    auto& ui = loadoutScreen<WeaponsUIController>(menu, ScreenId::WeaponSelection, "WEAPONS", "OpenCharacters",
+                                                  "HEROES", &LoadoutLinks::OpenCharacters);
+
+    GameObject& stage = showcase(e, s, "GunName", ui.GunName);
+    const WeaponManagerStore* catalogue = GameController::Instance().weaponManager.get();
+    const int guns = entries(catalogue ? catalogue->gunModels.size() : 0, catalogue, kGunCount);
+    for (int i = 0; i < guns; ++i)
+        ui.guns.emplace_back(
+            image(e, "Gun" + std::to_string(i), stage, at(0, 20, {440, 220}), "store/gun-" + std::to_string(i))
+                .gameObject());
+    arrows(e, stage, ui, &WeaponsUIController::LeftClicked, &WeaponsUIController::RightClicked);
+    onClick(buyButton(e, stage, "GunBuyClicked", ui.purchaseBtn, ui.purchaseCost), ui, &WeaponsUIController::GunBuyClicked);
+
+    thumbnails(e, s, ui, &WeaponsUIController::GunClicked, "GunClicked", "store/gun-", guns, ui.lockMarks,
+               &ui.selectedItem);
+
+    GameObject& rows = panel(e, "Upgrades", s, at(370, 10, {500, 480}), "ui/panel");
+    const char* names[] = {"CLIP", "DAMAGE", "RELOAD", "ZOOM", "FIRE RATE", "AMMO"};
+    for (int i = 0; i < 6; ++i) {
+        UpgradeItemUI& row = upgradeRow<UpgradeItemUI>(e, rows, i, -50.0f - 76.0f * i, names[i]);
+        row.weaponsUI = ui;
+        ui.upgradeItemsArray.emplace_back(row);
+    }
+}
+
+void buildCharacterScreen(MenuBuild& menu) {
+    Engine& e = menu.engine;
+    GameObject& s = menu.at(ScreenId::CharacterSelection);
+    auto& ui = loadoutScreen<VexoCharacterSelectionUI>(menu, ScreenId::CharacterSelection, "HEROES", "OpenWeapons",
+                                                       "WEAPONS", &LoadoutLinks::OpenWeapons);
+
+    GameObject& stage = showcase(e, s, "characterName", ui.characterName);
+    GameObject& stand = group(e, "Stand", stage, at(0, 10, {200, 240})).gameObject();
+    stand.addComponent<CharacterRotation>();
+    const VexoCharacterManager* catalogue = GameController::Instance().vexoCharacterManager.get();
+    const int characters = entries(catalogue ? catalogue->characterModels.size() : 0, catalogue, kCharacterCount);
+    for (int i = 0; i < characters; ++i)
+        ui.characters.emplace_back(
+            image(e, "Character" + std::to_string(i), stand, fill(), "store/char-" + std::to_string(i)).gameObject());
+    arrows(e, stage, ui, &VexoCharacterSelectionUI::LeftClicked, &VexoCharacterSelectionUI::RightClicked);
+    onClick(buyButton(e, stage, "CharacterBuyClicked", ui.purchaseBtn, ui.purchaseCost), ui,
+            &VexoCharacterSelectionUI::CharacterBuyClicked);
+
+    thumbnails(e, s, ui, &VexoCharacterSelectionUI::CharacterClicked, "CharacterClicked", "store/face-", characters,
+               ui.lockMarks, &ui.selectedMarks);
+
+    GameObject& rows = panel(e, "Upgrades", s, at(370, 60, {500, 300}), "ui/panel");
+    text(e, "Heading", rows, top(0, -36, {440, 44}), "UPGRADES", kHeading);
+    const char* names[] = {"HEALTH", "DAMAGE"};
+    for (int i = 0; i < 2; ++i) {
+        UpgradeItemCharacterUI& row = upgradeRow<UpgradeItemCharacterUI>(e, rows, i, -100.0f - 80.0f * i, names[i]);
+        row.characterSelectionUI = ui;
+        ui.upgradeItemsArray.emplace_back(row);
+    }
+    Button& whole = button(e, "Upgrade", rows, bottom(0, -60, {300, 72}), "", ui, &VexoCharacterSelectionUI::Upgrade,
+                           "ui/button");
+    text(e, "Label", whole.gameObject(), at(-60, 0, {150, 50}), "UPGRADE", kButtonText, TextAnchor::MiddleCenter,
+         kTextDark);
+    image(e, "Cash", whole.gameObject(), at(40, 0, {30, 30}), "icons/cash").raycastTarget = false;
+    ui.upgradeCost = text(e, "UpgradeTotal", whole.gameObject(), at(100, 0, {90, 50}), "0", kButtonText,
+                          TextAnchor::MiddleLeft, kTextDark);
+    ui.upgradeBtn = Ref<GameObject>(whole.gameObject());
+}
+
+} // namespace
+
 void buildLoadoutScreens(MenuBuild& menu) {
-    buildPlaceholderScreen(menu, ScreenId::Store, "STORE");
-    buildPlaceholderScreen(menu, ScreenId::CharacterSelection, "CHARACTERS");
-    buildPlaceholderScreen(menu, ScreenId::WeaponSelection, "WEAPONS");
+    GameObject& storeScreen = menu.at(ScreenId::Store);
+    StoreUIController& store = buildStoreScreen(
+        menu.engine, storeScreen, {.linksToLoadout = true, .ownBackButton = menu.topBar.childCount() == 0});
+    store.loadingGamePlay = storeScreen.addComponent<LoadingGamePlay>();
+    buildCharacterScreen(menu);
+    buildWeaponScreen(menu);
 }
 
 } // namespace vexo

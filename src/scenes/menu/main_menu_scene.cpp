@@ -34,9 +34,7 @@ void buildPlaceholderScreen(MenuBuild& menu, ScreenId id, std::string title) {
     layout::text(menu.engine, "Title", s, layout::top(0, -120, {900, 60}), std::move(title), layout::kTitle);
 }
 
-namespace {
-
-void buildMainMenuNew(Engine& e) {
+MenuBuild buildMenuFrame(Engine& e) {
     GameObject& canvas = createCanvas(e);
     layout::backdrop(e, canvas);
     GameObject& screens = layout::group(e, "Screens", canvas).gameObject();
@@ -50,6 +48,13 @@ void buildMainMenuNew(Engine& e) {
         menu.screen[static_cast<size_t>(id)] = &s;
         handler.allScreens.emplace_back(s);
     }
+    return menu;
+}
+
+namespace {
+
+void buildMainMenuNew(Engine& e) {
+    MenuBuild menu = buildMenuFrame(e);
     buildShellScreens(menu);
     buildLoadoutScreens(menu);
     buildRetentionScreens(menu);

@@ -33,6 +33,9 @@ struct MenuBuild {
 // such as "SettingsScreen/Back".
 const char* screenObjectName(ScreenId id);
 
+// The canvas, its groups, the screen handler and one empty, inactive screen per id.
+MenuBuild buildMenuFrame(Engine& e);
+
 void buildShellScreens(MenuBuild& menu);
 void buildLoadoutScreens(MenuBuild& menu);
 void buildRetentionScreens(MenuBuild& menu);

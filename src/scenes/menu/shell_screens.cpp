@@ -1,15 +1,47 @@
-#include "scenes/menu/menu_build.h"
+#include "scenes/menu/shell_build.h"
+
+#include "ui/main_menu_ui_controller.h"
 
 namespace vexo {
 
+Button& iconLabelButton(Engine& e, std::string name, GameObject& parent, const RectPlacement& place,
+                        std::string label, std::string icon, std::string sprite, bool stacked) {
+    Button& b = layout::button(e, std::move(name), parent, place, "", std::move(sprite));
+    GameObject& face = b.gameObject();
+    const Vec2 size = place.sizeDelta;
+    if (stacked) {
+        const float iconSize = std::min(size.x, size.y) * 0.5f;
+        layout::image(e, "Icon", face, layout::top(0, -iconSize / 2 - 12, {iconSize, iconSize}), std::move(icon))
+            .raycastTarget = false;
+        layout::text(e, "Label", face, layout::bottom(0, 26, {size.x - 8, 30}), std::move(label), layout::kSmall)
+            .raycastTarget = false;
+    } else {
+        const float iconSize = size.y * 0.55f;
+        layout::image(e, "Icon", face, layout::at(-size.x / 2 + iconSize / 2 + 20, 2, {iconSize, iconSize}),
+                      std::move(icon))
+            .raycastTarget = false;
+        layout::text(e, "Label", face, layout::at(iconSize / 2 + 4, 2, {size.x - iconSize - 40, size.y - 16}),
+                     std::move(label), size.y >= 100 ? layout::kTitle : layout::kButtonText)
+            .raycastTarget = false;
+    }
+    return b;
+}
+
+Text& screenTitle(Engine& e, GameObject& screen, std::string title) {
+    return layout::text(e, "Title", screen, layout::top(0, -136, {900, 60}), std::move(title), layout::kTitle,
+                        TextAnchor::MiddleCenter, layout::kGold);
+}
+
 void buildShellScreens(MenuBuild& menu) {
-    buildPlaceholderScreen(menu, ScreenId::MainMenu, "MAIN MENU");
-    buildPlaceholderScreen(menu, ScreenId::MissionSelection, "MISSIONS");
-    buildPlaceholderScreen(menu, ScreenId::LevelSelection, "LEVELS");
-    buildPlaceholderScreen(menu, ScreenId::Settings, "SETTINGS");
-    buildPlaceholderScreen(menu, ScreenId::ExitDialog, "EXIT?");
-    buildPlaceholderScreen(menu, ScreenId::Loading, "Loading...");
-    buildPlaceholderScreen(menu, ScreenId::Promotions, "MORE GAMES");
+    MainMenuUIController& mainMenu = buildMainMenu(menu);
+    buildMissionSelection(menu);
+    buildLevelSelection(menu);
+    buildSettings(menu);
+    buildExitDialog(menu);
+    buildLoading(menu);
+    buildPromotions(menu);
+    buildTopBar(menu, mainMenu);
+    buildPopUps(menu);
 }
 
 } // namespace vexo

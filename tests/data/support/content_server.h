@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -21,6 +23,7 @@ class ContentServer {
 public:
     ContentServer() {
         m_server.Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
+            std::this_thread::sleep_for(m_delay.load());
             std::lock_guard lock(m_mutex);
             ++m_hits[req.path];
             auto it = m_routes.find(req.path);
@@ -60,6 +63,8 @@ public:
         m_routes[path] = std::move(turns);
         m_servedFrom[path] = m_hits[path];
     }
+    // Every answer from now on comes after `delay`.
+    void setDelay(std::chrono::milliseconds delay) { m_delay = delay; }
     int hits(const std::string& path) {
         std::lock_guard lock(m_mutex);
         return m_hits[path];
@@ -74,6 +79,7 @@ private:
     httplib::Server m_server;
     std::thread m_thread;
     int m_port = 0;
+    std::atomic<std::chrono::milliseconds> m_delay{std::chrono::milliseconds(0)};
     std::mutex m_mutex;
     std::map<std::string, std::vector<Route>> m_routes;
     std::map<std::string, int> m_hits;

@@ -137,7 +137,11 @@ TEST(JsonReaderValues, RepeatedKeyKeepsLaterValueInFirstPlace) {
         ASSERT_EQ(root->size(), size_t(count + 1));
         EXPECT_EQ(root->begin()->key, "dup");
         EXPECT_EQ(*root->find("dup")->asInt(), 2);
+        // GCC 12 sees a bogus overlap in `"k" + std::string&&` (-Wrestrict, a known false positive).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
         EXPECT_EQ(*root->find("k" + std::to_string(count - 1))->asInt(), count - 1);
+#pragma GCC diagnostic pop
     }
 }
 

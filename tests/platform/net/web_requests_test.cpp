@@ -16,7 +16,9 @@
 namespace vexo {
 namespace {
 
+using ::testing::Contains;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 // Safety net for a broken build only; no test depends on how quickly things happen.
 constexpr auto kDeadline = std::chrono::seconds(30);
@@ -128,8 +130,15 @@ protected:
         return requests;
     }
 
+    static WebLimits smallCap() {
+        WebLimits limits;
+        limits.maxResponseBytes = 256 * 1024;
+        return limits;
+    }
+
     Log m_log;
-    WebLimits m_limits;
+    // A cap far under the default keeps the oversized bodies quick to send.
+    WebLimits m_limits = smallCap();
     httplib::Server m_server;
     int m_port = 0;
     std::thread m_thread;
@@ -299,6 +308,37 @@ TEST_F(WebRequestsLoopback, OverallTimeOutEndsAStalledTransfer) {
     WebRequest request = requests->get(url("/slow"));
     ASSERT_TRUE(pollUntilDone(*requests, request));
     EXPECT_THAT(request.error(), HasSubstr("timed out"));
+}
+
+TEST_F(WebRequestsLoopback, AFrameWaitEndsThePollWithEveryRequestSettled) {
+    WebLimits limits;
+    limits.totalTimeout = std::chrono::milliseconds(300);
+    auto requests = makeRequests(limits);
+    requests->setFrameWait(FrameWait::UntilSettled);
+    WebRequest hello = requests->get(url("/hello"));
+    WebRequest broken = requests->get(url("/broken"));
+    WebRequest stalled = requests->get(url("/slow"));
+    m_log.takeLines();
+    requests->poll();
+    EXPECT_TRUE(hello.isDone());
+    EXPECT_EQ(hello.text(), "hello world");
+    EXPECT_EQ(broken.error(), "HTTP 500");
+    EXPECT_TRUE(stalled.isDone());
+    EXPECT_THAT(stalled.error(), HasSubstr("timed out"));
+    EXPECT_THAT(m_log.takeLines(), Contains(::testing::StartsWith("WebRequests :: the frame waited ")));
+    // With nothing in flight a poll neither waits nor says so.
+    requests->poll();
+    EXPECT_THAT(m_log.takeLines(), Not(Contains(HasSubstr("waited"))));
+}
+
+TEST_F(WebRequestsLoopback, InFlightListsTheRunningRequestsOnly) {
+    auto requests = makeRequests();
+    WebRequest slow = requests->get(url("/slow"));
+    WebRequest refused = requests->get("ftp://127.0.0.1/x");
+    EXPECT_EQ(requests->inFlight(), std::vector<std::string>{url("/slow")});
+    ASSERT_TRUE(waitFor(m_slowStarted));
+    slow = WebRequest();
+    EXPECT_TRUE(requests->inFlight().empty());
 }
 
 TEST(WebRequestHandle, EmptyAndMovedFromHandlesReadAsFailed) {

@@ -120,6 +120,20 @@ TEST(XmlDocumentReader, MalformedDocumentsReportWhereAndReadAsEmpty) {
     }
 }
 
+TEST(XmlDocumentReader, MoreThanOneTopLevelElementIsRefused) {
+    const char* cases[] = {"<a/><root><v>3</v></root>", "<root><v>3</v></root><root><v>4</v></root>",
+                           "<?xml version=\"1.0\"?><a/>  <!-- c --><b>2</b>"};
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        Log log;
+        const XmlDocument doc = XmlDocument::parse(text);
+        EXPECT_FALSE(doc.ok());
+        EXPECT_THAT(doc.error(), HasSubstr("top-level nodes, not one element"));
+        EXPECT_THAT(log.takeLines(), ::testing::ElementsAre(HasSubstr("Xml :: XML document has 2 top-level nodes")));
+        EXPECT_FALSE(doc.lastChild().firstChild());
+    }
+}
+
 TEST(XmlDocumentReader, DefaultDocumentIsEmpty) {
     const XmlDocument none;
     EXPECT_FALSE(none.ok());

@@ -1,0 +1,28 @@
+#include "economy/weapon_manager_store.h"
+
+#include "core/game_controller.h"
+#include "core/single_instance.h"
+#include "economy/ownership_keys.h"
+
+namespace vexo {
+
+bool WeaponManagerStore::isCreated() { return vexo::isCreated<WeaponManagerStore>(); }
+
+void WeaponManagerStore::awake() {
+    if (claimSingleInstance(*this, GameController::Instance().weaponManager))
+        InitializePlayerPrefs();
+}
+
+void WeaponManagerStore::InitializePlayerPrefs() {
+    initializeOwnership(engine().prefs(), kUnlockedKey, gunModels.size());
+    for (GunModel& gun : gunModels)
+        gun.initializeGun();
+}
+
+bool WeaponManagerStore::GetIsGunUnlocked(int32_t id) const { return isOwned(engine().prefs(), kUnlockedKey, id); }
+
+GunModel& WeaponManagerStore::GetGunModelWithId(int32_t id) { return gunModels.at(static_cast<size_t>(id)); }
+
+void WeaponManagerStore::PurchaseGun(int32_t id) { setOwned(engine().prefs(), kUnlockedKey, id); }
+
+} // namespace vexo

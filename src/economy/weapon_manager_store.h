@@ -1,0 +1,30 @@
+#pragma once
+// The weapons catalogue: the authored guns and which of them the player owns. Ownership
+// and levels live in the stored preferences.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "economy/gun_model.h"
+#include "platform/engine/engine.h"
+
+namespace vexo {
+
+class WeaponManagerStore : public Component {
+public:
+    static constexpr const char* kUnlockedKey = "GunUnlocked";
+
+    std::vector<GunModel> gunModels;
+
+    static bool isCreated();
+    void awake() override;
+
+    static std::string unlockedKey(int32_t position) { return kUnlockedKey + std::to_string(position); }
+
+    void InitializePlayerPrefs();
+    bool GetIsGunUnlocked(int32_t id) const;
+    GunModel& GetGunModelWithId(int32_t id);
+    void PurchaseGun(int32_t id);
+};
+
+} // namespace vexo

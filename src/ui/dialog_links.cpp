@@ -1,0 +1,44 @@
+#include "ui/dialog_links.h"
+
+#include <string>
+
+#include "core/constants.h"
+#include "platform/engine/engine.h"
+#include "platform/tween/tweens.h"
+#include "platform/ui/rect_transform.h"
+#include "ui/ui_screens_handler.h"
+
+namespace vexo {
+
+bool openDialogLink(Engine& engine, std::string_view action) {
+    const std::string* link = nullptr;
+    if (action == "RateUs")
+        link = &Constants::RATE_US_LINK();
+    else if (action == "Game1")
+        link = &Constants::HOT_GAME_LINK1();
+    else if (action == "Game2")
+        link = &Constants::HOT_GAME_LINK2();
+    else if (action == "Game3")
+        link = &Constants::HOT_GAME_LINK3();
+    if (!link)
+        return false;
+    engine.app().openURL(*link);
+    return true;
+}
+
+void showMainMenu(Engine& engine) {
+    if (auto* screens = engine.findObjectOfType<UIScreensHandler>())
+        screens->setScreen(ScreenId::MainMenu);
+}
+
+void restoreSlides(Engine& engine, std::initializer_list<std::pair<RectTransform*, Vec2>> panels) {
+    Tweens& tweens = engine.service<Tweens>();
+    for (auto [panel, position] : panels) {
+        if (!panel)
+            continue;
+        tweens.killTweensOf(*panel);
+        panel->setAnchoredPosition(position);
+    }
+}
+
+} // namespace vexo

@@ -1,0 +1,98 @@
+#include "ui/mission_selection_ui.h"
+
+#include "ads/vexo_ads_manager.h"
+#include "core/game_controller.h"
+#include "platform/ui/text.h"
+#include "ui/dialog_links.h"
+#include "ui/hub_shortcuts.h"
+#include "ui/stage_locks.h"
+#include "ui/ui_screens_handler.h"
+
+namespace vexo {
+
+MissionSelectionUI::MissionSelectionUI() {
+    field("currentMissionId", currentMissionId);
+    field("missions", missions, Access::ReadOnly);
+}
+
+void MissionSelectionUI::awake() {
+    const StageProgress progress{GameController::Instance().getUnlockedMissions(), 0};
+    for (size_t k = 0; k < missions.size(); ++k)
+        if (missions[k])
+            missions[k]->setActive(isMissionLocked(static_cast<int>(k) + 1, progress));
+}
+
+void MissionSelectionUI::onEnable() {
+    if (VexoAdsManager* ads = GameController::Instance().adsManager.get()) {
+        ads->LogScreen("Mission Selection-", "default", 1);
+        ads->showInterstitial("MissionSelection");
+    }
+    setDetails();
+    setSelectedImage();
+}
+
+void MissionSelectionUI::start() {
+    if (MissionRoot)
+        startPos = MissionRoot->localPosition();
+    m_started = true;
+}
+
+void MissionSelectionUI::onDisable() {
+    // Before the first frame there is no start position to go back to.
+    if (MissionRoot && m_started)
+        MissionRoot->setLocalPosition(startPos);
+    currentMissionId = 1;
+}
+
+void MissionSelectionUI::MissionClicked(int id) {
+    GameController& hub = GameController::Instance();
+    if (hub.getUnlockedMissions() < id) {
+        Debug::log("Sorry Misssion Closed");
+        return;
+    }
+    currentMissionId = id;
+    hub.SelectedMission = id;
+    if (auto* screens = engine().findObjectOfType<UIScreensHandler>())
+        screens->setScreen(ScreenId::LevelSelection);
+    playButtonClick();
+}
+
+void MissionSelectionUI::MissionBtnsClicked(const std::string& action) {
+    if (action != "Back")
+        return;
+    playButtonClick();
+    showMainMenu(engine());
+}
+
+void MissionSelectionUI::NextButton() {
+    GameController& hub = GameController::Instance();
+    if (hub.getUnlockedMissions() < currentMissionId)
+        return;
+    hub.SelectedMission = currentMissionId;
+    if (auto* screens = engine().findObjectOfType<UIScreensHandler>())
+        screens->setScreen(ScreenId::LevelSelection);
+}
+
+void MissionSelectionUI::setDetails() {
+    const size_t index = static_cast<size_t>(currentMissionId - 1);
+    if (missionsText && currentMissionId >= 1 && index < missionDetails.size())
+        missionsText->text = missionDetails[index];
+}
+
+void MissionSelectionUI::setSelectedImage() {
+    for (size_t k = 0; k < selectedImages.size(); ++k)
+        if (selectedImages[k])
+            selectedImages[k]->setActive(static_cast<int>(k) + 1 == currentMissionId);
+}
+
+void MissionSelectionUI::ShowNextBtn() {
+    if (nextBtn)
+        nextBtn->setActive(true);
+}
+
+void MissionSelectionUI::HideNextBtn() {
+    if (nextBtn)
+        nextBtn->setActive(false);
+}
+
+} // namespace vexo

@@ -1,0 +1,46 @@
+#pragma once
+// The not-enough-cash window made from the template "NotEnoughCashUI" when the player
+// cannot pay: its bars slide in, its video button offers 100 cash for a rewarded video,
+// and the cross removes it. The ledger sits above this folder, so the template's builder
+// hands the window the way to pay (`addCash`).
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/engine/engine.h"
+
+namespace vexo {
+
+class RectTransform;
+class Text;
+
+class NotEnoughCreditUI : public Component {
+public:
+    static constexpr int32_t kVideoReward = 100;
+    static constexpr float kLeftBarShownX = 394.0f;
+    static constexpr float kBottomBarShownY = 34.0f;
+
+    Ref<RectTransform> leftBar;
+    Ref<RectTransform> bottomBar;
+    Ref<GameObject> crossBtn;
+    Ref<GameObject> videoBtn;
+    Ref<Text> desc;
+    std::string notAvailVideoText = "NotEnoughAnimatedText"; // template of the floating notice
+    std::string congratsWindow = "CongratsScreen";           // template of the reward window
+    Vec2 leftBarDefaultPos;
+    Vec2 bottomBarDefault;
+    std::function<void(int32_t)> addCash;
+
+    // Makes the window from its template over `parent` (stretched, centred, scale 1) and
+    // shows it; nullptr when the template is missing.
+    static GameObject* openOver(GameObject& parent);
+
+    void onEnable() override;
+    void onDisable() override;
+
+    void WatchVideo();
+    void Cancel();
+    void RewardedVideoCB(int32_t type);
+};
+
+} // namespace vexo

@@ -1,0 +1,19 @@
+#include "ui/promotional_splash_screen_controller.h"
+
+#include "core/game_controller.h"
+#include "core/single_instance.h"
+
+namespace vexo {
+
+PromotionalSplashScreenController::PromotionalSplashScreenController() {
+    field("featuredGamesList", [this] { return static_cast<int32_t>(featuredGamesList.size()); });
+    field("hotGamesList", [this] { return static_cast<int32_t>(hotGamesList.size()); });
+}
+
+bool PromotionalSplashScreenController::isCreated() { return vexo::isCreated<PromotionalSplashScreenController>(); }
+
+void PromotionalSplashScreenController::awake() {
+    claimSingleInstance(*this, GameController::Instance().promotionalSplashes);
+}
+
+} // namespace vexo

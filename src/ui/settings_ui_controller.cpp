@@ -1,0 +1,83 @@
+#include "ui/settings_ui_controller.h"
+
+#include "core/constants.h"
+#include "core/game_controller.h"
+#include "platform/prefs/prefs.h"
+#include "platform/ui/dropdown.h"
+#include "platform/ui/image.h"
+#include "platform/ui/slider.h"
+#include "ui/dialog_links.h"
+#include "ui/hub_shortcuts.h"
+#include "ui/sound_controller.h"
+
+namespace vexo {
+
+namespace {
+// 0 is on, as the stored switches have it.
+constexpr int32_t kOn = 0;
+constexpr int32_t kOff = 1;
+} // namespace
+
+SettingsUIController::SettingsUIController() {
+    field("change", change, Access::ReadOnly);
+    field("musicOn", [] { return Constants::isMusicOn(); });
+    field("soundOn", [] { return Constants::isSoundOn(); });
+}
+
+void SettingsUIController::start() {
+    Prefs& prefs = engine().prefs();
+    // A switch never stored is stored as on.
+    for (auto [key, image] : {std::pair{"music", Music.get()}, std::pair{"sound", Sound.get()}}) {
+        if (!prefs.hasKey(key))
+            prefs.setInt(key, kOn);
+        showSwitch(image, prefs.getInt(key, kOn) == kOn);
+    }
+    if (sensitivitySlider)
+        sensitivitySlider->setValue(Constants::getSensitivity() - kSliderOffset, Notify::No);
+}
+
+void SettingsUIController::onEnable() {
+    change = engine().prefs().getInt("DDValue", 0);
+    if (dropdown)
+        dropdown->setValue(change, Notify::No);
+}
+
+void SettingsUIController::SettingBtnsClicked(const std::string& action) {
+    if (action != "Back")
+        return;
+    playButtonClick();
+    showMainMenu(engine());
+}
+
+void SettingsUIController::MusicClicked() {
+    SoundController* sound = GameController::Instance().soundController.get();
+    if (Constants::isMusicOn()) {
+        showSwitch(Music.get(), false);
+        Constants::setMusic(kOff);
+        if (sound)
+            sound->StopMusic();
+    } else {
+        showSwitch(Music.get(), true);
+        Constants::setMusic(kOn);
+        if (sound)
+            sound->PlayMainMenuMusic();
+    }
+}
+
+void SettingsUIController::SoundClicked() {
+    const bool on = Constants::isSoundOn();
+    showSwitch(Sound.get(), !on);
+    Constants::setSound(on ? kOff : kOn);
+}
+
+void SettingsUIController::sensitivityChanged() {
+    if (sensitivitySlider)
+        Constants::setSensitivity(sensitivitySlider->value() + kSliderOffset);
+}
+
+void SettingsUIController::showSwitch(Image* image, bool on) const {
+    if (image)
+        image->sprite = onOffSprite[on ? 0 : 1];
+}
+
+} // namespace vexo

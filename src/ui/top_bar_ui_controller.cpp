@@ -1,0 +1,83 @@
+#include "ui/top_bar_ui_controller.h"
+
+#include "core/constants.h"
+#include "core/event_manager.h"
+#include "platform/ui/text.h"
+#include "ui/hub_shortcuts.h"
+#include "ui/menu_services.h"
+#include "ui/rewarded_cash.h"
+#include "ui/ui_screens_handler.h"
+
+namespace vexo {
+
+TopBarUiController::TopBarUiController() {
+    field("exitBtn", exitBtn, Access::ReadOnly);
+    field("backBtn", backBtn, Access::ReadOnly);
+}
+
+void TopBarUiController::onEnable() {
+    EventManager::UIUpdate().subscribe(EventHandler::of(this, "updateTopBar", &TopBarUiController::updateTopBar));
+}
+
+void TopBarUiController::onDisable() { EventManager::UIUpdate().unsubscribe(this, "updateTopBar"); }
+
+void TopBarUiController::start() {
+    if (!refScreenHandler)
+        if (auto* handler = engine().findObjectOfType<UIScreensHandler>())
+            refScreenHandler = Ref<UIScreensHandler>(*handler);
+    ShowBackBtn(false);
+    updateTopBar();
+}
+
+void TopBarUiController::ButtonClicks(const std::string& action) {
+    if (action == "RateUs") {
+        playButtonClick();
+        engine().app().openURL(Constants::RATE_US_LINK());
+    } else if (action == "Back") {
+        if (refScreenHandler)
+            refScreenHandler->BackPressed(0);
+        playButtonClick();
+    } else if (action == "LeaderBoard") {
+        MenuServices::of(engine()).showLeaderboards(0);
+        playButtonClick();
+    } else if (action == "Achievement") {
+        MenuServices::of(engine()).showAchievements(0);
+        playButtonClick();
+    }
+}
+
+void TopBarUiController::WatchVideo() {
+    offerRewardedVideo([self = Ref<TopBarUiController>(*this)](int32_t type) {
+        if (self)
+            self->OnFinished(type);
+    });
+}
+
+void TopBarUiController::OnFinished(int32_t) { payRewardedVideo(engine()); }
+
+void TopBarUiController::showBtnAccordingToScreen(int id) {
+    ShowBackBtn(id != toInt(ScreenId::MainMenu));
+    ShowExitBtn(id == toInt(ScreenId::MainMenu));
+}
+
+void TopBarUiController::ShowBackBtn(bool val) {
+    if (backBtn)
+        backBtn->setActive(val);
+}
+
+void TopBarUiController::ShowExitBtn(bool val) {
+    if (exitBtn)
+        exitBtn->setActive(val);
+}
+
+void TopBarUiController::updateTopBar() {
+    const LedgerTotals totals = MenuServices::of(engine()).readTotals().value_or(LedgerTotals{});
+    if (coinsCount)
+        coinsCount->text = std::to_string(totals.coins);
+    if (cashCount)
+        cashCount->text = std::to_string(totals.cash);
+    if (xpCount)
+        xpCount->text = std::to_string(totals.xp);
+}
+
+} // namespace vexo

@@ -1,0 +1,78 @@
+// The store outside the menu: the stage's in-game store and the "Store" scene.
+#include <gtest/gtest.h>
+
+#include "economy/in_game_store.h"
+#include "economy/store_ui_controller.h"
+#include "platform/input/input.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "scenes/game/game_build.h"
+#include "scenes/game_scenes.h"
+#include "scenes/persistent_managers.h"
+#include "scenes/templates_ui.h"
+#include "support/recorder.h"
+#include "ui/ui_screens_handler.h"
+
+namespace vexo {
+namespace {
+
+using test::runFrames;
+
+struct Stage {
+    Engine engine;
+    InGameStore* store = nullptr;
+
+    Stage() {
+        registerUiTemplates(engine);
+        engine.buildBatch([&] {
+            GameBuild game{engine, createCanvas(engine)};
+            buildInGameStore(game);
+            addPersistentManagers(engine);
+        });
+        store = engine.find("Canvas/InGameStore")->getComponent<InGameStore>();
+        runFrames(engine, 1);
+    }
+    void press(const char* path) { ASSERT_TRUE(engine.find(path)->getComponent<Button>()->press()) << path; }
+};
+
+TEST(InGameStore, OpensByNameAndItsBackContinueAndBackKeyCloseIt) {
+    Stage s;
+    ASSERT_NE(s.store, nullptr);
+    EXPECT_FALSE(s.store->isOpen());
+    s.store->gameObject().sendMessage("Open");
+    runFrames(s.engine, 1);
+    ASSERT_TRUE(s.store->isOpen());
+    EXPECT_TRUE(s.store->storeScreen->getComponent<StoreUIController>()->isGamePlay);
+
+    s.press("Canvas/InGameStore/StoreScreen/BackClicked");
+    EXPECT_FALSE(s.store->isOpen());
+
+    s.store->Open();
+    runFrames(s.engine, 1);
+    s.press("Canvas/InGameStore/StoreScreen/ContinuePressed");
+    EXPECT_FALSE(s.store->isOpen()) << "continue in the stage closes like back";
+
+    s.store->Open();
+    runFrames(s.engine, 1);
+    s.engine.service<Input>().pressKey(KeyCode::Escape);
+    runFrames(s.engine, 1);
+    EXPECT_FALSE(s.store->isOpen()) << "without a screen handler the store answers the back key";
+}
+
+TEST(StoreScene, OpensOnTheStoreUnderTheTopBarAndItsBackShowsTheMainMenu) {
+    Engine engine;
+    registerGameScenes(engine);
+    engine.loadScene("Store");
+    runFrames(engine, 2);
+    auto* screens = engine.findObjectOfType<UIScreensHandler>();
+    ASSERT_NE(screens, nullptr);
+    EXPECT_EQ(screens->screenId, 6);
+    EXPECT_EQ(engine.find("Canvas/Screens/StoreScreen/BackClicked"), nullptr) << "the top bar brings the back button";
+    engine.find("Canvas/Screens/StoreScreen")->getComponent<StoreUIController>()->BackClicked();
+    runFrames(engine, 2);
+    EXPECT_EQ(screens->screenId, 0);
+    EXPECT_TRUE(engine.find("Canvas/Screens/MainMenu")->activeSelf());
+}
+
+} // namespace
+} // namespace vexo

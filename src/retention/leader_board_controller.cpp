@@ -2,6 +2,7 @@
 
 #include "core/progress_reports.h"
 #include "platform/services/social_service.h"
+#include "ui/menu_services.h"
 
 namespace vexo {
 
@@ -29,12 +30,19 @@ void LeaderBoardController::awake() {
     ProgressReports& reports = ProgressReports::of(engine());
     reports.unlockPlatformAchievement.set(*this, [this](int no) { unlockAchievement(no); });
     reports.submitScore.set(*this, [this](int score) { submit_scores(score); });
+    // The top bar's "LeaderBoard" and "Achievement" actions.
+    MenuServices& menu = MenuServices::of(engine());
+    menu.showLeaderboards.set(*this, [this](int) { show_leads(); });
+    menu.showAchievements.set(*this, [this](int) { show_ach(); });
 }
 
 void LeaderBoardController::onDestroy() {
     ProgressReports& reports = ProgressReports::of(engine());
     reports.unlockPlatformAchievement.clear(*this);
     reports.submitScore.clear(*this);
+    MenuServices& menu = MenuServices::of(engine());
+    menu.showLeaderboards.clear(*this);
+    menu.showAchievements.clear(*this);
 }
 
 void LeaderBoardController::start() {

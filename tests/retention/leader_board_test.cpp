@@ -4,6 +4,7 @@
 #include "platform/services/social_service.h"
 #include "retention/leader_board_controller.h"
 #include "retention/retention_device.h"
+#include "ui/menu_services.h"
 
 namespace vexo {
 namespace {
@@ -77,6 +78,17 @@ TEST(LeaderBoardController, TheAchievementsViewOpensAtOnceEvenWhileSigningIn) {
     Board b(false);
     b.board->show_ach();
     EXPECT_EQ(b.social().openView(), "achievements");
+}
+
+TEST(LeaderBoardController, TheTopBarsViewsReachTheControllerOfTheScene) {
+    Board b;
+    EXPECT_TRUE(MenuServices::of(b.device.engine()).showLeaderboards(0));
+    EXPECT_EQ(b.social().openView(), "leaderboard");
+    EXPECT_TRUE(MenuServices::of(b.device.engine()).showAchievements(0));
+    EXPECT_EQ(b.social().openView(), "achievements");
+    b.device.engine().destroy(b.board->gameObject());
+    b.device.play(0.1);
+    EXPECT_FALSE(MenuServices::of(b.device.engine()).showLeaderboards(0));
 }
 
 TEST(LeaderBoardController, ScoresAndUnlocksOutliveTheRun) {

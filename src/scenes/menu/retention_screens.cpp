@@ -13,9 +13,7 @@
 #include "scenes/layout.h"
 #include "scenes/retention_objects.h"
 #include "scenes/templates_ui.h"
-#include "ui/hub_shortcuts.h"
 #include "ui/rewardpopup_ui_controller.h"
-#include "ui/ui_screens_handler.h"
 
 namespace vexo {
 
@@ -134,34 +132,6 @@ void buildDailySpinScreen(MenuBuild& menu) {
     button(e, "rewardOK", prize.panel, bottom(0, 60, kButton), "OK", controller, &DailyLoginUIController::rewardOK);
 }
 
-// The main menu's ways into the retention screens, made only where the menu's own builder
-// has not made a button of that name, so the screens can be reached (and driven) before
-// the menu has them and nothing is doubled once it does.
-void addEntryButtons(MenuBuild& menu) {
-    struct Entry {
-        const char* action;
-        const char* label;
-        ScreenId screen;
-    };
-    constexpr Entry kEntries[] = {{"DailyLogin", "DAILY SPIN", ScreenId::DailyLoginSpin},
-                                  {"DailyTask", "DAILY TASKS", ScreenId::DailyTasks},
-                                  {"Achievements", "ACHIEVEMENTS", ScreenId::Achievements}};
-    GameObject& mainMenu = menu.at(ScreenId::MainMenu);
-    float y = 250.0f;
-    for (const Entry& entry : kEntries) {
-        if (mainMenu.findChild(entry.action))
-            continue;
-        Button& b = button(menu.engine, entry.action, mainMenu, bottomRight(-170, y, {280, 64}), entry.label,
-                           "ui/button-secondary");
-        b.addListener([handler = Ref<UIScreensHandler>(menu.handler), screen = entry.screen] {
-            playButtonClick();
-            if (handler)
-                handler->setScreen(screen);
-        });
-        y -= 80.0f;
-    }
-}
-
 } // namespace
 
 GameObject& retentionGiftPopUp(Engine& e, std::string name, GameObject& parent) {
@@ -182,7 +152,6 @@ void buildRetentionScreens(MenuBuild& menu) {
     buildDailyBonusScreen(menu);
     buildAchievementScreen(menu);
     addLeaderBoardController(menu.engine);
-    addEntryButtons(menu);
 }
 
 } // namespace vexo

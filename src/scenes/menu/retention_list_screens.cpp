@@ -64,7 +64,7 @@ GameObject& buildPanel(Engine& e, GameObject& screen) {
     auto& panel = screen.addComponent<TaskPanelUI>();
     GameObject& page = group(e, "Page", screen).gameObject();
     panel.panelsArray.emplace_back(page);
-    Button& exit = iconButton(e, "Exit", screen, topLeft(60, -60, kRoundButton), "icons/back");
+    Button& exit = iconButton(e, "Exit", screen, bottomLeft(70, 60, kRoundButton), "icons/back");
     onClick(exit, panel, &TaskPanelUI::Exit);
     panel.rewardSprites = {"icons/star"};
     panel.rewardScreen = retentionGiftPopUp(e, "RewardPopUp", screen);

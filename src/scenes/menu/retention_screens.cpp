@@ -91,7 +91,7 @@ void buildDailySpinScreen(MenuBuild& menu) {
     backdrop(e, s);
     text(e, "Title", s, top(0, -140, {900, 60}), "DAILY SPIN", kTitle);
     auto& controller = s.addComponent<DailyLoginUIController>();
-    actionButton(e, "Exit", s, topLeft(60, -60, kRoundButton), "", controller, &DailyLoginUIController::ButtonPressed,
+    actionButton(e, "Exit", s, bottomLeft(70, 60, kRoundButton), "", controller, &DailyLoginUIController::ButtonPressed,
                  "ui/button-round");
     if (GameObject* exit = s.findChild("Exit"))
         image(e, "Icon", *exit, fill(10), "icons/back").raycastTarget = false;

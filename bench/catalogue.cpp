@@ -5,16 +5,14 @@
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
 
-#include <chrono>
 #include <optional>
 #include <string>
 
 #include "data/mission_reader.h"
+#include "interleaved_ratio.h"
 #include "platform/engine/engine.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 struct Catalogue {
     Catalogue() {
@@ -71,18 +69,9 @@ void ratio(benchmark::State& state) {
         state.SkipWithError("the built-in missions file is missing");
         return;
     }
-    Clock::duration ours{}, peer{};
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        c.fill();
-        const auto t1 = Clock::now();
-        (c.*Peer)();
-        ours += t1 - t0;
-        peer += Clock::now() - t1;
-    }
+    vexo::bench::interleavedRatio(state, [&] { c.fill(); }, [&] { (c.*Peer)(); });
     if (c.failed)
         state.SkipWithError("a read failed");
-    state.counters["ratio"] = static_cast<double>(ours.count()) / static_cast<double>(peer.count());
 }
 
 void BM_CatalogueFromText(benchmark::State& state) { plain<&Catalogue::fill>(state); }

@@ -1,14 +1,23 @@
-// The window's drawing of a busy screen, off-screen at 1280 x 720 with the software
-// renderer: the look of a store page with a top bar, a grid of item cards in nested canvas
-// groups and a popup over it. Goal: at most 4 ms a frame at rest.
+// The drawing of a busy screen at 1280 x 720: the look of a store page with a top bar, a
+// grid of item cards in nested canvas groups and a popup over it.
+//
+// BM_DrawStoreScreen*: the shots' path, blending into a surface in memory.
+// BM_WindowDrawStoreScreen*: the window's own path, as its loop runs it: the same blend,
+// the upload into the window's texture and the present, in a window of SDL's "dummy" video
+// driver (no display needed). Goal: at most 4 ms a frame, at rest and while fading.
+// BM_SdlRendererDrawStoreScreen*: for reference, the window's former path, every draw
+// blended by SDL's renderer.
 #include <benchmark/benchmark.h>
 
 #if VEXO_HAS_WINDOW
 
+#include <cstdlib>
 #include <string>
 
 #include "platform/engine/engine.h"
 #include "platform/sdl/offscreen_canvas.h"
+#include "platform/sdl/sdl_runtime.h"
+#include "platform/sdl/window_canvas.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
@@ -128,6 +137,68 @@ void BM_DrawStoreScreenWhileFading(benchmark::State& state) { drawStore(state, f
 BENCHMARK(BM_DrawStoreScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawStoreScreenWithATicker)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawStoreScreenWhileFading)->Unit(benchmark::kMillisecond);
+
+// A window of 1280 x 720 output pixels on SDL's dummy video driver, with the renderer the
+// window loop would get there.
+struct DummyWindow {
+    DummyWindow() : video((setenv("SDL_VIDEODRIVER", "dummy", 0), SDL_INIT_VIDEO)) {
+        if (!video.ok())
+            return;
+        window.reset(SDL_CreateWindow("bench", 0, 0, 1280, 720, SDL_WINDOW_HIDDEN));
+        if (window)
+            renderer.reset(SDL_CreateRenderer(window.get(), -1, 0));
+    }
+    bool ok() const { return renderer != nullptr; }
+
+    sdl::Subsystems video;
+    sdl::WindowPtr window;
+    sdl::RendererPtr renderer;
+};
+
+enum class WindowPath { Canvas, SdlRenderer };
+
+void drawStoreInWindow(benchmark::State& state, WindowPath path, float fade) {
+    StoreScreen screen(fade);
+    DummyWindow output;
+    if (!output.ok()) {
+        state.SkipWithError("no window on SDL's dummy video driver");
+        return;
+    }
+    const sdl::SpriteTable sprites = sdl::SpriteTable::load(screen.engine.resources());
+    sdl::FontLibrary fonts(sdl::FontLibrary::find(screen.engine.resources()));
+    sdl::WindowCanvas canvas(output.renderer.get(), sprites, fonts);
+    sdl::CanvasPainter blendedBySdl(output.renderer.get(), sprites, fonts);
+    if (!canvas.resize(1280, 720)) {
+        state.SkipWithError("no window canvas");
+        return;
+    }
+    const sdl::Letterbox box(1280, 720);
+    for (auto _ : state) {
+        if (path == WindowPath::Canvas) {
+            canvas.painter()->paint(screen.engine, box);
+            canvas.present();
+        } else {
+            blendedBySdl.paint(screen.engine, box);
+            SDL_RenderPresent(output.renderer.get());
+        }
+    }
+}
+
+void BM_WindowDrawStoreScreen(benchmark::State& state) { drawStoreInWindow(state, WindowPath::Canvas, 1.0f); }
+void BM_WindowDrawStoreScreenWhileFading(benchmark::State& state) {
+    drawStoreInWindow(state, WindowPath::Canvas, 0.5f);
+}
+void BM_SdlRendererDrawStoreScreen(benchmark::State& state) {
+    drawStoreInWindow(state, WindowPath::SdlRenderer, 1.0f);
+}
+void BM_SdlRendererDrawStoreScreenWhileFading(benchmark::State& state) {
+    drawStoreInWindow(state, WindowPath::SdlRenderer, 0.5f);
+}
+
+BENCHMARK(BM_WindowDrawStoreScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowDrawStoreScreenWhileFading)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SdlRendererDrawStoreScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SdlRendererDrawStoreScreenWhileFading)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

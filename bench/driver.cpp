@@ -5,8 +5,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "app/game_launch.h"
-#include "app/headless_driver.h"
+#include "headless_game.h"
 
 namespace {
 
@@ -18,20 +17,13 @@ void waitInScene(benchmark::State& state, const char* scene) {
     std::filesystem::remove_all(dataDir);
     double gameSeconds = 0, wallSeconds = 0;
     for (auto _ : state) {
-        LaunchOptions options;
-        options.headless = true;
-        options.dataDir = dataDir;
-        options.scene = scene;
-        options.seed = 1;
-        auto engine = launchGame(options);
-        std::ostringstream out;
-        HeadlessDriver driver(*engine, options.frameTime, out);
-        driver.execute("frames 2");
-        const double before = engine->time().time;
+        vexo::bench::HeadlessGame game(dataDir, scene);
+        Engine& engine = *game.engine;
+        const double before = engine.time().time;
         const auto start = std::chrono::steady_clock::now();
-        driver.execute("wait 600");
+        game.driver.execute("wait 600");
         wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        gameSeconds += engine->time().time - before;
+        gameSeconds += engine.time().time - before;
     }
     state.counters["game_per_wall"] = gameSeconds / wallSeconds;
     std::filesystem::remove_all(dataDir);

@@ -1,4 +1,9 @@
 // The engine's per-frame cost against the plainest code doing the same work.
+//
+// Timed calls: ours by method name through the engine, beside a heap of plain structs
+// that fires the same calls in the same order (the true peer; goal: at most 1.2x), and a
+// priority_queue of std::function for reference. BM_TimedCallsRatio runs ours and the
+// plain heap interleaved; its "ratio" counter is ours / peer's.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -8,6 +13,7 @@
 #include <random>
 #include <vector>
 
+#include "interleaved_ratio.h"
 #include "platform/engine/engine.h"
 
 namespace {
@@ -105,25 +111,81 @@ struct Target : Component {
     void awake() override { expose("hit", [this] { ++hits; }); }
 };
 
-void BM_TimedCallsByName10k(benchmark::State& state) {
-    Engine engine;
-    std::vector<Target*> targets;
-    for (int i = 0; i < 100; ++i)
-        targets.push_back(&engine.createObject("t").addComponent<Target>());
+std::vector<float> timedCallDelays() {
     std::mt19937 rng(2);
     std::uniform_real_distribution<float> delay(0.0f, 1.0f);
     std::vector<float> delays(kCount);
     for (float& d : delays)
         d = delay(rng);
-    for (auto _ : state) {
+    return delays;
+}
+
+struct TimedCallsFixture {
+    TimedCallsFixture() : delays(timedCallDelays()) {
+        for (int i = 0; i < 100; ++i)
+            targets.push_back(&engine.createObject("t").addComponent<Target>());
+    }
+    void round() {
         for (int i = 0; i < kCount; ++i)
             targets[i % 100]->invoke("hit", delays[i]);
         // One step past every delay fires them all in due order.
         engine.step(2.0);
     }
+    Engine engine;
+    std::vector<Target*> targets;
+    std::vector<float> delays;
+};
+
+// The same calls held as plain records in a binary heap, fired in (due, order) order.
+struct PlainHeapFixture {
+    struct Item {
+        double due;
+        uint64_t seq;
+        int* target;
+    };
+    static bool later(const Item& a, const Item& b) { return a.due > b.due || (a.due == b.due && a.seq > b.seq); }
+    void round() {
+        for (int i = 0; i < kCount; ++i) {
+            heap.push_back(Item{now + delays[i], seq++, &hits[i % 100]});
+            std::push_heap(heap.begin(), heap.end(), later);
+        }
+        now += 2.0;
+        while (!heap.empty() && heap.front().due <= now) {
+            std::pop_heap(heap.begin(), heap.end(), later);
+            ++*heap.back().target;
+            heap.pop_back();
+        }
+        benchmark::DoNotOptimize(hits.data());
+    }
+    std::vector<Item> heap;
+    std::vector<int> hits = std::vector<int>(100);
+    std::vector<float> delays = timedCallDelays();
+    double now = 0;
+    uint64_t seq = 0;
+};
+
+void BM_TimedCallsByName10k(benchmark::State& state) {
+    TimedCallsFixture fixture;
+    for (auto _ : state)
+        fixture.round();
     state.SetItemsProcessed(state.iterations() * kCount);
 }
 BENCHMARK(BM_TimedCallsByName10k);
+
+void BM_HeapOfPlainStructs10k(benchmark::State& state) {
+    PlainHeapFixture fixture;
+    for (auto _ : state)
+        fixture.round();
+    state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(BM_HeapOfPlainStructs10k);
+
+void BM_TimedCallsRatio(benchmark::State& state) {
+    TimedCallsFixture ours;
+    PlainHeapFixture peer;
+    bench::interleavedRatio(state, [&] { ours.round(); }, [&] { peer.round(); });
+}
+BENCHMARK(BM_TimedCallsRatio);
 
 void BM_PriorityQueueOfFunctions10k(benchmark::State& state) {
     struct Item {

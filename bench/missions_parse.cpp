@@ -1,5 +1,7 @@
 // The built-in missions file from text to filled records (missions, stages, tasks, enemy
-// meta, ad table), beside the plain DOM parses of nlohmann::json and simdjson of the same text.
+// meta, ad table), beside simdjson's DOM parse of the same text, the true peer (goal: at
+// most 4x); BM_RecordsToSimdjsonRatio runs both interleaved and its "ratio" counter is
+// ours / peer's. nlohmann::json's DOM parse stays as a reference: it fills no records.
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
@@ -9,6 +11,7 @@
 #include <string>
 
 #include "data/missions_document.h"
+#include "interleaved_ratio.h"
 #include "platform/engine/log.h"
 
 namespace {
@@ -77,5 +80,27 @@ void BM_SimdjsonDomParse(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
 }
 BENCHMARK(BM_SimdjsonDomParse)->Unit(benchmark::kMicrosecond);
+
+void BM_RecordsToSimdjsonRatio(benchmark::State& state) {
+    const std::string& text = missionsText();
+    vexo::Log log;
+    log.setKeepLines(false);
+    simdjson::dom::parser parser;
+    vexo::bench::interleavedRatio(
+        state,
+        [&] {
+            vexo::MissionsDocument document;
+            if (!vexo::readMissionsDocument(text, document).ok())
+                state.SkipWithError("the built-in missions file did not read");
+            benchmark::DoNotOptimize(document.missionsList.data());
+        },
+        [&] {
+            simdjson::dom::element document;
+            if (parser.parse(text).get(document))
+                state.SkipWithError("simdjson refused the built-in missions file");
+            benchmark::DoNotOptimize(document);
+        });
+}
+BENCHMARK(BM_RecordsToSimdjsonRatio)->Unit(benchmark::kMicrosecond);
 
 } // namespace

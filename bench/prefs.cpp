@@ -2,13 +2,20 @@
 // look-up, and a frame of five writes against five raw SQLite upserts in one transaction.
 // Each pair also runs interleaved in one benchmark whose "ratio" counter is ours / peer's,
 // so both sides see the same machine state.
+//
+// The *Spread benchmarks time 20,000 single frames each and report the spread of one
+// frame's commit in microseconds (p50, p99, p999, max), where a checkpoint shows as the
+// one slow frame in a thousand that a mean hides. Goal for ours: max <= 1 ms, p999 <= 0.5 ms.
+#include "interleaved_ratio.h"
 #include "platform/prefs/prefs.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <filesystem>
 #include <string>
 #include <unordered_map>
@@ -70,10 +77,14 @@ struct ReadFixture {
 const char* const kFrameKeys[] = {"cash", "coins", "experience", "spins", "medipacks"};
 
 // The peer: the same table on the same kind of file, driven by hand.
+enum class AutoCheckpoint { On, Off };
+
 class RawStore {
 public:
-    explicit RawStore(const std::filesystem::path& file) {
+    explicit RawStore(const std::filesystem::path& file, AutoCheckpoint checkpoints = AutoCheckpoint::On) {
         if (sqlite3_open(file.c_str(), &m_db) != SQLITE_OK ||
+            (checkpoints == AutoCheckpoint::Off &&
+             sqlite3_exec(m_db, "PRAGMA wal_autocheckpoint = 0", nullptr, nullptr, nullptr) != SQLITE_OK) ||
             sqlite3_exec(m_db,
                          "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
                          "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL,"
@@ -152,18 +163,16 @@ BENCHMARK(BM_UnorderedMapGetInt);
 
 void BM_GetIntRatio(benchmark::State& state) {
     ReadFixture fixture;
-    Clock::duration ours{}, peer{};
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        for (int i = 0; i < kReadBlock; ++i)
-            fixture.prefsRead();
-        const auto t1 = Clock::now();
-        for (int i = 0; i < kReadBlock; ++i)
-            fixture.mapRead();
-        ours += t1 - t0;
-        peer += Clock::now() - t1;
-    }
-    state.counters["ratio"] = static_cast<double>(ours.count()) / static_cast<double>(peer.count());
+    vexo::bench::interleavedRatio(
+        state,
+        [&] {
+            for (int i = 0; i < kReadBlock; ++i)
+                fixture.prefsRead();
+        },
+        [&] {
+            for (int i = 0; i < kReadBlock; ++i)
+                fixture.mapRead();
+        });
 }
 BENCHMARK(BM_GetIntRatio);
 
@@ -196,18 +205,77 @@ void BM_FrameRatio(benchmark::State& state) {
         state.SkipWithError("cannot set up the stores");
         return;
     }
-    Clock::duration ours{}, peer{};
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        fixture.prefsFrame();
-        const auto t1 = Clock::now();
-        if (!fixture.raw.frame(fixture.rawValue))
-            state.SkipWithError("commit failed");
-        ours += t1 - t0;
-        peer += Clock::now() - t1;
-    }
-    state.counters["ratio"] = static_cast<double>(ours.count()) / static_cast<double>(peer.count());
+    vexo::bench::interleavedRatio(
+        state, [&] { fixture.prefsFrame(); },
+        [&] {
+            if (!fixture.raw.frame(fixture.rawValue))
+                state.SkipWithError("commit failed");
+        });
 }
 BENCHMARK(BM_FrameRatio);
+
+constexpr int kSpreadFrames = 20000;
+// Between two frames, as the rest of a frame would take; a game frame leaves the disk 16 ms.
+constexpr auto kFrameGap = std::chrono::microseconds(500);
+
+// Times `frame` kSpreadFrames times and reports the spread of one frame and the largest log.
+template <class Frame>
+void frameSpread(benchmark::State& state, const std::filesystem::path& log, Frame&& frame) {
+    std::vector<double> micros;
+    micros.reserve(kSpreadFrames);
+    uintmax_t largestLog = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kSpreadFrames; ++i) {
+            const auto t0 = Clock::now();
+            if (!frame()) {
+                state.SkipWithError("commit failed");
+                return;
+            }
+            micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+            std::error_code ec;
+            largestLog = std::max(largestLog, std::filesystem::exists(log, ec) ? std::filesystem::file_size(log, ec) : 0);
+            std::this_thread::sleep_for(kFrameGap);
+        }
+    }
+    std::sort(micros.begin(), micros.end());
+    const auto at = [&](double q) { return micros[std::min(micros.size() - 1, size_t(q * double(micros.size())))]; };
+    state.counters["p50_us"] = at(0.50);
+    state.counters["p99_us"] = at(0.99);
+    state.counters["p999_us"] = at(0.999);
+    state.counters["max_us"] = micros.back();
+    state.counters["log_max_KiB"] = double(largestLog) / 1024.0;
+}
+
+void BM_PrefsFrameCommitSpread(benchmark::State& state) {
+    BenchFolder folder;
+    auto prefs = vexo::Prefs::openFile(folder.file("prefs.db"));
+    int32_t value = 0;
+    frameSpread(state, folder.file("prefs.db-wal"), [&] {
+        prefs->beginFrame();
+        for (const char* key : kFrameKeys)
+            prefs->setInt(key, ++value);
+        prefs->endFrame();
+        return true;
+    });
+}
+BENCHMARK(BM_PrefsFrameCommitSpread)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The peer: SQLite's own checkpoint every 1,000 pages, inside the commit that passes them.
+void BM_RawSqliteCommitSpread(benchmark::State& state) {
+    BenchFolder folder;
+    RawStore raw(folder.file("raw.db"));
+    int32_t value = 0;
+    frameSpread(state, folder.file("raw.db-wal"), [&] { return raw.frame(value); });
+}
+BENCHMARK(BM_RawSqliteCommitSpread)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// For reference only, the floor: no checkpoint ever, so the log grows without bound.
+void BM_RawSqliteNeverCheckpointedCommitSpread(benchmark::State& state) {
+    BenchFolder folder;
+    RawStore raw(folder.file("raw.db"), AutoCheckpoint::Off);
+    int32_t value = 0;
+    frameSpread(state, folder.file("raw.db-wal"), [&] { return raw.frame(value); });
+}
+BENCHMARK(BM_RawSqliteNeverCheckpointedCommitSpread)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

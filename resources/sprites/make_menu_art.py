@@ -3,7 +3,7 @@
 
 The PNGs are committed; run this again (from any folder) after changing a drawing.
 Icons are 128 x 128 on a transparent background, like those of make_icons.py; the mission
-pictures are 480 x 270 landscapes, the menu backdrop 1280 x 720, the promotion icons
+pictures are 480 x 270 landscapes, the hills under the menus 1280 x 260, the promotion icons
 256 x 256. Colours are those of the palette in resources/content/sprites.json.
 """
 import math
@@ -106,12 +106,15 @@ def main():
         draw = ["-fill", sun, "-draw", "circle 360,70 360,40"]
         draw += hills(480, 270, 170, 26, 0.5, far) + hills(480, 270, 215, 20, 2.0, near)
         run("480x270", f"gradient:{top}-{bottom}", draw, OUT / f"{name}.png")
-    backdrop = []
-    for i in range(40):
-        x, y = (i * 197) % 1280, (i * 89) % 330
-        backdrop += ["-fill", "#ffffff55", "-draw", f"circle {x},{y} {x + 1 + i % 2},{y}"]
-    backdrop += hills(1280, 720, 520, 50, 0.2, "#1b2440") + hills(1280, 720, 610, 34, 1.7, "#111828")
-    run("1280x720", "gradient:#22305a-#141a2b", backdrop, OUT / "backdrop.png")
+    # The hills along the bottom of the menus; the canvas's plain backdrop shows above them.
+    hills_draw = hills(1280, 260, 60, 50, 0.2, "#1b2440") + hills(1280, 260, 150, 34, 1.7, "#111828")
+    run("1280x260", "xc:none", hills_draw, OUT / "hills.png")
+    # A band of thin clouds that wraps around, for the main menu's slow scroll.
+    clouds = []
+    for i, (x, y, rx, ry) in enumerate([(90, 40, 120, 18), (420, 60, 160, 22), (760, 34, 110, 16),
+                                        (1060, 56, 150, 20), (1280, 40, 120, 18), (0, 40, 120, 18)]):
+        clouds += ["-fill", "#ffffff0a", "-draw", f"ellipse {x},{y} {rx},{ry} 0,360"]
+    run("1280x100", "xc:none", clouds, OUT / "clouds.png")
     for name, (light, deep, mark) in PROMOS.items():
         if mark == "star":
             symbol = ["-fill", INK, "-draw", f"polygon {points(star(128, 136, 90, 38))}"]

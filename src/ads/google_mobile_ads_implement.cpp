@@ -18,6 +18,10 @@ std::string formatAmount(double amount) {
 }
 } // namespace
 
+GoogleMobileAdsImplement::GoogleMobileAdsImplement() {
+    field("rewardAdAvailable", [this] { return isRewardAdAvailable(); });
+}
+
 void GoogleMobileAdsImplement::awake() {
     expose("LoadRewarded", &GoogleMobileAdsImplement::LoadRewarded);
     expose("InitBannerForSingleObj", &GoogleMobileAdsImplement::InitBannerForSingleObj);

@@ -19,6 +19,7 @@ namespace vexo {
 
 class GoogleMobileAdsImplement : public Component {
 public:
+    GoogleMobileAdsImplement();
     static constexpr const char* kBannerUnitSetting = "AdMobBannerUnitId";
     static constexpr const char* kInterstitialUnitSetting = "AdMobInterstitialUnitId";
     static constexpr const char* kRewardedUnitSetting = "AdMobRewardedUnitId";

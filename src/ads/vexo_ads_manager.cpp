@@ -31,6 +31,10 @@ bool isNumeric(const std::string& text) {
 }
 } // namespace
 
+VexoAdsManager::VexoAdsManager() {
+    field("LastWatchTime", LastWatchTime);
+}
+
 bool VexoAdsManager::isCreated() { return vexo::isCreated<VexoAdsManager>(); }
 
 void VexoAdsManager::awake() {

@@ -16,6 +16,7 @@ using videoCallBack = std::function<void(int32_t)>;
 
 class VexoAdsManager : public Component {
 public:
+    VexoAdsManager();
     static constexpr const char* kGameIdSetting = "VideoAdsGameId";
     static constexpr double kInterstitialSpacing = 5.0;
 

@@ -1,5 +1,6 @@
 // Driver commands that reach into the game's widgets, input and services.
 #include "app/driver_args.h"
+#include "app/driver_objects.h"
 #include "app/headless_driver.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/recorder_backend.h"
@@ -18,15 +19,6 @@
 namespace vexo {
 
 namespace {
-
-template <class T>
-std::vector<T*> activeNamed(Engine& engine, std::string_view path) {
-    std::vector<T*> out;
-    for (T* t : engine.findObjectsOfType<T>())
-        if (t->isActiveAndEnabled() && t->gameObject().pathEndsWith(path))
-            out.push_back(t);
-    return out;
-}
 
 void click(HeadlessDriver& d, const HeadlessDriver::Args& args) {
     if (args.size() != 1)

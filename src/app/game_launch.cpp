@@ -10,11 +10,46 @@
 
 namespace vexo {
 
+std::filesystem::path dataFolderFor(const LaunchOptions& o) {
+    if (!o.dataDir.empty())
+        return o.dataDir;
+    return defaultDataFolder().value_or(std::filesystem::current_path() / "vexo-data");
+}
+
+StoredValues storedValues(const Prefs& prefs) {
+    StoredValues out;
+    for (const std::string& key : prefs.keys()) {
+        switch (*prefs.kindOf(key)) {
+        case PrefKind::Int: out.emplace_back(key, prefs.getInt(key)); break;
+        case PrefKind::Float: out.emplace_back(key, prefs.getFloat(key)); break;
+        case PrefKind::String: out.emplace_back(key, prefs.getString(key)); break;
+        }
+    }
+    return out;
+}
+
+void relaunchGame(std::unique_ptr<Engine>& engine, const LaunchOptions& options) {
+    const StoredValues kept = storedValues(engine->prefs());
+    engine.reset();
+    const std::filesystem::path file = dataFolderFor(options) / "prefs.db";
+    if (std::unique_ptr<Prefs> prefs = std::filesystem::exists(file) ? Prefs::openFile(file) : nullptr) {
+        prefs->deleteAll();
+        for (const auto& [key, value] : kept) {
+            if (const auto* i = std::get_if<int32_t>(&value))
+                prefs->setInt(key, *i);
+            else if (const auto* f = std::get_if<float>(&value))
+                prefs->setFloat(key, *f);
+            else if (const auto* text = std::get_if<std::string>(&value))
+                prefs->setString(key, *text);
+        }
+        prefs->save();
+    }
+    engine = launchGame(options);
+}
+
 std::unique_ptr<Engine> launchGame(const LaunchOptions& o) {
     EngineOptions e;
-    e.dataFolder = o.dataDir;
-    if (e.dataFolder.empty())
-        e.dataFolder = defaultDataFolder().value_or(std::filesystem::current_path() / "vexo-data");
+    e.dataFolder = dataFolderFor(o);
     std::error_code ec;
     std::filesystem::create_directories(e.dataFolder, ec);
     if (ec)

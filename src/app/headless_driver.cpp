@@ -8,7 +8,7 @@
 namespace vexo {
 
 HeadlessDriver::HeadlessDriver(Engine& engine, double frameTime, std::ostream& out)
-    : m_engine(engine), m_frameTime(frameTime), m_out(out) {
+    : m_engine(&engine), m_frameTime(frameTime), m_out(out) {
     addEngineCommands(*this);
     addGameCommands(*this);
     addScreenshotCommand(*this);
@@ -18,10 +18,14 @@ HeadlessDriver::HeadlessDriver(Engine& engine, double frameTime, std::ostream& o
             d.say(entry.second.usage);
         d.ok();
     });
-    // Game time runs far ahead of the wall clock here, so a download would never land
-    // between two commands: each frame waits for the requests in flight instead.
-    webRequests(m_engine).setFrameWait(FrameWait::UntilSettled);
+    holdClockForNetwork();
+    addFieldCommands(*this);
+    addUntilCommand(*this);
+    addFindCommand(*this);
+    addReplayCommands(*this);
 }
+
+void HeadlessDriver::holdClockForNetwork() { webRequests(*m_engine).setFrameWait(FrameWait::UntilSettled); }
 
 void HeadlessDriver::addCommand(std::string name, std::string usage, Handler handler) {
     m_commands[std::move(name)] = Command{std::move(usage), std::move(handler)};
@@ -44,7 +48,7 @@ void HeadlessDriver::usage(const std::string& command) {
 
 void HeadlessDriver::runFrames(long long count) {
     for (long long i = 0; i < count && !quitRequested(); ++i)
-        m_engine.step(m_frameTime);
+        m_engine->step(m_frameTime);
 }
 
 std::vector<std::string> splitCommandLine(std::string_view line) {

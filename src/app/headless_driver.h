@@ -1,6 +1,7 @@
 #pragma once
 // The headless driver: reads commands one per line and answers each with fixed lines, so
 // tests, scripts and people can play and inspect the game without a window.
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -25,9 +26,18 @@ public:
     void execute(std::string_view line);
 
     void addCommand(std::string name, std::string usage, Handler handler);
+    // A fresh launch of the game with this seed, in this scene ("" for the opening one),
+    // for `restart`; the driver drives the engine it gives from then on.
+    using Relaunch = std::function<Engine&(uint64_t seed, const std::string& scene)>;
+    void setRelaunch(Relaunch relaunch) { m_relaunch = std::move(relaunch); }
+    bool canRelaunch() const { return static_cast<bool>(m_relaunch); }
+    void relaunch(uint64_t seed, const std::string& scene) {
+        m_engine = &m_relaunch(seed, scene);
+        holdClockForNetwork();
+    }
 
     // For command handlers.
-    Engine& engine() { return m_engine; }
+    Engine& engine() { return *m_engine; }
     double frameTime() const { return m_frameTime; }
     void runFrames(long long count);
     void say(std::string_view line);
@@ -35,21 +45,25 @@ public:
     void fail(std::string_view message);
     void usage(const std::string& command);
     void requestQuit() { m_quit = true; }
-    bool quitRequested() const { return m_quit || m_engine.app().quitRequested(); }
+    bool quitRequested() const { return m_quit || m_engine->app().quitRequested(); }
     bool anyError() const { return m_anyError; }
 
     // A place where command groups keep what they need between commands.
     template <class T>
     T& state() {
-        return m_engine.service<T>();
+        return m_engine->service<T>();
     }
 
 private:
+    // Game time runs far ahead of the wall clock here, so a download would never land
+    // between two commands: each frame waits for the requests in flight instead.
+    void holdClockForNetwork();
     struct Command {
         std::string usage;
         Handler handler;
     };
-    Engine& m_engine;
+    Engine* m_engine;
+    Relaunch m_relaunch;
     double m_frameTime;
     std::ostream& m_out;
     std::map<std::string, Command, std::less<>> m_commands;
@@ -65,5 +79,9 @@ void addEngineCommands(HeadlessDriver& driver);
 void addGameCommands(HeadlessDriver& driver);
 void addScreenshotCommand(HeadlessDriver& driver);
 void addInputCommands(HeadlessDriver& driver);
+void addFieldCommands(HeadlessDriver& driver);
+void addReplayCommands(HeadlessDriver& driver);
+void addUntilCommand(HeadlessDriver& driver);
+void addFindCommand(HeadlessDriver& driver);
 
 } // namespace vexo

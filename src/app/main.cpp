@@ -39,5 +39,12 @@ int main(int argc, char** argv) {
     if (!engine)
         return kBadCommandLineStatus;
     HeadlessDriver driver(*engine, options.frameTime, std::cout);
+    driver.setRelaunch([&engine, &options](uint64_t seed, const std::string& scene) -> Engine& {
+        LaunchOptions again = options;
+        again.seed = seed;
+        again.scene = scene;
+        relaunchGame(engine, again);
+        return *engine;
+    });
     return driver.run(options.script.empty() ? std::cin : script);
 }

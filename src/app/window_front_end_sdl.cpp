@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/game_launch.h"
+#include "app/session_recorder.h"
+#include "platform/prefs/prefs.h"
 #include "platform/sdl/window_loop.h"
 #include "platform/services/local_notifications.h"
 #include "ui/ui_screens_handler.h"
@@ -40,15 +42,42 @@ std::vector<std::string> gameDebugLines(Engine& engine) {
 bool hasWindowFrontEnd() { return true; }
 
 int runWindowFrontEnd(const LaunchOptions& options) {
-    std::unique_ptr<Engine> engine = launchGame(options);
+    // A recording replays the session from its launch, so the launch is pinned down first:
+    // its seed and the stored values it starts from.
+    LaunchOptions launch = options;
+    if (!launch.seed)
+        launch.seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    const std::filesystem::path store = dataFolderFor(launch) / "prefs.db";
+    SessionRecorder::Start start;
+    start.storedValues = storedValueLines(std::filesystem::exists(store) ? storedValues(*Prefs::openFile(store))
+                                                                         : StoredValues());
+    start.seed = *launch.seed;
+    start.scene = launch.scene;
+    for (const auto& [key, value] : launch.settings)
+        start.notes.push_back("played with --setting " + key + "=" + value);
+    if (!launch.resources.empty())
+        start.notes.push_back("played with --resources " + launch.resources.string());
+    if (launch.frameTime != LaunchOptions{}.frameTime)
+        start.notes.push_back("played with --frame-time " + std::to_string(launch.frameTime));
+
+    std::unique_ptr<Engine> engine = launchGame(launch);
     if (!engine)
         return kBadCommandLineStatus;
     engine->log().setEcho(true);
     // Every line is in the data folder's vexo.log; the terminal keeps to what needs a look.
     engine->log().setEchoFrom(options.verbose ? LogLevel::Info : LogLevel::Warning);
+    SessionRecorder recorder(*engine, std::move(start));
     sdl::WindowOptions window;
+    window.frameTime = launch.frameTime;
     window.debugLines = [&engine] { return gameDebugLines(*engine); };
-    return sdl::runWindow(*engine, window);
+    window.frontEndKey = [&recorder](KeyCode key) {
+        if (key == KeyCode::F3)
+            recorder.toggle();
+    };
+    const int status = sdl::runWindow(*engine, window);
+    if (recorder.recording())
+        recorder.toggle(); // closing the window ends the recording too
+    return status;
 }
 
 } // namespace vexo

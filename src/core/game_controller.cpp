@@ -8,6 +8,33 @@
 
 namespace vexo {
 
+GameController::GameController() {
+    field("SelectedMission", SelectedMission);
+    field("SelectedLevel", SelectedLevel);
+    field("unlockedMissions", unlockedMissions);
+    field("unlockedLevels", unlockedLevels);
+    field("totalLevels", totalLevels);
+    field("shopOpened", shopOpened);
+    // The managers fill these in themselves.
+    field("soundController", soundController, Access::ReadOnly);
+    field("scoreManager", scoreManager, Access::ReadOnly);
+    field("storeManager", storeManager, Access::ReadOnly);
+    field("weaponManager", weaponManager, Access::ReadOnly);
+    field("achievementManager", achievementManager, Access::ReadOnly);
+    field("dailyLoginManager", dailyLoginManager, Access::ReadOnly);
+    field("dailyBonusManager", dailyBonusManager, Access::ReadOnly);
+    field("customNotificationManager", customNotificationManager, Access::ReadOnly);
+    field("gameSceneController", gameSceneController, Access::ReadOnly);
+    field("taskManager", taskManager, Access::ReadOnly);
+    field("eventManager", eventManager, Access::ReadOnly);
+    field("adsManager", adsManager, Access::ReadOnly);
+    field("uiPopUpManager", uiPopUpManager, Access::ReadOnly);
+    field("rateUsController", rateUsController, Access::ReadOnly);
+    field("vexoGameDataLoader", vexoGameDataLoader, Access::ReadOnly);
+    field("promotionalSplashes", promotionalSplashes, Access::ReadOnly);
+    field("vexoCharacterManager", vexoCharacterManager, Access::ReadOnly);
+}
+
 GameController::Progress GameController::readProgress() {
     Prefs& prefs = engine().prefs();
     const std::optional<PrefKind> kind = prefs.kindOf(kProgressKey);

@@ -28,6 +28,7 @@ class VexoCharacterManager;
 
 class GameController : public Singleton<GameController> {
 public:
+    GameController();
     static constexpr const char* kProgressKey = "unlockedMissions";
 
     int SelectedMission = 1;

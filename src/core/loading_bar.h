@@ -7,6 +7,7 @@ namespace vexo {
 
 class LoadingBar : public Component {
 public:
+    LoadingBar() { field("bar", bar); }
     Ref<Image> bar;
 
     void setAmount(float val) {

@@ -4,6 +4,14 @@
 
 namespace vexo {
 
+LoadingGameUI::LoadingGameUI() {
+    field("loadingBar", loadingBar);
+    field("screenName", screenName);
+    field("deltaTime", deltaTime);
+    field("screenTime", screenTime);
+    field("startTime", startTime);
+}
+
 void LoadingGameUI::start() {
     startTime = engine().time().time;
     setFill(0.0f);

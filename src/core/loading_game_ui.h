@@ -11,6 +11,7 @@ namespace vexo {
 
 class LoadingGameUI : public Component {
 public:
+    LoadingGameUI();
     static constexpr const char* kNextScene = "MainMenuNew";
 
     Ref<Image> loadingBar;

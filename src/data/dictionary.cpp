@@ -1,3 +1,4 @@
+#include <cstring>
 #include <functional>
 
 #include "data/vexo_value.h"
@@ -6,12 +7,26 @@ namespace vexo {
 
 namespace {
 size_t hashOf(std::string_view key) { return std::hash<std::string_view>{}(key); }
+
+uint32_t tagOf(std::string_view key) {
+    uint32_t head = 0;
+    uint32_t tail = 0;
+    if (key.size() >= 4) {
+        std::memcpy(&head, key.data(), 4);
+        std::memcpy(&tail, key.data() + key.size() - 4, 4);
+    } else {
+        for (const char c : key)
+            head = (head << 8) | static_cast<unsigned char>(c);
+    }
+    return (head * 0x9E3779B1u) ^ tail ^ static_cast<uint32_t>(key.size());
+}
 } // namespace
 
 size_t Dictionary::position(std::string_view key) const {
     if (m_index.empty()) {
-        for (size_t i = 0; i < m_entries.size(); ++i) {
-            if (m_entries[i].first == key)
+        const uint32_t tag = tagOf(key);
+        for (size_t i = 0; i < m_tags.size(); ++i) {
+            if (m_tags[i] == tag && m_entries[i].first == key)
                 return i;
         }
         return kNoEntry;
@@ -38,6 +53,9 @@ void Dictionary::addToIndex(size_t position) {
 }
 
 void Dictionary::rebuildIndex() {
+    m_tags.clear();
+    for (const Entry& entry : m_entries)
+        m_tags.push_back(tagOf(entry.first));
     m_index.clear();
     if (m_entries.size() < kIndexFrom)
         return;
@@ -72,7 +90,8 @@ void Dictionary::insert_or_assign(std::string key, Value value) {
     }
     // Most tables hold a handful of keys; starting at eight saves the first regrowths.
     if (m_entries.capacity() == 0)
-        m_entries.reserve(8);
+        reserve(8);
+    m_tags.push_back(tagOf(key));
     m_entries.emplace_back(std::move(key), std::move(value));
     if (!m_index.empty())
         addToIndex(m_entries.size() - 1);
@@ -85,6 +104,7 @@ bool Dictionary::erase(std::string_view key) {
     if (at == kNoEntry)
         return false;
     m_entries.erase(m_entries.begin() + std::ptrdiff_t(at));
+    m_tags.erase(m_tags.begin() + std::ptrdiff_t(at));
     if (!m_index.empty())
         rebuildIndex();
     return true;
@@ -92,6 +112,7 @@ bool Dictionary::erase(std::string_view key) {
 
 void Dictionary::clear() {
     m_entries.clear();
+    m_tags.clear();
     m_index.clear();
 }
 

@@ -33,6 +33,11 @@ float versionOf(const VexoMap& document) {
 
 } // namespace
 
+SplashLoadingManager::SplashLoadingManager() {
+    field("checkFromLocalRepo", checkFromLocalRepo);
+    field("loadingSlider", loadingSlider);
+}
+
 bool SplashLoadingManager::isCreated() {
     return vexo::isCreated<SplashLoadingManager>();
 }

@@ -15,6 +15,7 @@ class VexoMap;
 
 class SplashLoadingManager : public Component {
 public:
+    SplashLoadingManager();
     static constexpr const char* kDownloadedAsset = "MissionsMeta/MissionsDownloaded";
     static constexpr const char* kVersionKey = "MissionVersion";
     static constexpr const char* kLanguageKey = "Language";

@@ -4,6 +4,10 @@
 
 namespace vexo {
 
+SplashSequence::SplashSequence() {
+    field("manager", manager);
+}
+
 void SplashSequence::start() {
     // A copy brought by a reloaded splash scene has removed itself; the first one has
     // already run the steps.

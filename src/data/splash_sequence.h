@@ -7,6 +7,7 @@ namespace vexo {
 
 class SplashSequence : public Component {
 public:
+    SplashSequence();
     Ref<SplashLoadingManager> manager;
 
     void start() override;

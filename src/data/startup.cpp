@@ -32,6 +32,21 @@ std::string fetchProblem(const WebRequest& request, std::size_t maxBytes) {
 
 } // namespace
 
+StartUp::StartUp() {
+    field("url", url);
+    field("fileURL", fileURL);
+    field("fileName", fileName);
+    field("files", files);
+    field("filePath", filePath);
+    field("progress", progress);
+    field("bar", bar);
+    field("counter", counter);
+    field("action", action);
+    field("ActionButton", ActionButton);
+    field("waitingbar", waitingbar);
+    field("nextScene", nextScene);
+}
+
 void StartUp::start() {
     if (url.size() != files.size())
         Debug::logWarning("StartUp :: " + std::to_string(files.size()) + " files but " + std::to_string(url.size()) +

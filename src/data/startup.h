@@ -20,6 +20,7 @@ namespace vexo {
 
 class StartUp : public Component {
 public:
+    StartUp();
     // Version documents are a few bytes; missions files are capped as at the splash.
     static constexpr std::size_t kMaxVersionBytes = 64 * 1024;
 

@@ -5,6 +5,10 @@
 
 namespace vexo {
 
+VexoGameDataLoaderInspector::VexoGameDataLoaderInspector() {
+    field("mission", mission);
+}
+
 bool VexoGameDataLoaderInspector::isCreated() {
     return vexo::isCreated<VexoGameDataLoaderInspector>();
 }

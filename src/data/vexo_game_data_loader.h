@@ -10,6 +10,7 @@ namespace vexo {
 
 class VexoGameDataLoaderInspector : public Component {
 public:
+    VexoGameDataLoaderInspector();
     // Index 0 is mission 1.
     std::vector<MissionsFromInspector> mission;
 

@@ -41,7 +41,7 @@ void VexoMapBuilder::open(Shape shape) {
     Open& opened = m_open.emplace_back();
     opened.shape = shape;
     switch (shape) {
-    case Shape::Map: opened.map = std::make_shared<VexoMap>(); break;
+    case Shape::Map: opened.firstPending = m_pending.size(); break;
     case Shape::RawList: opened.values = std::make_shared<ValueList>(); break;
     case Shape::RawTable: opened.table = std::make_shared<Dictionary>(); break;
     default: break;
@@ -93,18 +93,27 @@ void VexoMapBuilder::end() {
     Open done = std::move(innermost);
     m_open.pop_back();
     switch (done.shape) {
-    case Shape::Map:
+    case Shape::Map: {
+        auto map = std::make_shared<VexoMap>();
+        Dictionary& entries = map->GetDictionary();
+        const auto first = m_pending.begin() + std::ptrdiff_t(done.firstPending);
+        entries.reserve(size_t(m_pending.end() - first));
+        // A repeated key replaces the value in its first place, as SetProperty does.
+        for (auto it = first; it != m_pending.end(); ++it)
+            entries.insert_or_assign(std::move(it->first), std::move(it->second));
+        m_pending.erase(first, m_pending.end());
         if (done.droppedArray)
-            done.map->GetDictionary().eraseIf([](const Dictionary::Entry& entry) { return isDroppedArray(entry.second); });
+            entries.eraseIf([](const Dictionary::Entry& entry) { return isDroppedArray(entry.second); });
         if (m_open.empty())
-            m_root = std::move(done.map);
+            m_root = std::move(map);
         else
-            deliver(std::move(done.map));
+            deliver(std::move(map));
         return;
+    }
     case Shape::Undecided: {
         // An empty array: its key ends up not stored at all.
         Open& parent = m_open.back();
-        parent.map->SetProperty(std::move(parent.key), droppedArray());
+        m_pending.emplace_back(std::move(parent.key), droppedArray());
         parent.droppedArray = true;
         return;
     }
@@ -124,7 +133,7 @@ void VexoMapBuilder::deliver(Value value) {
         return;  // a root that is no object
     Open& innermost = m_open.back();
     switch (innermost.shape) {
-    case Shape::Map: innermost.map->SetProperty(std::move(innermost.key), std::move(value)); return;
+    case Shape::Map: m_pending.emplace_back(std::move(innermost.key), std::move(value)); return;
     case Shape::Undecided:
         innermost.shape = Shape::ValueList;
         innermost.values = std::make_shared<ValueList>();

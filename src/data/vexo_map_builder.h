@@ -55,7 +55,9 @@ private:
     struct Open {
         Shape shape;
         std::string key;
-        MapPtr map;
+        // A map's entries wait in m_pending from here until it ends, so its table is made
+        // once at its final size.
+        size_t firstPending = 0;
         std::shared_ptr<MapList> maps;
         std::shared_ptr<ValueList> values;
         std::shared_ptr<Dictionary> table;
@@ -69,6 +71,8 @@ private:
     void deliver(Value value);
 
     std::vector<Open> m_open;
+    // The entries of every open map, innermost last.
+    std::vector<Dictionary::Entry> m_pending;
     MapPtr m_root;
 };
 

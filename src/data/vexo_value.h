@@ -114,7 +114,10 @@ public:
     iterator end() { return m_entries.end(); }
     const_iterator begin() const { return m_entries.begin(); }
     const_iterator end() const { return m_entries.end(); }
-    void reserve(size_t count) { m_entries.reserve(count); }
+    void reserve(size_t count) {
+        m_entries.reserve(count);
+        m_tags.reserve(count);
+    }
 
     // nullptr when the key is absent.
     const Value* find(std::string_view key) const;
@@ -139,6 +142,10 @@ private:
     void rebuildIndex();
 
     std::vector<Entry> m_entries;
+    // A small table is searched through these first: one number per entry, made from the
+    // key's length and its outer bytes, so most keys that differ are told apart without
+    // comparing their texts.
+    std::vector<uint32_t> m_tags;
     // Open addressing over entry positions plus one (0 marks a free slot); empty while the
     // table is small.
     std::vector<uint32_t> m_index;

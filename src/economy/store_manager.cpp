@@ -27,6 +27,17 @@ int32_t saturate(int64_t v) {
 }
 } // namespace
 
+StoreManager::StoreManager() {
+    field("mediPackCoinPrice", mediPackCoinPrice);
+    field("mediPackItemCount", mediPackItemCount);
+    field("missilePackCoinPrice", missilePackCoinPrice);
+    field("missilePackItemCount", missilePackItemCount);
+    field("airStrikePackCoinPrice", airStrikePackCoinPrice);
+    field("airStrikePackItemCount", airStrikePackItemCount);
+    field("armourPackCoinPrice", armourPackCoinPrice);
+    field("armourPackItemCount", armourPackItemCount);
+}
+
 bool StoreManager::isCreated() { return vexo::isCreated<StoreManager>(); }
 
 void StoreManager::awake() { claimSingleInstance(*this, GameController::Instance().storeManager); }

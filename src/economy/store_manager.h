@@ -11,6 +11,7 @@ namespace vexo {
 
 class StoreManager : public Component {
 public:
+    StoreManager();
     std::vector<int32_t> mediPackCoinPrice{200, 500, 800};
     std::vector<int32_t> mediPackItemCount{1, 3, 5};
     std::vector<int32_t> missilePackCoinPrice{100, 500, 1000};

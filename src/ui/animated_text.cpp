@@ -10,6 +10,10 @@ constexpr float kLife = 0.8f;
 constexpr float kRise = 80.0f;
 } // namespace
 
+AnimatedText::AnimatedText() {
+    field("desc", desc);
+}
+
 void AnimatedText::awake() { expose("DisableNow", &AnimatedText::DisableNow); }
 
 void AnimatedText::onEnable() {

@@ -10,6 +10,7 @@ namespace vexo {
 
 class AnimatedText : public Component {
 public:
+    AnimatedText();
     Ref<Text> desc;
 
     void awake() override;

@@ -5,6 +5,13 @@
 
 namespace vexo {
 
+AudioPlayer::AudioPlayer() {
+    field("AudioList", AudioList);
+    field("source", source);
+    field("musicVolume", musicVolume);
+    field("sfxVolume", sfxVolume);
+}
+
 void AudioPlayer::awake() {
     GlobalAudioPlayer::audioPlayer() = Ref<AudioPlayer>(*this);
     source = gameObject().getComponent<AudioSource>();

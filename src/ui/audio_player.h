@@ -13,6 +13,7 @@ namespace vexo {
 
 class AudioPlayer : public Component {
 public:
+    AudioPlayer();
     std::vector<AudioItem> AudioList;
     Ref<AudioSource> source;
     float musicVolume = 1.0f;

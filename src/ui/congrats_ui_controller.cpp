@@ -7,6 +7,15 @@
 
 namespace vexo {
 
+CongratsUIController::CongratsUIController() {
+    field("title", title);
+    field("desc", desc);
+    field("reward", reward);
+    field("root", root);
+    field("bottomBar", bottomBar);
+    field("congratsBar", congratsBar);
+}
+
 void CongratsUIController::onEnable() {
     if (root)
         rootDefaultPos = root->anchoredPosition();

@@ -13,6 +13,7 @@ class RectTransform;
 
 class CongratsUIController : public Component {
 public:
+    CongratsUIController();
     static constexpr float kSlideSeconds = 0.8f;
     static constexpr Vec2 kBottomBarShown{0.0f, 30.0f};
 

@@ -3,8 +3,8 @@
 #include "platform/tween/tween_to.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "ui/dialog_links.h"
 #include "ui/hub_shortcuts.h"
+#include "ui/menu_links.h"
 #include "ui/rate_us_screen.h"
 
 namespace vexo {

@@ -8,18 +8,13 @@
 #include "platform/ui/text.h"
 #include "ui/hub_shortcuts.h"
 #include "ui/map_selection_item.h"
-#include "ui/ui_screens_handler.h"
+#include "ui/menu_links.h"
 
 namespace vexo {
 
 namespace {
 constexpr float kFirstMapDelay = 0.2f;
 constexpr float kBetweenMaps = 0.6f;
-
-void showScreen(Engine& engine, ScreenId id) {
-    if (auto* screens = engine.findObjectOfType<UIScreensHandler>())
-        screens->setScreen(id);
-}
 } // namespace
 
 LevelSelectionUI::LevelSelectionUI() {

@@ -7,20 +7,11 @@
 #include "platform/prefs/prefs.h"
 #include "platform/ui/dropdown.h"
 #include "ui/hub_shortcuts.h"
+#include "ui/menu_links.h"
 #include "ui/rate_us_controller.h"
 #include "ui/rewarded_cash.h"
-#include "ui/ui_screens_handler.h"
 
 namespace vexo {
-
-namespace {
-
-void showScreen(Engine& engine, ScreenId id) {
-    if (auto* screens = engine.findObjectOfType<UIScreensHandler>())
-        screens->setScreen(id);
-}
-
-} // namespace
 
 MainMenuUIController::MainMenuUIController() {
     field("Language", Language, Access::ReadOnly);

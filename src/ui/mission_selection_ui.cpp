@@ -3,10 +3,9 @@
 #include "ads/vexo_ads_manager.h"
 #include "core/game_controller.h"
 #include "platform/ui/text.h"
-#include "ui/dialog_links.h"
 #include "ui/hub_shortcuts.h"
+#include "ui/menu_links.h"
 #include "ui/stage_locks.h"
-#include "ui/ui_screens_handler.h"
 
 namespace vexo {
 
@@ -52,8 +51,7 @@ void MissionSelectionUI::MissionClicked(int id) {
     }
     currentMissionId = id;
     hub.SelectedMission = id;
-    if (auto* screens = engine().findObjectOfType<UIScreensHandler>())
-        screens->setScreen(ScreenId::LevelSelection);
+    showScreen(engine(), ScreenId::LevelSelection);
     playButtonClick();
 }
 
@@ -69,8 +67,7 @@ void MissionSelectionUI::NextButton() {
     if (hub.getUnlockedMissions() < currentMissionId)
         return;
     hub.SelectedMission = currentMissionId;
-    if (auto* screens = engine().findObjectOfType<UIScreensHandler>())
-        screens->setScreen(ScreenId::LevelSelection);
+    showScreen(engine(), ScreenId::LevelSelection);
 }
 
 void MissionSelectionUI::setDetails() {

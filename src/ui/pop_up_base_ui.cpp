@@ -13,11 +13,29 @@ void showLine(Text* widget, const std::string& line) {
     if (!line.empty())
         widget->text = line;
 }
+template <class T>
+void baseField(Component& owner, const std::string& name, const PopUpBaseRef& base, T PopUpBase::*member) {
+    owner.field(name, [&base, member] { return base ? (*base).*member : T{}; });
+}
 } // namespace
+
+void declarePopUpBaseFields(Component& owner, const std::string& prefix, const PopUpBaseRef& base) {
+    baseField(owner, prefix + ".name", base, &PopUpBase::name);
+    baseField(owner, prefix + ".title", base, &PopUpBase::title);
+    baseField(owner, prefix + ".description", base, &PopUpBase::description);
+    baseField(owner, prefix + ".isCancelBtn", base, &PopUpBase::isCancelBtn);
+    baseField(owner, prefix + ".isOkBtn", base, &PopUpBase::isOkBtn);
+    baseField(owner, prefix + ".screenStayTime", base, &PopUpBase::screenStayTime);
+}
 
 PopUpBaseUI::PopUpBaseUI() {
     expose("disableSelf", &PopUpBaseUI::disableSelf);
     expose("Disable", &PopUpBaseUI::Disable);
+    field("title", title);
+    field("description", description);
+    field("cancelBtn", cancelBtn);
+    field("okBtn", okBtn);
+    declarePopUpBaseFields(*this, "refPopUpBase", refPopUpBase);
 }
 
 void PopUpBaseUI::awake() {

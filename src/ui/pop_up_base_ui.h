@@ -10,6 +10,10 @@ namespace vexo {
 
 class Text;
 
+// Declares the record's fields on `owner` as "PREFIX.title" and so on, read through `base`
+// (which may be empty, or replaced by another record) and so read only.
+void declarePopUpBaseFields(Component& owner, const std::string& prefix, const PopUpBaseRef& base);
+
 class PopUpBaseUI : public Component {
 public:
     static constexpr float kHideDelay = 1.0f;

@@ -6,8 +6,8 @@
 #include "platform/tween/tweens.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "ui/dialog_links.h"
 #include "ui/hub_shortcuts.h"
+#include "ui/menu_links.h"
 
 namespace vexo {
 

@@ -8,6 +8,15 @@
 
 namespace vexo {
 
+RewardpopupUIController::RewardpopupUIController() {
+    field("reward", reward);
+    field("rewardCount", rewardCount);
+    field("rewardType", rewardType);
+    field("defaultImage", defaultImage);
+    field("endCB", endCB);
+    field("cg", cg);
+}
+
 void RewardpopupUIController::awake() { captureDefaultImage(); }
 
 void RewardpopupUIController::captureDefaultImage() {

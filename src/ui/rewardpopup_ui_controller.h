@@ -12,6 +12,7 @@ class CanvasGroup;
 
 class RewardpopupUIController : public Component {
 public:
+    RewardpopupUIController();
     static constexpr float kRevealDelay = 0.5f;
 
     Ref<Image> reward; // hidden until the popup has been open for kRevealDelay

@@ -9,6 +9,13 @@ constexpr float kStep = 0.03f;
 constexpr float kFirstWait = 0.1f;
 } // namespace
 
+ScreenFader::ScreenFader() {
+    field("isForward", isForward);
+    field("speed", speed);
+    field("cg", cg);
+    field("autoHide", autoHide);
+}
+
 void ScreenFader::awake() {
     cg = gameObject().getComponent<CanvasGroup>();
     if (!cg)

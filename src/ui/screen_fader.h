@@ -9,6 +9,7 @@ namespace vexo {
 
 class ScreenFader : public Component {
 public:
+    ScreenFader();
     bool isForward = true;
     float speed = 0.04f;
     Ref<CanvasGroup> cg;

@@ -4,6 +4,12 @@
 
 namespace vexo {
 
+ScrollableUi::ScrollableUi() {
+    field("UiPrefab", UiPrefab);
+    field("itemCount", itemCount);
+    field("Gap", Gap);
+}
+
 void ScrollableUi::ScrollView(std::string_view action) {
     if (action == "horizontal")
         layOut(Axis::X);

@@ -15,6 +15,7 @@ class RectTransform;
 
 class ScrollableUi : public Component {
 public:
+    ScrollableUi();
     std::string UiPrefab; // name of the item template
     int itemCount = 0;
     int Gap = 0;

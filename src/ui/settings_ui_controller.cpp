@@ -6,8 +6,8 @@
 #include "platform/ui/dropdown.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
-#include "ui/dialog_links.h"
 #include "ui/hub_shortcuts.h"
+#include "ui/menu_links.h"
 #include "ui/sound_controller.h"
 
 namespace vexo {

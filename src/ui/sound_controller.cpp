@@ -6,6 +6,29 @@
 
 namespace vexo {
 
+SoundController::SoundController() {
+    // A clip reads as its name ("" when there is none).
+    const auto clip = [this](const char* name, const ClipRef& ref) {
+        field(name, [&ref] { return ref ? ref->name : std::string(); });
+    };
+    clip("buttonClickClip", buttonClickClip);
+    clip("mainMenuBg", mainMenuBg);
+    clip("IntroBg", IntroBg);
+    clip("inGameBgMusic", inGameBgMusic);
+    clip("gameOverClip", gameOverClip);
+    clip("consumeStoreProduct", consumeStoreProduct);
+    clip("claimProduct", claimProduct);
+    clip("giftPopUp", giftPopUp);
+    clip("gameOverVoice", gameOverVoice);
+    clip("collectStar", collectStar);
+    clip("alertAnimalClip", alertAnimalClip);
+    clip("blastClip", blastClip);
+    clip("typeWriterTick", typeWriterTick);
+    clip("gunCollectSound", gunCollectSound);
+    field("voices", voices);
+    field("audio", audio);
+}
+
 void SoundController::awake() {
     audio = gameObject().getComponent<AudioSource>();
     claimSingleInstance(*this, GameController::Instance().soundController);

@@ -13,6 +13,7 @@ namespace vexo {
 
 class SoundController : public Component {
 public:
+    SoundController();
     ClipRef buttonClickClip;
     ClipRef mainMenuBg;
     ClipRef IntroBg;

@@ -22,6 +22,14 @@ size_t sequenceLength(unsigned char lead) {
 }
 } // namespace
 
+typewriter::typewriter() {
+    field("txt", txt);
+    field("story", story);
+    field("delay", delay);
+    field("shouldStoreLocal", shouldStoreLocal);
+    field("playSound", playSound);
+}
+
 void typewriter::awake() {
     if (!GameController::Instance().soundController)
         playSound = false;

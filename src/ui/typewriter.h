@@ -13,6 +13,7 @@ namespace vexo {
 
 class typewriter : public Component {
 public:
+    typewriter();
     Ref<Text> txt;
     std::string story;
     float delay = 0.3f;

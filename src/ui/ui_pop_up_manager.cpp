@@ -8,6 +8,16 @@
 
 namespace vexo {
 
+UIPopUpManager::UIPopUpManager() {
+    field("levelClearPopUp", levelClearPopUp);
+    field("pausePopUp", pausePopUp);
+    field("failedPopUp", failedPopUp);
+    field("smallPopUpBar", smallPopUpBar);
+    field("mediumPopUpBar", mediumPopUpBar);
+    field("largePopUpBar", largePopUpBar);
+    declarePopUpBaseFields(*this, "refPopUp", refPopUp);
+}
+
 void UIPopUpManager::awake() { GameController::Instance().uiPopUpManager = Ref<UIPopUpManager>(this); }
 
 void UIPopUpManager::ShowPopUp(std::string_view name, PopUpBaseRef basePopUp) {

@@ -12,6 +12,7 @@ namespace vexo {
 
 class UIPopUpManager : public Component {
 public:
+    UIPopUpManager();
     static constexpr const char* kRewardTemplate = "CongratsScreen";
     static constexpr const char* kNotEnoughCashTemplate = "NotEnoughCashUI";
     static constexpr const char* kFloatingTextTemplate = "NotEnoughAnimatedText";

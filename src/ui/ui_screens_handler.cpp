@@ -11,6 +11,12 @@
 
 namespace vexo {
 
+UIScreensHandler::UIScreensHandler() {
+    field("allScreens", allScreens);
+    field("screenId", screenId);
+    field("screenFader", screenFader);
+}
+
 std::optional<int> UIScreensHandler::backKeyScreen(int current) {
     using enum ScreenId;
     switch (static_cast<ScreenId>(current)) {

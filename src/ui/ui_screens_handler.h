@@ -13,6 +13,7 @@ class ScreenFader;
 
 class UIScreensHandler : public Component {
 public:
+    UIScreensHandler();
     std::vector<Ref<GameObject>> allScreens; // index = screen id
     int screenId = 0;
     Ref<ScreenFader> screenFader;

@@ -495,6 +495,28 @@ TEST(VexoDictionaryTable, LargeTablesFindReplaceAndEraseLikeSmallOnes) {
     }
 }
 
+TEST(VexoDictionaryTable, KeysAlikeInLengthAndEndsStayApart) {
+    // Small tables tell keys apart by length and outer bytes first; these share both, or
+    // are short enough to be read whole, and must still find their own entries.
+    const std::vector<std::string> keys = {"playerPosX", "playerPosY", "playerAAAAX", "playerBBBBX", "", "a",
+                                           "ab", "ba", "abc", std::string("a\0c", 3), "Mission1", "Mission10"};
+    Dictionary table;
+    for (size_t i = 0; i < keys.size(); ++i)
+        table.insert_or_assign(keys[i], static_cast<int32_t>(i));
+    ASSERT_EQ(table.size(), keys.size());
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const Value* value = table.find(keys[i]);
+        ASSERT_NE(value, nullptr) << keys[i];
+        EXPECT_EQ(*value->getIf<int32_t>(), static_cast<int32_t>(i)) << keys[i];
+    }
+    EXPECT_EQ(table.find("playerCCCCX"), nullptr);
+    EXPECT_TRUE(table.erase("playerAAAAX"));
+    EXPECT_EQ(*table.find("playerBBBBX")->getIf<int32_t>(), 3) << "entries after an erased one are still found";
+    table.eraseIf([](const Dictionary::Entry& e) { return e.first.starts_with("Mission"); });
+    EXPECT_EQ(table.find("Mission1"), nullptr);
+    EXPECT_EQ(*table.find("abc")->getIf<int32_t>(), 8);
+}
+
 TEST(VexoValueNumberText, ShortestDigitsInPlainDecimal) {
     const std::pair<float, const char*> floats[] = {
         {0.1f, "0.1"}, {120.0f, "120"}, {-0.0f, "-0"}, {0.0f, "0"}, {1.5f, "1.5"}, {100000.0f, "100000"},

@@ -9,16 +9,9 @@
 namespace vexo {
 namespace {
 
-std::string readExample(const char* name) {
-    std::ifstream in(std::string(VEXO_TEST_DATA_DIR) + "/../../examples/" + name);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 TEST(LoadoutExample, BuysAndUpgradesByClickingAndPrintsEveryKeyItChanged) {
     test::TempFolder data("loadout-example");
-    const std::string script = readExample("loadout.txt");
+    const std::string script = test::readExample("loadout.txt");
     ASSERT_FALSE(script.empty());
     test::VexoRun run = test::runVexo(data.path(), script, {"--scene", "Store", "--seed", "1"});
     EXPECT_EQ(run.status, 0) << run.out;

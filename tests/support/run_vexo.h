@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -33,6 +34,14 @@ public:
 private:
     std::filesystem::path m_path;
 };
+
+// The text of examples/`name`; empty when it cannot be read.
+inline std::string readExample(const std::string& name) {
+    std::ifstream in(std::string(VEXO_TEST_DATA_DIR) + "/../../examples/" + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 inline VexoRun runVexo(const std::filesystem::path& dataDir, const std::string& script,
                        const std::vector<std::string>& extraArgs = {}) {

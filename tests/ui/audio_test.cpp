@@ -344,3 +344,16 @@ TEST(GameSettingsAsset, TheBuiltInAssetLoads) {
 
 } // namespace
 } // namespace vexo
+
+namespace vexo {
+namespace {
+
+TEST_F(SoundControllerTest, ClipsReadAsTheirNames) {
+    EXPECT_EQ(formatFieldValue(sc->findField("buttonClickClip")->read()), "string click");
+    sc->gunCollectSound = nullptr;
+    EXPECT_EQ(formatFieldValue(sc->findField("gunCollectSound")->read()), "string ");
+    EXPECT_EQ(formatFieldValue(sc->findField("voices")->read()), "list 3");
+}
+
+} // namespace
+} // namespace vexo

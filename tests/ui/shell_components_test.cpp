@@ -7,9 +7,11 @@
 #include "platform/services/share_service.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_placement.h"
+#include "platform/ui/rect_transform.h"
 #include "scenes/templates_ui.h"
 #include "support/recorder.h"
 #include "ui/game_promo_item.h"
+#include "ui/object_texture_offset.h"
 #include "ui/promotional_splash_screen_controller.h"
 #include "ui/promotional_splash_ui_controller.h"
 #include "ui/rate_us_controller.h"
@@ -136,6 +138,23 @@ TEST(Share, OffAndroidNothingIsSharedAndNothingFails) {
             EXPECT_EQ(shared[0].text, share.content);
         }
     }
+}
+
+TEST(ObjectTextureOffset, ScrollsWithTheGameClockAndStandsStillWhileItIsStopped) {
+    Engine engine;
+    GameObject& canvas = createCanvas(engine);
+    GameObject& window = createRect(engine, "Window", &canvas, {.sizeDelta = {400, 100}});
+    GameObject& strip = createRect(engine, "Strip", &window, {.sizeDelta = {800, 100}});
+    auto& scroll = window.addComponent<ObjectTextureOffset>();
+    scroll.rend = *rectTransformOf(strip);
+    runFrames(engine, 30, 0.05); // 1.5 s: three quarters of a picture at 0.5 a second
+    EXPECT_NEAR(scroll.textureOffset.x, -0.75f, 0.03f);
+    EXPECT_NEAR(scroll.rend->anchoredPosition().x, (0.25f - 0.5f) * 400, 12.0f) << "a quarter on into the strip";
+
+    engine.setTimeScale(0);
+    const Vec2 stopped = scroll.textureOffset;
+    runFrames(engine, 10, 0.05);
+    EXPECT_EQ(scroll.textureOffset, stopped);
 }
 
 } // namespace

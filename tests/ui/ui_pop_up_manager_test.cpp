@@ -198,3 +198,20 @@ TEST(PopUpWindows, FloatingTextsAppearAtThePointer) {
 
 } // namespace
 } // namespace vexo
+
+namespace vexo {
+namespace {
+
+TEST(PopUpBars, TheShownRecordReadsAsFieldsAndNoRecordAsEmpty) {
+    PopUpScene s;
+    const auto read = [&s](const char* name) { return formatFieldValue(s.bar().findField(name)->read()); };
+    EXPECT_EQ(read("refPopUpBase.title"), "string ");
+    s.manager->ShowPopUp("SmallPopUp", record("Saved", "All done", 2.5f, true));
+    EXPECT_EQ(read("refPopUpBase.title"), "string Saved");
+    EXPECT_EQ(read("refPopUpBase.isCancelBtn"), "bool true");
+    EXPECT_EQ(read("refPopUpBase.screenStayTime"), "float 2.5");
+    EXPECT_EQ(s.bar().findField("refPopUpBase.title")->set(std::string("x")), FieldWrite::ReadOnly);
+}
+
+} // namespace
+} // namespace vexo

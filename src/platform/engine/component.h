@@ -80,9 +80,10 @@ public:
     // --- fields by name: what the driver reads, sets and waits on ------------------------
     // See component_fields.h. A second declaration of a name replaces the first.
     using Access = FieldAccess;
-    template <FieldMember T>
-    void field(std::string name, T& member, Access access = Access::ReadWrite) {
-        declareField(field_detail::memberField(std::move(name), member, access, *this));
+    template <FieldMember T, FieldAccessTag A = FieldAccess::ReadWriteTag>
+    void field(std::string name, T& member, A = {}) {
+        constexpr bool writable = std::same_as<A, FieldAccess::ReadWriteTag>;
+        declareField(field_detail::memberField<T, writable>(std::move(name), member, *this));
     }
     // A computed value, read only; with a setter taking the same type, settable.
     template <std::invocable Get>

@@ -103,6 +103,10 @@ std::string targetPath(const Object* target) {
 // --- the component's table ---------------------------------------------------------------
 
 void Component::declareField(Field field) {
+    // Declared in a constructor, before the component has an object; later ones may move
+    // the fields that a look-up holds.
+    if (m_gameObject)
+        engine().noteHierarchyChanged();
     for (Field& f : m_fields)
         if (f.name == field.name) {
             f = std::move(field);

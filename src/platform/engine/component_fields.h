@@ -38,7 +38,17 @@ struct FieldList {
 };
 using FieldValue = std::variant<int32_t, float, double, bool, std::string, FieldRef, FieldList>;
 
-enum class FieldAccess { ReadWrite, ReadOnly };
+// Access::ReadOnly or Access::ReadWrite (the default), chosen at compile time so that a
+// read-only field makes no setter: a Ref to a type only declared where the field is
+// declared can be read, never set.
+struct FieldAccess {
+    struct ReadWriteTag {};
+    struct ReadOnlyTag {};
+    static constexpr ReadWriteTag ReadWrite{};
+    static constexpr ReadOnlyTag ReadOnly{};
+};
+template <class A>
+concept FieldAccessTag = std::same_as<A, FieldAccess::ReadWriteTag> || std::same_as<A, FieldAccess::ReadOnlyTag>;
 enum class FieldWrite { Done, ReadOnly, WrongKind, NoTarget, NoIndex };
 
 // "int", "float", ... of a value.
@@ -104,7 +114,7 @@ struct Traits<T> {
 
 template <class T>
 struct Traits<Ref<T>> {
-    static FieldValue read(const Ref<T>& v) { return FieldRef{targetPath(v.get())}; }
+    static FieldValue read(const Ref<T>& v) { return FieldRef{targetPath(v.object())}; }
     static FieldWrite write(Ref<T>& member, const FieldValue& v, const Component& owner) {
         const FieldRef* given = std::get_if<FieldRef>(&v);
         if (!given)
@@ -129,8 +139,8 @@ struct Traits<std::vector<T>> {
     static FieldValue read(const std::vector<T>& v) { return FieldList{static_cast<int32_t>(v.size())}; }
 };
 
-template <class T>
-Field memberField(std::string name, T& member, FieldAccess access, const Component& owner) {
+template <class T, bool Writable>
+Field memberField(std::string name, T& member, const Component& owner) {
     Field f;
     f.name = std::move(name);
     f.read = [&member] { return Traits<T>::read(member); };
@@ -143,13 +153,12 @@ Field memberField(std::string name, T& member, FieldAccess access, const Compone
                 return Traits<E>::read(member[i]);
             };
             // std::vector<bool> hands out proxies, not elements to write through.
-            if constexpr (!std::same_as<E, bool>)
-                if (access == FieldAccess::ReadWrite)
-                    f.writeAt = [&member, &owner](size_t i, const FieldValue& v) {
-                        return i < member.size() ? Traits<E>::write(member[i], v, owner) : FieldWrite::NoIndex;
-                    };
+            if constexpr (Writable && !std::same_as<E, bool>)
+                f.writeAt = [&member, &owner](size_t i, const FieldValue& v) {
+                    return i < member.size() ? Traits<E>::write(member[i], v, owner) : FieldWrite::NoIndex;
+                };
         }
-    } else if (access == FieldAccess::ReadWrite) {
+    } else if constexpr (Writable) {
         f.write = [&member, &owner](const FieldValue& v) { return Traits<T>::write(member, v, owner); };
     }
     return f;

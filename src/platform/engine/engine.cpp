@@ -206,6 +206,7 @@ void Engine::wakeComponent(Component& c) {
 }
 
 void Engine::enableComponent(Component& c) {
+    noteHierarchyChanged();
     using L = Component::Lifecycle;
     assert((c.m_lifecycle == L::Awake || c.m_lifecycle == L::Paused) && "onEnable runs after awake, once per activation");
     if (c.m_lifecycle == L::Paused) {
@@ -219,6 +220,7 @@ void Engine::enableComponent(Component& c) {
 }
 
 void Engine::disableComponent(Component& c) {
+    noteHierarchyChanged();
     if (!c.enableHookRan())
         return;
     c.m_lifecycle = c.m_lifecycle == Component::Lifecycle::Running ? Component::Lifecycle::Paused : Component::Lifecycle::Awake;
@@ -235,6 +237,7 @@ void Engine::finishComponent(Component& c) {
 }
 
 void Engine::propagateActivation(GameObject& object, bool active) {
+    noteHierarchyChanged();
     object.m_activeInHierarchy = active;
     auto& components = object.m_components;
     for (size_t i = 0; i < components.size(); ++i) {
@@ -279,6 +282,7 @@ void Engine::buildBatch(const std::function<void()>& build) {
 // --- objects ------------------------------------------------------------------------------
 
 GameObject& Engine::adopt(std::unique_ptr<GameObject> object, std::unique_ptr<Transform> transform, GameObject* parent) {
+    noteHierarchyChanged();
     GameObject& ref = *object;
     ref.m_transform = transform.get();
     ref.attach(std::move(transform), false, false);
@@ -299,12 +303,14 @@ GameObject& Engine::adopt(std::unique_ptr<GameObject> object, std::unique_ptr<Tr
 void Engine::markComponentDead(Component& c) {
     if (!c.isAlive())
         return;
+    noteHierarchyChanged();
     c.markDead();
     unregisterFromFrames(c);
     m_routines.stopAll(c);
 }
 
 void Engine::markDeadTree(GameObject& object) {
+    noteHierarchyChanged();
     object.markDead();
     for (auto& c : object.m_components)
         markComponentDead(*c);
@@ -430,6 +436,7 @@ void Engine::dontDestroyOnLoad(GameObject& object) {
     auto it = std::find_if(roots.begin(), roots.end(), [root](const auto& p) { return p.get() == root; });
     if (it == roots.end())
         return;
+    noteHierarchyChanged();
     root->m_scene = m_persistent.get();
     m_persistent->m_roots.push_back(std::move(*it));
     roots.erase(it);

@@ -103,6 +103,11 @@ public:
     }
     // Every root of every loaded scene, the persistent scene last.
     void forEachRoot(const std::function<void(GameObject&)>& visit) const;
+    // Moves on whenever what the look-ups above would find may have changed: an object or
+    // component made, destroyed, activated, deactivated, enabled, disabled, renamed or
+    // moved, or a field declared. Code that repeats a look-up every frame keeps its result
+    // while this stays the same.
+    uint64_t hierarchyVersion() const { return m_hierarchyVersion; }
 
     // --- scenes and templates ----------------------------------------------------------
     using SceneBuilder = std::function<void(Engine&)>;
@@ -231,6 +236,7 @@ private:
 
     // Lifecycle, for GameObject and Component.
     void noteTouched(GameObject& object);
+    void noteHierarchyChanged() { ++m_hierarchyVersion; }
     bool inBatch() const { return m_batchDepth > 0; }
     void wakeComponent(Component& c);
     void enableComponent(Component& c);
@@ -284,6 +290,7 @@ private:
     std::array<Signal<>, kFramePhaseCount> m_phases;
     bool m_inFrame = false;
     bool m_shuttingDown = false;
+    uint64_t m_hierarchyVersion = 0;
 };
 
 } // namespace vexo

@@ -39,7 +39,13 @@ void GameObject::setActive(bool active) {
         m_engine->propagateActivation(*this, now);
 }
 
+void GameObject::setName(std::string name) {
+    m_name = std::move(name);
+    m_engine->noteHierarchyChanged();
+}
+
 Component& GameObject::attach(std::unique_ptr<Component> component, bool hasUpdate, bool hasLateUpdate) {
+    m_engine->noteHierarchyChanged();
     Component& c = *component;
     c.m_gameObject = this;
     c.m_hasUpdate = hasUpdate;
@@ -66,6 +72,7 @@ void GameObject::setParent(GameObject* newParent) {
     auto it = std::find_if(from.begin(), from.end(), [this](const auto& p) { return p.get() == this; });
     if (it == from.end())
         return;
+    m_engine->noteHierarchyChanged();
     std::unique_ptr<GameObject> self = std::move(*it);
     from.erase(it);
     Scene* scene = this->scene();
@@ -96,6 +103,7 @@ void GameObject::setAsLastSibling() {
     auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
     if (it != list.end())
         std::rotate(it, it + 1, list.end());
+    m_engine->noteHierarchyChanged();
 }
 
 GameObject* GameObject::findChild(std::string_view path) const {

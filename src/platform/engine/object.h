@@ -79,6 +79,8 @@ public:
             return nullptr;
         return static_cast<T*>(m_link->target);
     }
+    // The target as an Object: usable where T is only declared.
+    Object* object() const { return m_link ? m_link->target : nullptr; }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }

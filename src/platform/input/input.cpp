@@ -100,8 +100,11 @@ void Input::latch() {
     std::vector<RawEvent> events;
     events.swap(m_queue);
     size_t applied = 0;
-    while (applied < events.size() && apply(events[applied]))
+    while (applied < events.size() && apply(events[applied])) {
+        if (onApplied)
+            onApplied(events[applied]);
         ++applied;
+    }
     m_queue.insert(m_queue.begin(), events.begin() + static_cast<std::ptrdiff_t>(applied), events.end());
 
     std::vector<Ref<Button>> clicks;
@@ -228,6 +231,8 @@ void Input::releaseAt(int pointer, Vec2 screenPosition) {
     if (!pressed || tapTargetAt(m_engine, toCanvas(screenPosition)) != pressed.get())
         return;
     if (auto* button = dynamic_cast<Button*>(pressed.get())) {
+        if (onTapClick && button->isInteractable())
+            onTapClick(*button);
         button->press();
     } else if (auto* dropdown = dynamic_cast<Dropdown*>(pressed.get())) {
         // Without a drawn list to pick from, a tap steps to the next option.

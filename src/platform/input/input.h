@@ -9,6 +9,7 @@
 //   Input& input = engine.service<Input>();
 //   input.pressKey(KeyCode::Escape);           // front end
 //   if (input.getKeyDown(KeyCode::Escape)) ... // game, next frame
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -65,14 +66,22 @@ public:
     Vec2 screenSize() const { return m_screenSize; }
     Vec2 toCanvas(Vec2 screenPosition) const;
 
-private:
+    // --- what the input phase takes in, for a recorder ---------------------------------
     enum class EventKind { KeyDown, KeyUp, PointerDown, PointerUp, PointerMove, TouchBegan, TouchMoved, TouchEnded };
     struct RawEvent {
         EventKind kind;
         KeyCode key = KeyCode::Escape;
-        int finger = 0;
+        int finger = 0; // the mouse is -1
         Vec2 position;
     };
+    // Each event as the input phase applies it; fed again before the same frame, it has
+    // the same effect.
+    std::function<void(const RawEvent&)> onApplied;
+    // A button that a tap is about to click, heard before its listeners run and before
+    // the release that clicks it reaches onApplied.
+    std::function<void(const Button&)> onTapClick;
+
+private:
     struct KeyState {
         bool down = false;
         bool up = false;

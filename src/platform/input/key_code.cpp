@@ -10,7 +10,7 @@ struct Named {
     std::string_view name;
     KeyCode key;
 };
-constexpr std::array<Named, 9> kNamed = {{
+constexpr std::array<Named, 10> kNamed = {{
     {"Escape", KeyCode::Escape},
     {"Return", KeyCode::Return},
     {"Space", KeyCode::Space},
@@ -20,6 +20,7 @@ constexpr std::array<Named, 9> kNamed = {{
     {"DownArrow", KeyCode::DownArrow},
     {"F1", KeyCode::F1},
     {"F2", KeyCode::F2},
+    {"F3", KeyCode::F3},
 }};
 constexpr std::array<Named, 6> kAliases = {{
     {"Back", KeyCode::Escape},

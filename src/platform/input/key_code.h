@@ -6,7 +6,7 @@
 namespace vexo {
 
 enum class KeyCode {
-    Escape, Return, Space, LeftArrow, RightArrow, UpArrow, DownArrow, F1, F2,
+    Escape, Return, Space, LeftArrow, RightArrow, UpArrow, DownArrow, F1, F2, F3,
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
 };
 inline constexpr int kKeyCodeCount = static_cast<int>(KeyCode::Z) + 1;

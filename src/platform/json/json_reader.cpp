@@ -34,6 +34,50 @@ namespace {
 
 bool isJsonBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// JSON's number grammar: -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+bool isJsonNumber(std::string_view t) {
+    size_t i = 0;
+    const auto digits = [&] {
+        const size_t start = i;
+        while (i < t.size() && isDigit(t[i]))
+            ++i;
+        return i > start;
+    };
+    if (i < t.size() && t[i] == '-')
+        ++i;
+    if (i < t.size() && t[i] == '0')
+        ++i;
+    else if (!digits())
+        return false;
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        if (!digits())
+            return false;
+    }
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+            ++i;
+        if (!digits())
+            return false;
+    }
+    return i == t.size();
+}
+
+// For a well-formed number outside the float range: whether it is tiny rather than huge.
+bool isBelowOne(std::string_view text) {
+    long double wide = 0;
+    const auto [end, code] = std::from_chars(text.data(), text.data() + text.size(), wide);
+    if (code == std::errc())
+        return std::fabs(wide) < 1.0L;
+    // Beyond even that range the exponent's sign decides, or without one the whole part.
+    if (const size_t e = text.find_first_of("eE"); e != std::string_view::npos)
+        return text[e + 1] == '-';
+    return text.substr(text.front() == '-' ? 1 : 0).starts_with('0');
+}
+
 std::string_view trimTrailingBlanks(std::string_view token) {
     while (!token.empty() && isJsonBlank(token.back()))
         token.remove_suffix(1);
@@ -71,11 +115,7 @@ public:
             } else {
                 raw = source.raw_json_token();
             }
-            // simdjson's own reading checks the number's grammar and its double range.
-            double checked;
-            if (auto code = source.get_double().get(checked))
-                return fail(code);
-            return number(trimTrailingBlanks(raw), checked);
+            return number(trimTrailingBlanks(raw));
         }
         case od::json_type::string: {
             std::string_view text;
@@ -145,17 +185,19 @@ private:
         return true;
     }
 
-    bool number(std::string_view text, double checked) {
+    // The number's own text is read once, as a float; its grammar is checked here rather
+    // than by a second reading through simdjson.
+    bool number(std::string_view text) {
+        if (!isJsonNumber(text))
+            return fail("malformed number " + std::string(text));
         float parsed = 0.0f;
         auto [end, code] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-        if (end != text.data() + text.size())
-            return fail("malformed number " + std::string(text));
         if (code == std::errc::result_out_of_range) {
             // from_chars reports both ends of the range; only the large end is refused.
-            if (std::fabs(checked) >= 1.0)
+            if (!isBelowOne(text))
                 return unfit(text, "32-bit float");
             parsed = text.front() == '-' ? -0.0f : 0.0f;
-        } else if (code != std::errc()) {
+        } else if (code != std::errc() || end != text.data() + text.size()) {
             return fail("malformed number " + std::string(text));
         }
         if (text.find('.') != std::string_view::npos) {

@@ -4,6 +4,7 @@
 #include "platform/prefs/pref_value.h"
 #include "platform/prefs/prefs_store.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
@@ -157,6 +158,15 @@ void Prefs::setFloat(std::string_view key, float value) { m_impl->write(key, val
 void Prefs::setString(std::string_view key, std::string_view value) { m_impl->write(key, std::string(value)); }
 void Prefs::deleteKey(std::string_view key) { m_impl->write(key, std::monostate{}); }
 void Prefs::deleteAll() { m_impl->eraseAll(); }
+
+std::vector<std::string> Prefs::keys() const {
+    std::vector<std::string> out;
+    for (const auto& [key, cached] : m_impl->cache)
+        if (!std::holds_alternative<std::monostate>(cached.value))
+            out.push_back(key);
+    std::sort(out.begin(), out.end());
+    return out;
+}
 
 void Prefs::save() { m_impl->commit(); }
 

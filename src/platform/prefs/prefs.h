@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/prefs/pref_value.h"
 
@@ -44,6 +45,8 @@ public:
     void setString(std::string_view key, std::string_view value);
     void deleteKey(std::string_view key);
     void deleteAll();
+    // Every key present, in order.
+    std::vector<std::string> keys() const;
 
     // Commits everything pending now. Destruction does the same.
     void save();

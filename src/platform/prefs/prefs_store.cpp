@@ -2,6 +2,7 @@
 
 #include "platform/engine/log.h"
 #include "platform/prefs/broken_file.h"
+#include "platform/prefs/prefs_checkpointer.h"
 
 #include <sqlite3.h>
 
@@ -123,7 +124,15 @@ std::string decodeRow(sqlite3_stmt* row, PrefValue& out) {
 }
 } // namespace
 
-PrefsStore::~PrefsStore() = default;
+PrefsStore::~PrefsStore() {
+    m_checkpointer.reset();
+    // Closing the last connection folds the log in; with this connection's syncs back on,
+    // that copy reaches the disk before the log is deleted.
+    if (m_db && m_writeAhead)
+        sqlite3_exec(m_db.get(), "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+}
+
+int PrefsStore::backgroundCheckpoints() const { return m_checkpointer ? m_checkpointer->completed() : 0; }
 
 std::unique_ptr<PrefsStore> PrefsStore::openFile(const std::filesystem::path& file) {
     std::unique_ptr<PrefsStore> store(new PrefsStore());
@@ -147,8 +156,11 @@ std::unique_ptr<PrefsStore> PrefsStore::openFile(const std::filesystem::path& fi
             outcome = store->open(file.string());
         }
     }
-    if (outcome.status == OpenStatus::Ok)
+    if (outcome.status == OpenStatus::Ok) {
+        if (store->m_writeAhead)
+            store->m_checkpointer = std::make_unique<PrefsCheckpointer>(file);
         return store;
+    }
     Debug::logError("Prefs: cannot open " + quoted + " (" + outcome.reason +
                     "); preferences are kept in memory for this run");
     return openMemory();
@@ -199,8 +211,22 @@ PrefsStore::OpenOutcome PrefsStore::open(const std::string& name) {
         return failure(mode.rc);
     if (mode.text != "wal" && mode.text != "memory")
         Debug::logWarning("Prefs: store \"" + name + "\" stays in journal mode " + mode.text + " instead of WAL");
-    if (const int sync = sqlite3_exec(raw, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr); sync != SQLITE_OK)
-        return failure(sync);
+    m_writeAhead = mode.text == "wal";
+    // In WAL mode a commit only appends to the log, which survives a killed process as it
+    // stands; the syncs that order it against the database belong to the checkpoints, which
+    // run on connections with syncs on. Off here, so that the first commit after the log
+    // starts over does not sync its header inside a frame.
+    const std::string settings = m_writeAhead ? "PRAGMA synchronous = OFF; PRAGMA journal_size_limit = " +
+                                                    std::to_string(kLogSizeLimit)
+                                              : "PRAGMA synchronous = NORMAL";
+    if (const int rc = sqlite3_exec(raw, settings.c_str(), nullptr, nullptr, nullptr); rc != SQLITE_OK)
+        return failure(rc);
+    if (m_writeAhead) {
+        // Replaces SQLite's own checkpoint after 1,000 pages, which ran inside the commit.
+        sqlite3_wal_hook(raw, &PrefsStore::onLogCommitted, this);
+        // A log left by a killed run is folded in now, before any frame.
+        checkpointHere();
+    }
     if (!fresh)
         return {};
     // One transaction, so a process killed here leaves an empty file, not half a schema.
@@ -262,6 +288,20 @@ void PrefsStore::close() {
     m_db.reset();
 }
 
+int PrefsStore::onLogCommitted(void* store, sqlite3*, const char*, int pages) {
+    static_cast<PrefsStore*>(store)->m_logPages = pages;
+    return SQLITE_OK;
+}
+
+void PrefsStore::checkpointHere() {
+    sqlite3* db = m_db.get();
+    sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+    // BUSY while another connection checkpoints: the next commit tries again.
+    if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK)
+        m_logPages = 0;
+    sqlite3_exec(db, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
+}
+
 int PrefsStore::run(sqlite3_stmt* statement) {
     const int rc = sqlite3_step(statement);
     sqlite3_reset(statement);
@@ -315,8 +355,18 @@ PrefsCommitResult PrefsStore::commit(bool clearFirst, std::span<const PrefsChang
     }
     if (rc == SQLITE_DONE)
         rc = run(m_commit.get());
-    if (rc == SQLITE_DONE)
+    if (rc == SQLITE_DONE) {
+        if (m_logPages >= kForcedCheckpointPages) {
+            // The background checkpoint would keep this one busy while commits outrun it.
+            if (m_checkpointer)
+                m_checkpointer->holdOff();
+            checkpointHere();
+            if (m_checkpointer)
+                m_checkpointer->resume();
+        } else if (m_logPages >= kCheckpointPages && m_checkpointer)
+            m_checkpointer->request();
         return {};
+    }
     PrefsCommitResult result{false, sqlite3_errmsg(db)};
     // Some errors end the transaction by themselves; any that is left open must not linger.
     if (!sqlite3_get_autocommit(db))

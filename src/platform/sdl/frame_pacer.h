@@ -31,4 +31,15 @@ private:
     Clock::time_point m_deadline;
 };
 
+// Whole fixed steps owed as the wall clock moves on; the rest waits for the next frame.
+class FixedSteps {
+public:
+    explicit FixedSteps(double step) : m_step(step > 0.0 ? step : 1.0 / 30.0) {}
+    int due(double elapsedSeconds);
+
+private:
+    double m_step;
+    double m_owed = 0.0;
+};
+
 } // namespace vexo::sdl

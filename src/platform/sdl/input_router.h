@@ -34,7 +34,7 @@ public:
     const Letterbox& letterbox() const { return m_box; }
 
     void handle(const SDL_Event& event);
-    // Keys the front end keeps for itself (F1, F2), seen before the game gets them.
+    // Keys the front end keeps for itself (F1, F2, F3), seen before the game gets them.
     std::function<void(KeyCode)> onFrontEndKey;
 
     // The button under a held pointer that was pressed on it, for the pressed look.

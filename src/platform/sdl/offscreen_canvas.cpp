@@ -3,16 +3,16 @@
 #include <SDL2/SDL_image.h>
 
 #include "platform/engine/engine.h"
+#include "platform/sdl/software_target.h"
 
 namespace vexo::sdl {
 
 OffscreenCanvas::OffscreenCanvas(SpriteTable sprites, std::filesystem::path fontFile, int width, int height,
                                  Blending blending)
     : m_box(width, height), m_sprites(std::move(sprites)), m_fonts(std::move(fontFile)) {
-    m_surface.reset(SDL_CreateRGBSurfaceWithFormat(0, m_box.outputWidth(), m_box.outputHeight(), 32,
-                                                   SDL_PIXELFORMAT_ARGB8888));
-    if (m_surface)
-        m_renderer.reset(SDL_CreateSoftwareRenderer(m_surface.get()));
+    SoftwareTarget target = SoftwareTarget::make(m_box.outputWidth(), m_box.outputHeight());
+    m_surface = std::move(target.surface);
+    m_renderer = std::move(target.renderer);
     if (!m_renderer) {
         Debug::logError(std::string("vexo :: no off-screen renderer: ") + SDL_GetError());
         return;

@@ -11,8 +11,8 @@
 
 namespace vexo::sdl {
 
-// Who blends: the painter straight into the surface (fast), or SDL's renderer as in the
-// window (kept to test the window's way of drawing).
+// Who blends: the painter straight into the surface (fast, as the window draws too), or
+// SDL's renderer (the painter's way for a target it cannot blend into itself).
 enum class Blending { Direct, ThroughRenderer };
 
 class OffscreenCanvas {

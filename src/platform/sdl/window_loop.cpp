@@ -17,6 +17,7 @@
 #include "platform/sdl/mixer_backend.h"
 #include "platform/sdl/sdl_runtime.h"
 #include "platform/sdl/url_launcher.h"
+#include "platform/sdl/window_canvas.h"
 
 namespace vexo::sdl {
 
@@ -97,18 +98,21 @@ int runWindow(Engine& engine, const WindowOptions& options) {
     EngineHookup hookup(engine, urls);
     const SpriteTable sprites = SpriteTable::load(engine.resources());
     FontLibrary fonts(FontLibrary::find(engine.resources()));
-    CanvasPainter painter(renderer.get(), sprites, fonts);
+    WindowCanvas canvas(renderer.get(), sprites, fonts);
     InputRouter router(engine);
     DebugOverlay overlay;
-    router.onFrontEndKey = [&overlay](KeyCode key) {
+    router.onFrontEndKey = [&overlay, &options](KeyCode key) {
         if (key == KeyCode::F1)
             overlay.toggle();
         else if (key == KeyCode::F2)
             overlay.cycleSpeed();
+        else if (options.frontEndKey)
+            options.frontEndKey(key);
     };
 
     using Clock = FramePacer::Clock;
     FramePacer pacer(Clock::now());
+    FixedSteps steps(options.frameTime);
     int sizes[4] = {0, 0, 0, 0};
     while (!engine.app().quitRequested()) {
         int now[4];
@@ -117,27 +121,31 @@ int runWindow(Engine& engine, const WindowOptions& options) {
         if (!std::equal(now, now + 4, sizes)) {
             std::copy(now, now + 4, sizes);
             router.setSizes(now[0], now[1], now[2], now[3]);
+            canvas.resize(now[2], now[3]);
         }
         for (SDL_Event e; SDL_PollEvent(&e);)
             router.handle(e);
 
         const Clock::time_point start = Clock::now();
         const double step = pacer.beginFrame(start);
-        for (int i = 0; i < overlay.speed() && !engine.app().quitRequested(); ++i)
-            engine.step(step);
+        const int due = steps.due(step) * overlay.speed();
+        for (int i = 0; i < due && !engine.app().quitRequested(); ++i)
+            engine.step(options.frameTime);
 
         const int rate = FramePacer::framesPerSecond(engine.app().targetFrameRate);
-        painter.paint(engine, router.letterbox(), {router.pressedButton()});
-        std::vector<std::string> lines;
-        if (overlay.visible()) {
-            lines = overlay.lines(engine, rate);
-            if (options.debugLines)
-                for (std::string& line : options.debugLines())
-                    lines.push_back(std::move(line));
+        if (CanvasPainter* painter = canvas.painter()) {
+            painter->paint(engine, router.letterbox(), {router.pressedButton()});
+            std::vector<std::string> lines;
+            if (overlay.visible()) {
+                lines = overlay.lines(engine, rate);
+                if (options.debugLines)
+                    for (std::string& line : options.debugLines())
+                        lines.push_back(std::move(line));
+            }
+            overlay.paint(*painter, router.letterbox(), lines);
+            paintNotificationToast(*painter, router.letterbox(), engine);
         }
-        overlay.paint(painter, router.letterbox(), lines);
-        paintNotificationToast(painter, router.letterbox(), engine);
-        SDL_RenderPresent(renderer.get());
+        canvas.present();
         urls.reap();
 
         const Clock::time_point done = Clock::now();

@@ -1,10 +1,13 @@
 #pragma once
 // Plays an engine in a desktop window: 1280 x 720 to begin with and resizable, the canvas
-// letterboxed into it, frames paced at the engine's target frame rate, sound through
+// letterboxed into it, drawn at the engine's target frame rate and stepped in fixed game
+// frames, sound through
 // SDL_mixer and web addresses opened with xdg-open.
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "platform/input/key_code.h"
 
 namespace vexo {
 class Engine;
@@ -18,6 +21,11 @@ struct WindowOptions {
     int height = 720;
     // More lines for the F1 debug view, asked for each frame it is shown.
     std::function<std::vector<std::string>()> debugLines;
+    // The game's fixed step: the window runs whole steps of it as the wall clock moves on,
+    // as a headless run does, so the same input on the same frames plays the same game.
+    double frameTime = 1.0 / 30.0;
+    // The front-end keys the window does not use itself (F3).
+    std::function<void(KeyCode)> frontEndKey;
 };
 
 // The exit status when no window can be opened; scripts fall back on the headless driver.

@@ -9,6 +9,12 @@ class GameObject;
 
 class CanvasGroup : public Component {
 public:
+    CanvasGroup() {
+        field("alpha", alpha);
+        field("interactable", interactable);
+        field("blocksRaycasts", blocksRaycasts);
+        field("ignoreParentGroups", ignoreParentGroups);
+    }
     float alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;

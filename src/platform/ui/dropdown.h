@@ -10,6 +10,10 @@ namespace vexo {
 
 class Dropdown : public Selectable {
 public:
+    Dropdown() {
+        field("options", options);
+        field("value", [this] { return value(); }, [this](int32_t index) { setValue(index); });
+    }
     std::vector<std::string> options;
     UiEvent<int> onValueChanged;
 

@@ -11,6 +11,7 @@ class RectTransform;
 
 class Graphic : public Component {
 public:
+    Graphic() { field("raycastTarget", raycastTarget); }
     Color color = Color::white();
     // Whether the graphic catches taps (and so hides what lies below from them).
     bool raycastTarget = true;

@@ -8,8 +8,11 @@ namespace vexo {
 
 class Image : public Graphic {
 public:
-    Image() = default;
-    explicit Image(std::string spriteId) : sprite(std::move(spriteId)) {}
+    Image() {
+        field("sprite", sprite);
+        field("fillAmount", [this] { return fillAmount(); }, [this](float amount) { setFillAmount(amount); });
+    }
+    explicit Image(std::string spriteId) : Image() { sprite = std::move(spriteId); }
 
     std::string sprite; // id of the sprite in the resources; "" draws a plain rectangle
 

@@ -6,6 +6,7 @@ namespace vexo {
 
 class Selectable : public Component {
 public:
+    Selectable() { field("interactable", interactable); }
     bool interactable = true;
 
     // Its own switch, its object active and enabled, and every canvas group above allowing it.

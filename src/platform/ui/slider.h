@@ -7,6 +7,13 @@ namespace vexo {
 
 class Slider : public Selectable {
 public:
+    Slider() {
+        field("wholeNumbers", wholeNumbers);
+        field("value", [this] { return value(); }, [this](float v) { setValue(v); });
+        field("minValue", [this] { return minValue(); }, [this](float v) { setMinValue(v); });
+        field("maxValue", [this] { return maxValue(); }, [this](float v) { setMaxValue(v); });
+        field("normalizedValue", [this] { return normalizedValue(); }, [this](float t) { setNormalizedValue(t); });
+    }
     bool wholeNumbers = false;
     UiEvent<float> onValueChanged;
 

@@ -14,7 +14,11 @@ enum class TextAnchor {
 
 class Text : public Graphic {
 public:
-    Text() { raycastTarget = false; } // labels sit on buttons; taps go through them
+    Text() {
+        raycastTarget = false; // labels sit on buttons; taps go through them
+        field("text", text);
+        field("fontSize", fontSize);
+    }
     explicit Text(std::string initial) : Text() { text = std::move(initial); }
 
     std::string text;

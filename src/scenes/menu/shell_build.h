@@ -25,6 +25,10 @@ void buildPopUps(MenuBuild& menu);
 Button& iconLabelButton(Engine& e, std::string name, GameObject& parent, const RectPlacement& place,
                         std::string label, std::string icon, std::string sprite = "ui/button", bool stacked = false);
 
+// The hills along the bottom of a menu screen, over the canvas's plain backdrop. A picture
+// of the whole screen would cost a full-screen blend on every frame.
+void menuBackdrop(Engine& e, GameObject& screen);
+
 // A screen's heading under the top bar.
 Text& screenTitle(Engine& e, GameObject& screen, std::string title);
 

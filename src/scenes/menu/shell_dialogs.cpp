@@ -22,7 +22,7 @@ void settingsLabel(Engine& e, GameObject& panel, const char* name, const char* l
 void buildSettings(MenuBuild& menu) {
     Engine& e = menu.engine;
     GameObject& screen = menu.at(ScreenId::Settings);
-    layout::backdrop(e, screen, "menu/backdrop");
+    menuBackdrop(e, screen);
     auto& ui = screen.addComponent<SettingsUIController>();
     GameObject& panel = layout::panel(e, "Panel", screen, layout::at(0, -30, {700, 520}), "ui/popup");
     layout::text(e, "Title", panel, layout::top(0, -48, {600, 60}), "SETTINGS", layout::kTitle,
@@ -67,7 +67,7 @@ void buildSettings(MenuBuild& menu) {
 void buildExitDialog(MenuBuild& menu) {
     Engine& e = menu.engine;
     GameObject& screen = menu.at(ScreenId::ExitDialog);
-    layout::backdrop(e, screen, "menu/backdrop");
+    menuBackdrop(e, screen);
     layout::image(e, "Shade", screen, layout::fill(), "ui/shade");
     auto& ui = screen.addComponent<ExitUIController>();
 
@@ -108,7 +108,7 @@ void buildExitDialog(MenuBuild& menu) {
 void buildLoading(MenuBuild& menu) {
     Engine& e = menu.engine;
     GameObject& screen = menu.at(ScreenId::Loading);
-    layout::backdrop(e, screen, "menu/backdrop");
+    menuBackdrop(e, screen);
     layout::text(e, "Title", screen, layout::at(0, 60, {900, 80}), "LOADING", layout::kTitle, TextAnchor::MiddleCenter,
                  layout::kGold);
     layout::text(e, "Hint", screen, layout::at(0, 0, {900, 40}), "Get ready to fight!", layout::kBody,

@@ -1,6 +1,7 @@
 #include "ads/watch_ad_panel_ui.h"
 #include "scenes/menu/shell_build.h"
 #include "ui/main_menu_ui_controller.h"
+#include "ui/object_texture_offset.h"
 #include "ui/share.h"
 
 namespace vexo {
@@ -32,12 +33,25 @@ void sideButton(Engine& e, const char* action, GameObject& parent, RectPlacement
     layout::onClick(b, controller, &MainMenuUIController::ButtonClick, std::string(action));
 }
 
+// Thin clouds drifting behind the title: a strip of two copies of one band, scrolled a
+// band's width every 50 s.
+void buildClouds(Engine& e, GameObject& screen) {
+    GameObject& band = layout::group(e, "Clouds", screen, layout::top(0, -200, {1280, 100})).gameObject();
+    GameObject& strip = layout::group(e, "Strip", band, layout::at(0, 0, {2560, 100})).gameObject();
+    for (float x : {-640.0f, 640.0f})
+        layout::image(e, "Band", strip, layout::at(x, 0, {1280, 100}), "menu/clouds").raycastTarget = false;
+    auto& scroll = band.addComponent<ObjectTextureOffset>();
+    scroll.scrollSpeed = 0.02f;
+    scroll.rend = layout::rect(strip);
+}
+
 } // namespace
 
 MainMenuUIController& buildMainMenu(MenuBuild& menu) {
     Engine& e = menu.engine;
     GameObject& screen = menu.at(ScreenId::MainMenu);
-    layout::backdrop(e, screen, "menu/backdrop");
+    menuBackdrop(e, screen);
+    buildClouds(e, screen);
     auto& controller = screen.addComponent<MainMenuUIController>();
     screen.addComponent<MainMenuAnimationController>();
 

@@ -27,7 +27,7 @@ GamePromoItem& promoButton(Engine& e, std::string name, GameObject& parent, cons
 void buildPromotions(MenuBuild& menu) {
     Engine& e = menu.engine;
     GameObject& screen = menu.at(ScreenId::Promotions);
-    layout::backdrop(e, screen, "menu/backdrop");
+    menuBackdrop(e, screen);
     screenTitle(e, screen, "MORE GAMES");
 
     GameObject& featured = layout::group(e, "splashPromoRoot", screen, layout::at(-300, -70, {380, 420})).gameObject();

@@ -13,18 +13,21 @@ Button& iconLabelButton(Engine& e, std::string name, GameObject& parent, const R
         const float iconSize = std::min(size.x, size.y) * 0.5f;
         layout::image(e, "Icon", face, layout::top(0, -iconSize / 2 - 12, {iconSize, iconSize}), std::move(icon))
             .raycastTarget = false;
-        layout::text(e, "Label", face, layout::bottom(0, 26, {size.x - 8, 30}), std::move(label), layout::kSmall)
-            .raycastTarget = false;
+        layout::text(e, "Label", face, layout::bottom(0, 26, {size.x - 8, 30}), std::move(label), layout::kSmall);
     } else {
         const float iconSize = size.y * 0.55f;
-        layout::image(e, "Icon", face, layout::at(-size.x / 2 + iconSize / 2 + 20, 2, {iconSize, iconSize}),
+        const float margin = 14;
+        layout::image(e, "Icon", face, layout::at(-size.x / 2 + iconSize / 2 + margin, 2, {iconSize, iconSize}),
                       std::move(icon))
             .raycastTarget = false;
-        layout::text(e, "Label", face, layout::at(iconSize / 2 + 4, 2, {size.x - iconSize - 40, size.y - 16}),
-                     std::move(label), size.y >= 100 ? layout::kTitle : layout::kButtonText)
-            .raycastTarget = false;
+        layout::text(e, "Label", face, layout::at(iconSize / 2 + margin / 2, 2, {size.x - iconSize - 2 * margin, size.y - 16}),
+                     std::move(label), size.y >= 100 ? layout::kTitle : layout::kBody);
     }
     return b;
+}
+
+void menuBackdrop(Engine& e, GameObject& screen) {
+    layout::image(e, "Hills", screen, layout::bottom(0, 130, {1280, 260}), "menu/hills").raycastTarget = false;
 }
 
 Text& screenTitle(Engine& e, GameObject& screen, std::string title) {

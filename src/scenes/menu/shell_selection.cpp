@@ -22,19 +22,25 @@ constexpr float kGap = 10;
 GameObject& lockCover(Engine& e, GameObject& parent, const RectPlacement& place, float iconSize, bool withLabel) {
     Image& cover = layout::image(e, "Lock", parent, place, "menu/lock-cover");
     cover.raycastTarget = false;
-    layout::image(e, "Icon", cover.gameObject(), layout::at(0, withLabel ? 18 : 0, {iconSize, iconSize}), "icons/lock")
+    // On a mission card the lock sits over the picture, clear of the card's name.
+    layout::image(e, "Icon", cover.gameObject(), layout::at(0, withLabel ? 70 : 0, {iconSize, iconSize}), "icons/lock")
         .raycastTarget = false;
     if (withLabel)
-        layout::text(e, "Label", cover.gameObject(), layout::at(0, -iconSize / 2 - 10, {200, 36}), "LOCKED",
+        layout::text(e, "Label", cover.gameObject(), layout::at(0, 70 - iconSize / 2 - 22, {200, 36}), "LOCKED",
                      layout::kButtonText, TextAnchor::MiddleCenter, layout::kTextMuted);
     return cover.gameObject();
 }
 
+constexpr const char* kMissionNames[] = {"SWAMP", "DOJO", "CITY"};
+constexpr const char* kMissionLines[] = {"Twenty stages in the mangroves.", "Twenty stages at the dojo.",
+                                         "Twenty stages in the night city."};
+
+// The level table's briefing of the mission, or a line of our own when it has none.
 std::string missionBriefing(int mission) {
     if (VexoGameDataLoaderInspector* table = GameController::Instance().vexoGameDataLoader.get())
         if (const MissionsFromInspector* m = table->GetMissionWithIndex(mission); m && !m->missionBriefings.empty())
             return m->missionBriefings;
-    return "Clear every stage of the district.";
+    return kMissionLines[mission - 1];
 }
 
 } // namespace
@@ -42,13 +48,12 @@ std::string missionBriefing(int mission) {
 void buildMissionSelection(MenuBuild& menu) {
     Engine& e = menu.engine;
     GameObject& screen = menu.at(ScreenId::MissionSelection);
-    layout::backdrop(e, screen, "menu/backdrop");
+    menuBackdrop(e, screen);
     screenTitle(e, screen, "SELECT MISSION");
     auto& ui = screen.addComponent<MissionSelectionUI>();
 
     GameObject& root = layout::group(e, "MissionRoot", screen, layout::at(0, 10, {1200, 360})).gameObject();
     ui.MissionRoot = Ref<Transform>(root.transform());
-    static constexpr const char* kNames[] = {"SWAMP", "DOJO", "CITY"};
     for (int m = 1; m <= kMissions; ++m) {
         const float x = (m - 2) * 390.0f;
         Image& highlight = layout::image(e, "Selected" + std::to_string(m), root, layout::at(x, 0, {370, 350}),
@@ -62,7 +67,7 @@ void buildMissionSelection(MenuBuild& menu) {
         layout::image(e, "Picture", face, layout::top(0, -105, {326, 184}), "menu/mission-" + std::to_string(m))
             .raycastTarget = false;
         layout::text(e, "Name", face, layout::top(0, -226, {320, 44}),
-                     "MISSION " + std::to_string(m) + "  " + kNames[m - 1], layout::kButtonText);
+                     "MISSION " + std::to_string(m) + "  " + kMissionNames[m - 1], layout::kButtonText);
         layout::text(e, "Briefing", face, layout::top(0, -282, {316, 64}), missionBriefing(m), layout::kSmall,
                      TextAnchor::MiddleCenter, layout::kTextMuted);
         ui.missions.emplace_back(lockCover(e, face, layout::fill(), 72, true));
@@ -80,7 +85,8 @@ void buildMissionSelection(MenuBuild& menu) {
 void buildLevelSelection(MenuBuild& menu) {
     Engine& e = menu.engine;
     GameObject& screen = menu.at(ScreenId::LevelSelection);
-    layout::backdrop(e, screen, "menu/backdrop");
+    // The maps cover most of this screen: the canvas's plain backdrop shows between them,
+    // which spares a full-screen picture on the heaviest screen of the menus.
     screenTitle(e, screen, "SELECT LEVEL");
     auto& ui = screen.addComponent<LevelSelectionUI>();
 
@@ -114,10 +120,10 @@ void buildLevelSelection(MenuBuild& menu) {
     GameObject& briefing = layout::panel(e, "Briefing", screen, layout::bottom(0, 92, {1240, 150}));
     ui.lvlNumbText = layout::text(e, "lvlNumbText", briefing, layout::at(-540, 0, {120, 80}), "# -", layout::kTitle,
                                   TextAnchor::MiddleCenter, layout::kGold);
-    ui.objectives = layout::text(e, "objectives", briefing, layout::at(-140, 16, {640, 70}), "Choose a stage",
-                                 layout::kBody);
-    layout::image(e, "CashIcon", briefing, layout::at(-250, -44, {36, 36}), "icons/cash");
-    ui.cash = layout::text(e, "cash", briefing, layout::at(-150, -44, {150, 40}), "0", layout::kButtonText,
+    ui.objectives = layout::text(e, "objectives", briefing, layout::at(-190, 16, {560, 84}), "Choose a stage",
+                                 20);
+    layout::image(e, "CashIcon", briefing, layout::at(-250, -50, {32, 32}), "icons/cash");
+    ui.cash = layout::text(e, "cash", briefing, layout::at(-150, -50, {150, 36}), "0", layout::kButtonText,
                            TextAnchor::MiddleLeft, layout::kCash);
     layout::button(e, "BackClicked", briefing, layout::at(250, 0, layout::kButton), "BACK", ui,
                    &LevelSelectionUI::BackClicked, "ui/button-secondary");

@@ -6,6 +6,7 @@ namespace vexo {
 namespace {
 
 enum class Mood { Calm = 0, Angry = 2 };
+class OnlyDeclared;
 
 class Gauge : public Component {
 public:
@@ -20,6 +21,7 @@ public:
         field("owner", owner);
         field("scores", scores);
         field("flags", flags);
+        field("far", far, Access::ReadOnly);
         field("doubled", [this] { return count * 2; });
         field("half", [this] { return count / 2; }, [this](int32_t v) { count = v * 2; });
     }
@@ -33,6 +35,7 @@ public:
     Ref<GameObject> owner;
     std::vector<int32_t> scores = {3, 4};
     std::vector<bool> flags = {true};
+    Ref<OnlyDeclared> far;
 };
 
 class Other : public Component {};
@@ -61,6 +64,7 @@ TEST(ComponentFields, EachKindReadsInTheDriversWords) {
         {"ready", "bool true"},   {"label", "string abc"},  {"mood", "int 2"},
         {"partner", "ref none"},  {"owner", "ref none"},    {"scores", "list 2"},
         {"flags", "list 1"},      {"doubled", "int 10"},    {"half", "int 2"},
+        {"far", "ref none"},
         {"missing", "absent"},
     };
     for (const auto& [name, expected] : cases)
@@ -85,6 +89,7 @@ TEST(ComponentFields, SettableFieldsTakeTheirOwnKindOnly) {
     EXPECT_EQ(f.write("ready", "bool", "false"), FieldWrite::ReadOnly);
     EXPECT_TRUE(f.gauge.ready);
     EXPECT_EQ(f.write("doubled", "int", "1"), FieldWrite::ReadOnly);
+    EXPECT_EQ(f.write("far", "ref", "none"), FieldWrite::ReadOnly);
     EXPECT_EQ(f.write("scores", "int", "1"), FieldWrite::ReadOnly);
 }
 

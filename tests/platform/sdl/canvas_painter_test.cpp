@@ -21,7 +21,7 @@ using sdl::Rgba8;
 using test::addRect;
 
 // Every drawing test runs twice: with the painter blending into the surface itself, as
-// screenshots are made, and through SDL's renderer, as the window draws.
+// screenshots and the window's frames are made, and through SDL's renderer.
 class SdlCanvasPainter : public ::testing::TestWithParam<sdl::Blending> {
 protected:
     std::unique_ptr<sdl::OffscreenCanvas> output(int width = 1280, int height = 720, std::filesystem::path font = {}) {

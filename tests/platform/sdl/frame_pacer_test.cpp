@@ -46,6 +46,18 @@ TEST(SdlFramePacer, HandsTheEngineRealStepsCappedAfterAStall) {
     EXPECT_DOUBLE_EQ(pacer.beginFrame(t0 + milliseconds(5000)), 0.0);
 }
 
+TEST(SdlFixedSteps, OwesWholeStepsAndCarriesTheRest) {
+    sdl::FixedSteps steps(1.0 / 30.0);
+    // Drawn at 60 fps: a step every other frame.
+    std::vector<int> due;
+    for (int i = 0; i < 6; ++i)
+        due.push_back(steps.due(1.0 / 60.0));
+    EXPECT_EQ(due, (std::vector<int>{0, 1, 0, 1, 0, 1}));
+    EXPECT_EQ(steps.due(0.1), 3) << "a slow frame catches up in whole steps";
+    EXPECT_EQ(steps.due(-1.0), 0) << "a clock that went back owes nothing";
+    EXPECT_EQ(steps.due(1.0 / 30.0), 1);
+}
+
 } // namespace
 } // namespace vexo
 

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/software_blend.h"
 
@@ -72,6 +75,42 @@ TEST(SdlSoftwareBlend, CopiesOnlyWhatLiesInsideTheSourceTheTargetAndTheClip) {
                 EXPECT_EQ(at(*target, tx, ty), expected) << c.name << " at " << tx << "," << ty;
             }
     }
+}
+
+// The rule per channel, written out plainly: tint, then source over target, each product
+// divided by 255 with rounding.
+uint32_t referenceCopy(uint32_t d, uint32_t p, sdl::Rgba8 tint) {
+    const auto div = [](uint32_t x) { return (x * 2 + 255) / 510; };
+    const uint32_t a = div((p >> 24) * tint.a);
+    const uint32_t source[4] = {div((p & 0xff) * tint.b), div(((p >> 8) & 0xff) * tint.g),
+                                div(((p >> 16) & 0xff) * tint.r), 255};
+    uint32_t out = 0;
+    for (int c = 0; c < 4; ++c)
+        out |= div(((d >> (8 * c)) & 0xff) * (255 - a) + source[c] * a) << (8 * c);
+    return out;
+}
+
+TEST(SdlSoftwareBlend, CopiesBlendEveryPixelByTheSameRuleWhateverTheRowLength) {
+    std::mt19937 random(7);
+    const sdl::Rgba8 tints[] = {{255, 255, 255, 255}, {255, 255, 255, 128}, {200, 80, 255, 255}, {10, 250, 99, 3}};
+    for (const sdl::Rgba8 tint : tints)
+        for (int width : {1, 3, 4, 5, 8, 13}) {
+            auto source = surface(width, 1, 0);
+            auto target = surface(width, 1, 0);
+            auto* in = static_cast<uint32_t*>(source->pixels);
+            auto* out = static_cast<uint32_t*>(target->pixels);
+            std::vector<uint32_t> expected(width);
+            for (int x = 0; x < width; ++x) {
+                // Alphas of 0 and 255 as often as any other, since both take shortcuts.
+                const uint32_t alpha = x % 3 == 0 ? 0 : x % 3 == 1 ? 255 : random() & 0xff;
+                in[x] = (alpha << 24) | (random() & 0xffffff);
+                out[x] = 0xff000000u | (random() & 0xffffff);
+                expected[x] = referenceCopy(out[x], in[x], tint);
+            }
+            sdl::blendCopy(*target, {0, 0, width, 1}, *source, {0, 0, width, 1}, 0, 0, tint);
+            for (int x = 0; x < width; ++x)
+                EXPECT_EQ(out[x], expected[x]) << "width " << width << ", pixel " << x << ", tint alpha " << int(tint.a);
+        }
 }
 
 TEST(SdlSoftwareBlend, TintsMultiplyAndTheirAlphaBlends) {

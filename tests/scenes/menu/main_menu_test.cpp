@@ -108,16 +108,20 @@ TEST(TopBar, AWatchedVideoPaysFiveHundredCashOnceAndTheTotalsFollow) {
     EXPECT_EQ(s.engine.prefs().getInt("TotalCash"), 500) << "once per finished video";
 }
 
-TEST(MainMenu, TheWatchVideoPanelHidesOnceAVideoStarts) {
-    MenuScene s;
-    ASSERT_TRUE(setAdSwitch(s.engine, "latency", "0"));
-    s.step(2.0);
-    ASSERT_TRUE(s.press("Offers/WatchVideo"));
-    ASSERT_NE(s.find("WatchAdPanel"), nullptr);
-    ASSERT_TRUE(s.press("WatchAdPanel/Panel/WatchVideo"));
-    EXPECT_EQ(s.find("WatchAdPanel"), nullptr);
-    s.step(AdStage::kShowSeconds + 0.2);
-    EXPECT_EQ(s.engine.prefs().getInt("TotalCash"), 500);
+TEST(MainMenu, TheWatchVideoPanelHidesOnceAVideoStartsAndOnlyAFinishedVideoPays) {
+    for (auto [result, paid] : {std::pair{"finished", 500}, std::pair{"skipped", 0}}) {
+        MenuScene s;
+        ASSERT_TRUE(setAdSwitch(s.engine, "latency", "0"));
+        ASSERT_TRUE(setAdSwitch(s.engine, "video.result", result));
+        s.step(2.0);
+        ASSERT_TRUE(s.press("Offers/WatchVideo"));
+        ASSERT_NE(s.find("WatchAdPanel"), nullptr);
+        ASSERT_TRUE(s.press("WatchAdPanel/Panel/WatchVideo"));
+        EXPECT_EQ(s.find("WatchAdPanel"), nullptr) << result << ": the video started";
+        s.step(AdStage::kShowSeconds + 0.2);
+        EXPECT_EQ(s.engine.prefs().getInt("TotalCash"), paid) << result;
+        EXPECT_EQ(s.find("WatchAdPanel"), nullptr) << result;
+    }
 }
 
 } // namespace

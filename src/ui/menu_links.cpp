@@ -1,4 +1,4 @@
-#include "ui/dialog_links.h"
+#include "ui/menu_links.h"
 
 #include <string>
 
@@ -26,9 +26,9 @@ bool openDialogLink(Engine& engine, std::string_view action) {
     return true;
 }
 
-void showMainMenu(Engine& engine) {
+void showScreen(Engine& engine, ScreenId id) {
     if (auto* screens = engine.findObjectOfType<UIScreensHandler>())
-        screens->setScreen(ScreenId::MainMenu);
+        screens->setScreen(id);
 }
 
 void restoreSlides(Engine& engine, std::initializer_list<std::pair<RectTransform*, Vec2>> panels) {

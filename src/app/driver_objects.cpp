@@ -1,0 +1,62 @@
+#include "app/driver_objects.h"
+
+#include "app/driver_args.h"
+
+namespace vexo {
+
+Component* componentOfType(const GameObject& object, std::string_view type) {
+    for (const auto& c : object.components())
+        if (c->isAlive() && c->typeName() == type)
+            return c.get();
+    return nullptr;
+}
+
+DriverComponent findDriverComponent(Engine& engine, std::string_view path, std::string_view type) {
+    GameObject* object = engine.find(path);
+    if (!object)
+        return {nullptr, "no active object " + std::string(path)};
+    Component* c = componentOfType(*object, type);
+    if (!c)
+        return {nullptr, object->path() + " has no component " + std::string(type)};
+    return {c, {}};
+}
+
+std::optional<FieldName> parseFieldName(std::string_view text) {
+    const size_t open = text.find('[');
+    if (open == std::string_view::npos)
+        return FieldName{text, std::nullopt};
+    if (open == 0 || !text.ends_with(']'))
+        return std::nullopt;
+    const auto index = parseWholeNumber(text.substr(open + 1, text.size() - open - 2));
+    if (!index || *index < 0)
+        return std::nullopt;
+    return FieldName{text.substr(0, open), static_cast<size_t>(*index)};
+}
+
+FieldPlace findDriverField(Engine& engine, std::string_view path, std::string_view type, std::string_view name) {
+    const DriverComponent found = findDriverComponent(engine, path, type);
+    if (!found.component)
+        return {nullptr, std::nullopt, found.error};
+    const auto parsed = parseFieldName(name);
+    if (!parsed)
+        return {nullptr, std::nullopt, "not a field name: " + std::string(name)};
+    const Field* field = found.component->findField(parsed->name);
+    if (field && parsed->index && !field->readAt) {
+        const bool list = std::holds_alternative<FieldList>(field->read());
+        return {nullptr, std::nullopt,
+                std::string(parsed->name) + (list ? "'s items cannot be read" : " is not a list")};
+    }
+    return {field, parsed->index, {}};
+}
+
+FieldReading readField(const FieldPlace& place) {
+    if (!place.field)
+        return {std::nullopt, place.error};
+    if (!place.index)
+        return {place.field->read(), {}};
+    if (auto item = place.field->readAt(*place.index))
+        return {std::move(item), {}};
+    return {std::nullopt, place.field->name + " has no item " + std::to_string(*place.index)};
+}
+
+} // namespace vexo

@@ -44,9 +44,15 @@ TEST(DailyExample, CollectsTwoDaysSpinsClaimsATaskAndShowsWhatWasStored) {
     EXPECT_EQ(run.status, 0) << run.out;
     const std::vector<std::string> lines = linesOf(run.out);
     for (const char* expected : {
+             "until screen 11 after 303 frames",
              "scene MainMenuNew",
-             "screen 11",
+             "field DailyBonusManager DailyBonusManager bonusReady = bool true",
              "screen 0",
+             "until screen 11 after 30 frames",
+             "field DailyBonusManager DailyBonusManager currentDay = int 2",
+             "field DailySpinScreen/Wheel DailyBonusController spinning = bool true",
+             "field DailySpinScreen/Wheel DailyBonusController id = int 1",
+             "text rewardText = You have got 300 cash",
              "TotalCash = int 100",
              "DailyBonusDay = int 2",
              "TotalCoins = int 10",
@@ -61,8 +67,8 @@ TEST(DailyExample, CollectsTwoDaysSpinsClaimsATaskAndShowsWhatWasStored) {
              "DailyLoginDay1isClaimed = int 1",
              "Notification1 = int 1",
              // A day after the second collection and the spin, less the game time since.
-             "notification 2 in 85769 \"Daily Bonus\" \"Daily Bonus is Ready\" repeat 0",
-             "notification 3 in 85784 \"Free Spin Bonus\" \"Exciting bonus is ready for you\" repeat 0",
+             "notification 2 in 85785 \"Daily Bonus\" \"Daily Bonus is Ready\" repeat 0",
+             "notification 3 in 85800 \"Free Spin Bonus\" \"Exciting bonus is ready for you\" repeat 0",
          })
         EXPECT_TRUE(has(lines, expected)) << expected << "\n" << run.out;
     size_t codes = 0;

@@ -44,6 +44,8 @@ void DailyBonusRewardItemUI::setData(const DailyBonusRewardItem* bItem) {
         rewardVal->text = std::to_string(bItem->amount(shown));
 }
 
+void DailyBonusUIController::awake() { field("currentDay", currentDay, Access::ReadOnly); }
+
 void DailyBonusUIController::onEnable() {
     dailyBonusManager = GameController::Instance().dailyBonusManager;
     DailyBonusManager* manager = dailyBonusManager.get();
@@ -104,18 +106,29 @@ void DailyBonusUIController::CollectReward() {
 
 void DailyBonusOpener::start() {
     expose("checkBonus", &DailyBonusOpener::checkBonus);
-    checkBonus();
+    expose("openOverMainMenu", &DailyBonusOpener::openOverMainMenu);
+    // A moment after the menu's first frame, so the screens around (the top bar) are set
+    // up for the switch.
+    DailyBonusManager* manager = GameController::Instance().dailyBonusManager.get();
+    if (manager && manager->bonusReady)
+        invoke("openOverMainMenu", kOpenDelay);
     invokeRepeating("checkBonus", kCheckPeriod, kCheckPeriod);
 }
 
 void DailyBonusOpener::checkBonus() {
+    // Only a day that comes while the menu shows opens the screen again: a bonus the player
+    // left uncollected waits for the menu's next start.
     DailyBonusManager* manager = GameController::Instance().dailyBonusManager.get();
-    auto* screens = engine().findObjectOfType<UIScreensHandler>();
-    if (!manager || !screens || screens->screenId != toInt(ScreenId::MainMenu))
+    if (!manager || manager->bonusReady || !manager->dayHasCome())
         return;
-    if (!manager->bonusReady && manager->dayHasCome())
-        manager->checkForDay();
+    manager->checkForDay();
     if (manager->bonusReady)
+        openOverMainMenu();
+}
+
+void DailyBonusOpener::openOverMainMenu() {
+    auto* screens = engine().findObjectOfType<UIScreensHandler>();
+    if (screens && screens->screenId == toInt(ScreenId::MainMenu))
         screens->setScreen(ScreenId::DailyBonus);
 }
 

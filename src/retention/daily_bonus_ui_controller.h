@@ -36,6 +36,7 @@ public:
     std::vector<std::string> rewardImages; // by reward kind
     Ref<Button> collectButton;
 
+    void awake() override;
     void onEnable() override;
     void onDisable() override;
 
@@ -50,9 +51,13 @@ public:
 class DailyBonusOpener : public Component {
 public:
     static constexpr float kCheckPeriod = 2.0f;
+    static constexpr float kOpenDelay = 0.1f;
 
     void start() override;
     void checkBonus();
+
+private:
+    void openOverMainMenu();
 };
 
 } // namespace vexo

@@ -9,7 +9,10 @@
 
 namespace vexo {
 
-void DailyTaskUIController::awake() { takeCurrentDay(); }
+void DailyTaskUIController::awake() {
+    field("isInitialised", isInitialised, Access::ReadOnly);
+    takeCurrentDay();
+}
 
 void DailyTaskUIController::takeCurrentDay() {
     taskModels.clear();

@@ -13,6 +13,8 @@ void TaskPanelUI::showTab(int id, bool shown) {
                 o->setActive(shown);
 }
 
+void TaskPanelUI::awake() { field("screenId", screenId, Access::ReadOnly); }
+
 void TaskPanelUI::onEnable() {
     Debug::log("enable called");
     showTab(screenId, true);

@@ -16,6 +16,7 @@ public:
     Ref<GameObject> rewardScreen;
     std::vector<std::string> rewardSprites;
 
+    void awake() override;
     void onEnable() override;
     void onDisable() override;
 

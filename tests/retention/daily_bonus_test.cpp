@@ -137,6 +137,7 @@ struct BonusScreen {
             before(device);
         }
         device.launch(true);
+        device.play(DailyBonusOpener::kOpenDelay + 0.1);
         screen = device.engine().findObjectOfType<DailyBonusUIController>(true);
         handler = device.engine().findObjectOfType<UIScreensHandler>();
     }

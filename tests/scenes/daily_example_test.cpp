@@ -44,11 +44,9 @@ TEST(DailyExample, CollectsTwoDaysSpinsClaimsATaskAndShowsWhatWasStored) {
     EXPECT_EQ(run.status, 0) << run.out;
     const std::vector<std::string> lines = linesOf(run.out);
     for (const char* expected : {
-             "until screen 11 after 303 frames",
              "scene MainMenuNew",
              "field DailyBonusManager DailyBonusManager bonusReady = bool true",
              "screen 0",
-             "until screen 11 after 30 frames",
              "field DailyBonusManager DailyBonusManager currentDay = int 2",
              "field DailySpinScreen/Wheel DailyBonusController spinning = bool true",
              "field DailySpinScreen/Wheel DailyBonusController id = int 1",
@@ -71,6 +69,11 @@ TEST(DailyExample, CollectsTwoDaysSpinsClaimsATaskAndShowsWhatWasStored) {
              "notification 3 in 85800 \"Free Spin Bonus\" \"Exciting bonus is ready for you\" repeat 0",
          })
         EXPECT_TRUE(has(lines, expected)) << expected << "\n" << run.out;
+    size_t opened = 0;
+    for (const std::string& line : lines)
+        if (line.rfind("until screen 11 after ", 0) == 0)
+            ++opened;
+    EXPECT_EQ(opened, 2u) << "the daily bonus opened by itself on both days";
     size_t codes = 0;
     for (const std::string& line : lines)
         if (line.find("Time = string -") != std::string::npos)

@@ -7,10 +7,11 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "support/lines.h"
 
 namespace vexo {
 namespace {
@@ -125,18 +126,11 @@ std::vector<std::string> layerViolations(const std::vector<Include>& includes) {
     return out;
 }
 
-std::string joined(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const auto& line : lines)
-        out += line + "\n";
-    return out;
-}
-
 TEST(Layers, EveryIncludeUnderSrcFollowsTheLayerTable) {
     const auto includes = readIncludes(VEXO_SOURCE_DIR);
     ASSERT_GT(includes.size(), 100u) << "the source tree was not found at " << VEXO_SOURCE_DIR;
     const auto violations = layerViolations(includes);
-    EXPECT_TRUE(violations.empty()) << joined(violations);
+    EXPECT_TRUE(violations.empty()) << test::joinLines(violations);
 }
 
 TEST(Layers, EachRuleNamesTheFileLineAndRule) {

@@ -1,30 +1,17 @@
 #pragma once
 // Reading numbers from driver arguments: the whole word must be the number.
 #include <charconv>
-#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/engine/text_number.h"
+
 namespace vexo {
 
-inline std::optional<long long> parseWholeNumber(std::string_view s) {
-    long long v = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || end != s.data() + s.size())
-        return std::nullopt;
-    return v;
-}
+inline std::optional<long long> parseWholeNumber(std::string_view s) { return numberFromText<long long>(s); }
 
-inline std::optional<double> parseDecimal(std::string_view s) {
-    if (!s.empty() && s.front() == '+')
-        s.remove_prefix(1);
-    double v = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v))
-        return std::nullopt;
-    return v;
-}
+inline std::optional<double> parseDecimal(std::string_view s) { return numberFromText<double>(s); }
 
 // The shortest text that reads back as the same float.
 inline std::string formatFloat(float v) {

@@ -1,9 +1,9 @@
 #include "app/launch_options.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstring>
 #include <string_view>
+
+#include "platform/engine/text_number.h"
 
 namespace vexo {
 
@@ -14,12 +14,8 @@ const char* launchUsage() {
 }
 
 ParsedOptions parseLaunchOptions(int argc, const char* const* argv) {
-    ParsedOptions out;
-    LaunchOptions& o = out.options;
-    auto fail = [&](std::string message) {
-        out.error = std::move(message);
-        return out;
-    };
+    LaunchOptions o;
+    auto fail = [](std::string message) -> ParsedOptions { return Failure{std::move(message)}; };
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
@@ -51,34 +47,28 @@ ParsedOptions parseLaunchOptions(int argc, const char* const* argv) {
                     return fail("--setting takes KEY=VALUE, not \"" + std::string(text) + "\"");
                 o.settings.emplace_back(std::string(text.substr(0, eq)), std::string(text.substr(eq + 1)));
             } else if (arg == "--seed") {
-                uint64_t seed = 0;
-                auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
-                if (ec != std::errc() || end != text.data() + text.size())
+                const std::optional<uint64_t> seed = numberFromText<uint64_t>(text);
+                if (!seed)
                     return fail("--seed takes a whole number, not \"" + std::string(text) + "\"");
-                o.seed = seed;
+                o.seed = *seed;
             } else if (arg == "--clock") {
                 // A sign is required, as the driver's clock command has it.
-                const std::string copy(text);
-                char* end = nullptr;
-                const double s = copy.size() > 1 && (copy[0] == '+' || copy[0] == '-')
-                                     ? std::strtod(copy.c_str(), &end)
-                                     : std::nan("");
-                if (end != copy.c_str() + copy.size() || !std::isfinite(s) || std::fabs(s) > 1.0e10)
-                    return fail("--clock takes +SECONDS or -SECONDS, not \"" + copy + "\"");
-                o.clockOffset = s;
+                const bool withSign = text.size() > 1 && (text[0] == '+' || text[0] == '-');
+                const std::optional<double> s = withSign ? numberFromText<double>(text) : std::nullopt;
+                if (!s || !std::isfinite(*s) || std::fabs(*s) > 1.0e10)
+                    return fail("--clock takes +SECONDS or -SECONDS, not \"" + std::string(text) + "\"");
+                o.clockOffset = *s;
             } else {
-                char* end = nullptr;
-                const std::string copy(text);
-                const double s = std::strtod(copy.c_str(), &end);
-                if (end != copy.c_str() + copy.size() || !std::isfinite(s) || s <= 0.0 || s > 1.0)
-                    return fail("--frame-time takes seconds between 0 and 1, not \"" + copy + "\"");
-                o.frameTime = s;
+                const std::optional<double> s = numberFromText<double>(text);
+                if (!s || *s <= 0.0 || *s > 1.0)
+                    return fail("--frame-time takes seconds between 0 and 1, not \"" + std::string(text) + "\"");
+                o.frameTime = *s;
             }
         } else {
             return fail("unknown option \"" + std::string(arg) + "\"");
         }
     }
-    return out;
+    return o;
 }
 
 } // namespace vexo

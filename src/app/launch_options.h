@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/result.h"
+
 namespace vexo {
 
 struct LaunchOptions {
@@ -24,10 +26,8 @@ struct LaunchOptions {
     double clockOffset = 0.0; // --clock +S / -S: seconds the wall clock starts moved by
 };
 
-struct ParsedOptions {
-    LaunchOptions options;
-    std::string error; // non-empty: the command line is wrong
-};
+// The options, or why the command line is wrong.
+using ParsedOptions = Result<LaunchOptions>;
 
 ParsedOptions parseLaunchOptions(int argc, const char* const* argv);
 const char* launchUsage();

@@ -12,11 +12,11 @@ using namespace vexo;
 
 int main(int argc, char** argv) {
     const ParsedOptions parsed = parseLaunchOptions(argc, argv);
-    if (!parsed.error.empty()) {
-        std::fprintf(stderr, "vexo: %s\n%s", parsed.error.c_str(), launchUsage());
+    if (!parsed) {
+        std::fprintf(stderr, "vexo: %s\n%s", parsed.error().c_str(), launchUsage());
         return kBadCommandLineStatus;
     }
-    const LaunchOptions& options = parsed.options;
+    const LaunchOptions& options = parsed.value();
     if (options.help) {
         std::fputs(launchUsage(), stdout);
         return 0;

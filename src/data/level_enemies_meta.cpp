@@ -13,7 +13,7 @@ ReadStatus readEnemies(const VexoMap& meta, std::string_view key, std::vector<En
     for (size_t i = 0; i < list.size(); ++i) {
         Converted<EnemyModelMeta> enemy = EnemyModelMeta::fromMap(list.mapAt(i));
         if (!enemy)
-            return enemy.error();
+            return Failure{enemy.error()};
         into.push_back(std::move(enemy).value());
     }
     return {};
@@ -40,9 +40,9 @@ Converted<LevelEnemiesMeta> LevelEnemiesMeta::fromMap(const VexoMap* meta) {
         .integer("initialCount", group.initialCount, 1)
         .integer("totalWaves", group.totalWaves, 1);
     if (ReadStatus status = readEnemies(*meta, "initialMeta", group.initialMeta); !status)
-        return status.error();
+        return Failure{status.error()};
     if (ReadStatus status = readEnemies(*meta, "wavesMeta", group.wavesMeta); !status)
-        return status.error();
+        return Failure{status.error()};
     if (meta->ContainsProperty("waveGenerationCount")) {
         ListRef list = meta->GetIList("waveGenerationCount");
         Debug::log("waveGenerationCountIList " + std::to_string(list.size()));

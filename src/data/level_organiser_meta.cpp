@@ -31,7 +31,7 @@ Converted<LevelOrganiserMeta> LevelOrganiserMeta::fromMap(const VexoMap* levelDe
             continue;
         Converted<LevelEnemiesMeta> enemies = LevelEnemiesMeta::fromMap(value->asMap());
         if (!enemies)
-            return enemies.error();
+            return Failure{enemies.error()};
         organiser.*group.field = std::move(enemies).value();
     }
     return organiser;

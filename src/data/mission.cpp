@@ -28,7 +28,7 @@ Converted<Mission> Mission::fromMap(const VexoMap* mission) {
     for (size_t i = 0; i < stages.size(); ++i) {
         Converted<Stage> stage = Stage::fromMap(stages.mapAt(i));
         if (!stage)
-            return ConversionError{"stage " + std::to_string(i + 1) + ": " + stage.error().message};
+            return ConversionError{"stage " + std::to_string(i + 1) + ": " + stage.error()};
         built.stages.push_back(std::move(stage).value());
     }
     return built;

@@ -46,7 +46,7 @@ void MissionReader::readBuiltIn(std::string_view asset) {
         return;
     }
     if (ReadStatus status = ReadFromResources(*text); !status)
-        Debug::logError("VEXO :: built-in missions file " + name + " stopped reading: " + status.error().message);
+        Debug::logError("VEXO :: built-in missions file " + name + " stopped reading: " + status.error());
 }
 
 std::shared_ptr<Mission> MissionReader::getMissionWithIndex(int missionNumb) const {

@@ -21,7 +21,7 @@ ReadStatus readMissionsDocument(std::string_view text, MissionsDocument& into) {
             continue;
         Converted<Mission> built = Mission::fromMap(mission);
         if (!built)
-            return ConversionError{"Mission" + std::to_string(i) + ": " + built.error().message};
+            return ConversionError{"Mission" + std::to_string(i) + ": " + built.error()};
         into.missionsList.push_back(std::make_shared<Mission>(std::move(built).value()));
     }
     readAdsData(document, into.adsParser);

@@ -23,12 +23,12 @@ RecordFields& RecordFields::integer(std::string_view key, int32_t& field, int32_
 std::optional<float> RecordFields::readDecimal(std::string_view key, double fallback) {
     Converted<double> wide = m_map.GetDoubleValueForKey(key, fallback);
     if (!wide) {
-        m_error = fieldError(key, wide.error());
+        m_error = fieldError(key, Failure{wide.error()});
         return std::nullopt;
     }
     Converted<float> narrow = narrowToFloat(wide.value());
     if (!narrow) {
-        m_error = fieldError(key, narrow.error());
+        m_error = fieldError(key, Failure{narrow.error()});
         return std::nullopt;
     }
     return narrow.value();
@@ -55,7 +55,7 @@ RecordFields& RecordFields::flag(std::string_view key, bool& field, bool fallbac
     if (value)
         field = value.value();
     else
-        m_error = fieldError(key, value.error());
+        m_error = fieldError(key, Failure{value.error()});
     return *this;
 }
 

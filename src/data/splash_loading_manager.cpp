@@ -20,7 +20,7 @@ float versionOf(const VexoMap& document) {
         return 0.0f;
     Converted<double> version = document.GetDoubleValueForKey("Version", 0.0);
     if (!version) {
-        Debug::logWarning("VEXO :: \"Version\" is not a number (" + version.error().message + "); counted as 0");
+        Debug::logWarning("VEXO :: \"Version\" is not a number (" + version.error() + "); counted as 0");
         return 0.0f;
     }
     const double v = version.value();
@@ -141,7 +141,7 @@ void SplashLoadingManager::compareAndRead(const std::string& fetchedText, const 
             engine().prefs().setFloat(kVersionKey, fetchedVersion);
             return;
         }
-        Debug::logWarning("VEXO :: fetched missions file not used: " + status.error().message);
+        Debug::logWarning("VEXO :: fetched missions file not used: " + status.error());
     }
     readNotAdopted(builtIn);
 }

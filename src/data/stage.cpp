@@ -73,7 +73,7 @@ Converted<Stage> Stage::fromMap(const VexoMap* stage) {
     if (const Value* organiser = stage->find("levelOrganiserMeta")) {
         Converted<LevelOrganiserMeta> meta = LevelOrganiserMeta::fromMap(organiser->asMap());
         if (!meta)
-            return meta.error();
+            return Failure{meta.error()};
         built.levelOrganiserMeta = std::move(meta).value();
     }
     return built;

@@ -176,7 +176,7 @@ Routine StartUp::missionsDownload(std::string address) {
             Debug::log("Exist");
         // Outside text: the catalogue takes it only whole, and only then is it kept.
         if (ReadStatus status = MissionReader::Instance().readChecked(request.text()); !status)
-            problem = "not a missions file: " + status.error().message;
+            problem = "not a missions file: " + status.error();
         else if (!path || !dataFiles.writeText(*path, request.text()))
             Debug::logWarning("StartUp :: missions file \"" + fileName + "\" could not be kept on the device");
     }

@@ -162,7 +162,7 @@ Converted<Int> toInteger(const Value& value, std::string_view range) {
         const std::string& text = *value.getIf<std::string>();
         Converted<int64_t> whole = parseWhole(text, range);
         if (!whole)
-            return whole.error();
+            return Failure{whole.error()};
         return fromWhole(whole.value(), quoted(text));
     }
     default: return cannotConvert(value.kind(), range);

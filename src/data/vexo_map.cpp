@@ -60,7 +60,7 @@ int32_t VexoMap::GetIntValueForKey(std::string_view key, int32_t err) const {
     Converted<int32_t> converted = toInt32(*stored);
     if (converted)
         return converted.value();
-    Debug::log("Exception while converting to int: " + converted.error().message);
+    Debug::log("Exception while converting to int: " + converted.error());
     return err;
 }
 

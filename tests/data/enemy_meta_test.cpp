@@ -112,7 +112,7 @@ TEST(EnemyModelMetaRecord, AFloatThatDoesNotConvertStopsTheRecordAndItsLog) {
         Log log;
         Converted<EnemyModelMeta> meta = enemyFrom(c.json);
         ASSERT_FALSE(meta.ok()) << c.json;
-        EXPECT_EQ(meta.error().message, c.error);
+        EXPECT_EQ(meta.error(), c.error);
         EXPECT_EQ(log.takeLines(), c.logged) << c.json;
     }
 }
@@ -194,7 +194,7 @@ TEST(LevelEnemiesMetaRecord, MissingMapAndFailingEnemy) {
     Converted<LevelEnemiesMeta> failing =
         groupFrom(R"({"initialMeta": [{"speed": "fast"}], "waveGenerationCount": [{"count": 1}]})");
     ASSERT_FALSE(failing.ok());
-    EXPECT_EQ(failing.error().message, "\"speed\": text \"fast\" is not a decimal number");
+    EXPECT_EQ(failing.error(), "\"speed\": text \"fast\" is not a decimal number");
     // The wave counts after the failing enemy are not read.
     EXPECT_EQ(log.takeLines(), (Lines{"EnemyModelMeta", "id", "damage"}));
 }
@@ -217,7 +217,7 @@ TEST(LevelOrganiserMetaRecord, ShouldReadMetaTakesTheBoolWords) {
     }
     Converted<LevelOrganiserMeta> refused = organiserFrom(R"({"shouldReadMeta": "no"})");
     ASSERT_FALSE(refused.ok());
-    EXPECT_EQ(refused.error().message, "\"shouldReadMeta\": text \"no\" is not True or False");
+    EXPECT_EQ(refused.error(), "\"shouldReadMeta\": text \"no\" is not True or False");
 }
 
 TEST(LevelOrganiserMetaRecord, BuildsTheThreeGroupsFromTheirKeys) {
@@ -260,7 +260,7 @@ TEST(LevelOrganiserMetaRecord, MissingMapFailureAndCopy) {
 
     Converted<LevelOrganiserMeta> inner = organiserFrom(R"({"heliEnemies": {"wavesMeta": [{"damage": "x"}]}})");
     ASSERT_FALSE(inner.ok());
-    EXPECT_EQ(inner.error().message, "\"damage\": text \"x\" is not a decimal number");
+    EXPECT_EQ(inner.error(), "\"damage\": text \"x\" is not a decimal number");
 
     LevelOrganiserMeta target = organiserFrom(R"({"totalEnemies": 5})").value();
     LevelOrganiserMeta source = organiserFrom(R"({"totalEnemies": 9, "tankEnemies": {}})").value();

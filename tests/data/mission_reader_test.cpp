@@ -150,7 +150,7 @@ TEST(MissionReaderRead, StopsAtAFieldThatDoesNotConvert) {
                              R"(, "Mission2": {"fpsY": "fast"}, "Mission3": )" + missionJson("C", 1) + "}";
     const ReadStatus status = cat.reader.ReadFromResources(text);
     ASSERT_FALSE(status.ok());
-    EXPECT_THAT(status.error().message, ::testing::HasSubstr("Mission2"));
+    EXPECT_THAT(status.error(), ::testing::HasSubstr("Mission2"));
     EXPECT_EQ(cat.briefings(), std::vector<std::string>{"A"});
     EXPECT_EQ(cat.reader.allMissions.count(), 4);
     // The ad table is not read after a failed record.

@@ -66,11 +66,11 @@ TEST(MissionRecord, AFailingStageStopsTheMission) {
     Converted<Mission> mission = missionFrom(R"({"Stages": [{"Bonus": {"cash": 1}}, {"saveMeTime": "soon"},
         {"Bonus": {"cash": 2}}]})");
     ASSERT_FALSE(mission.ok());
-    EXPECT_EQ(mission.error().message, "stage 2: \"saveMeTime\": text \"soon\" is not a decimal number");
+    EXPECT_EQ(mission.error(), "stage 2: \"saveMeTime\": text \"soon\" is not a decimal number");
     // The third stage is never read.
     EXPECT_EQ(log.takeLines(), Lines{"vexo :: bonus exist"});
 
-    EXPECT_EQ(missionFrom(R"({"fpsY": [1]})").error().message,
+    EXPECT_EQ(missionFrom(R"({"fpsY": [1]})").error(),
         "\"fpsY\": cannot convert a list of values to a 64-bit float");
 }
 

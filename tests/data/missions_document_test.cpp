@@ -64,7 +64,7 @@ TEST(MissionsDocumentReader, ANumberOutOfRangeUnderAKeyNobodyReadsLeavesTheRestW
     Log log;
     ReadStatus status = readMissionsDocument(R"({"Version": 3, "Unread": 1e38,
         "Mission1": {"MissionBriefings": "One", "Notes": {"stageTime": 1e38}}})", document);
-    ASSERT_TRUE(status.ok()) << status.error().message;
+    ASSERT_TRUE(status.ok()) << status.error();
     ASSERT_EQ(document.missionsList.size(), 1u);
     EXPECT_EQ(document.missionsList[0]->missionBriefings, "One");
     EXPECT_EQ(document.allMissions.GetIntValueForKey("Version", 0), 3);
@@ -136,7 +136,7 @@ TEST(MissionsDocumentReader, AFieldThatDoesNotConvertStopsTheReading) {
         "Mission2": {"Stages": [{"stageTime": "soon"}]}, "Mission3": {"MissionBriefings": "Never"}})",
         document);
     ASSERT_FALSE(status.ok());
-    EXPECT_EQ(status.error().message, "Mission2: stage 1: \"stageTime\": text \"soon\" is not a decimal number");
+    EXPECT_EQ(status.error(), "Mission2: stage 1: \"stageTime\": text \"soon\" is not a decimal number");
     ASSERT_EQ(document.missionsList.size(), 1u);
     EXPECT_EQ(document.missionsList[0]->missionBriefings, "Good");
     EXPECT_EQ(document.allMissions.count(), 4);

@@ -20,7 +20,7 @@ Converted<Stage> stageFrom(const std::string& json) {
 
 Stage readStage(const std::string& json) {
     Converted<Stage> stage = stageFrom(json);
-    EXPECT_TRUE(stage.ok()) << json << ": " << (stage.ok() ? "" : stage.error().message);
+    EXPECT_TRUE(stage.ok()) << json << ": " << (stage.ok() ? "" : stage.error());
     return stage.ok() ? std::move(stage).value() : Stage();
 }
 
@@ -188,15 +188,15 @@ TEST(MissionStageRecord, AFloatThatDoesNotConvertStopsTheStage) {
     Converted<Stage> stage = stageFrom(R"({"PlayerMeta": {"index": 3}, "fpsY": "high", "bonus": "x",
         "Bonus": {"cash": 1}})");
     ASSERT_FALSE(stage.ok());
-    EXPECT_EQ(stage.error().message, "\"fpsY\": text \"high\" is not a decimal number");
+    EXPECT_EQ(stage.error(), "\"fpsY\": text \"high\" is not a decimal number");
     EXPECT_EQ(log.takeLines(), Lines{" a iss 3"});
 
-    EXPECT_EQ(stageFrom(R"({"playerPosX": 0, "playerPosY": "up", "playerPosZ": 0})").error().message,
+    EXPECT_EQ(stageFrom(R"({"playerPosX": 0, "playerPosY": "up", "playerPosZ": 0})").error(),
         "\"playerPosY\": text \"up\" is not a decimal number");
-    EXPECT_EQ(stageFrom(R"({"stageTime": "1e39"})").error().message,
+    EXPECT_EQ(stageFrom(R"({"stageTime": "1e39"})").error(),
         "\"stageTime\": value 1e+39 is outside the 32-bit float range");
     // Written as a number it is the number that does not fit, not the whole document.
-    EXPECT_EQ(stageFrom(R"({"stageBriefings": "x", "stageTime": 1e38})").error().message,
+    EXPECT_EQ(stageFrom(R"({"stageBriefings": "x", "stageTime": 1e38})").error(),
         "\"stageTime\": number 1e38 is outside the 32-bit integer range");
     EXPECT_FALSE(stageFrom(R"({"levelOrganiserMeta": {"shouldReadMeta": "perhaps"}})").ok());
 }

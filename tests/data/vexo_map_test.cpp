@@ -93,10 +93,10 @@ TEST(VexoMapLongGetter, ConvertsOrRaises) {
             "f": 2.5, "word": "abc", "n": null, "i": 12})");
     EXPECT_EQ(map.GetLongValueForKey("max", 0).value(), std::numeric_limits<int64_t>::max());
     EXPECT_EQ(map.GetLongValueForKey("min", 0).value(), std::numeric_limits<int64_t>::min());
-    EXPECT_EQ(map.GetLongValueForKey("over", 0).error().message,
+    EXPECT_EQ(map.GetLongValueForKey("over", 0).error(),
         "text \"9223372036854775808\" is outside the 64-bit integer range");
     EXPECT_EQ(map.GetLongValueForKey("f", 0).value(), 2);
-    EXPECT_EQ(map.GetLongValueForKey("word", 0).error().message, "text \"abc\" is not a decimal integer");
+    EXPECT_EQ(map.GetLongValueForKey("word", 0).error(), "text \"abc\" is not a decimal integer");
     EXPECT_EQ(map.GetLongValueForKey("n", -3).value(), -3);
     EXPECT_EQ(map.GetLongValueForKey("absent", -3).value(), -3);
     EXPECT_EQ(map.GetLongValueForKey("i", 0).value(), 12);
@@ -122,7 +122,7 @@ TEST(VexoMapDoubleGetter, ConvertsNumbersBoolsAndDecimalText) {
     };
     for (const DoubleCase& c : cases) {
         Converted<double> value = withValue(c.json).GetDoubleValueForKey("v", 5.0);
-        ASSERT_TRUE(value.ok()) << c.json << ": " << value.error().message;
+        ASSERT_TRUE(value.ok()) << c.json << ": " << value.error();
         EXPECT_EQ(value.value(), c.expected) << c.json;
     }
     EXPECT_EQ(withValue("0.1").GetDoubleValueForKey("v", 0).value(), 0.100000001490116119384765625);
@@ -145,7 +145,7 @@ TEST(VexoMapDoubleGetter, RaisesOnTextThatIsNoDecimalNumber) {
     for (const auto& [json, message] : cases) {
         Converted<double> value = withValue(json).GetDoubleValueForKey("v", 5.0);
         ASSERT_FALSE(value.ok()) << json;
-        EXPECT_EQ(value.error().message, message);
+        EXPECT_EQ(value.error(), message);
     }
 }
 
@@ -153,10 +153,10 @@ TEST(VexoMapFloatGetter, AcceptsOnlyStoredFloats) {
     VexoMap map = VexoMap::fromJsonText(R"({"t": 120, "u": 120.0, "s": "1.5", "n": null})");
     Converted<float> whole = map.GetFloatValueForKey("t", 5);
     ASSERT_FALSE(whole.ok());
-    EXPECT_EQ(whole.error().message, "type mismatch: a 32-bit integer is not a 32-bit float");
+    EXPECT_EQ(whole.error(), "type mismatch: a 32-bit integer is not a 32-bit float");
     EXPECT_EQ(map.GetDoubleValueForKey("t", 5.0).value(), 120.0);
     EXPECT_EQ(map.GetFloatValueForKey("u", 5).value(), 120.0f);
-    EXPECT_EQ(map.GetFloatValueForKey("s", 5).error().message, "type mismatch: a string is not a 32-bit float");
+    EXPECT_EQ(map.GetFloatValueForKey("s", 5).error(), "type mismatch: a string is not a 32-bit float");
     EXPECT_EQ(map.GetFloatValueForKey("n", 5).value(), 5.0f);
     EXPECT_EQ(map.GetFloatValueForKey("absent", 5).value(), 5.0f);
     map.SetProperty("d", 1.5);
@@ -191,7 +191,7 @@ TEST(VexoMapBoolGetter, AcceptsTheWordsAndTheStandardConversion) {
     };
     for (const BoolCase& c : cases) {
         Converted<bool> value = withValue(c.json).GetBoolValueForKey("v", true);
-        ASSERT_TRUE(value.ok()) << c.json << ": " << value.error().message;
+        ASSERT_TRUE(value.ok()) << c.json << ": " << value.error();
         EXPECT_EQ(value.value(), c.expected) << c.json;
     }
     EXPECT_FALSE(VexoMap().GetBoolValueForKey("absent", false).value());
@@ -209,7 +209,7 @@ TEST(VexoMapBoolGetter, RaisesOnOtherText) {
     for (const auto& [json, message] : cases) {
         Converted<bool> value = withValue(json).GetBoolValueForKey("v", false);
         ASSERT_FALSE(value.ok()) << json;
-        EXPECT_EQ(value.error().message, message);
+        EXPECT_EQ(value.error(), message);
     }
 }
 
@@ -219,7 +219,7 @@ TEST(VexoMapStringGetter, EmptyAndMissingGiveTheDefault) {
     EXPECT_EQ(map.GetStringValueForKey("t", "x").value(), "text");
     EXPECT_EQ(map.GetStringValueForKey("n", "x").value(), "x");
     EXPECT_EQ(map.GetStringValueForKey("absent", "x").value(), "x");
-    EXPECT_EQ(map.GetStringValueForKey("i", "x").error().message, "type mismatch: a 32-bit integer is not a string");
+    EXPECT_EQ(map.GetStringValueForKey("i", "x").error(), "type mismatch: a 32-bit integer is not a string");
 }
 
 TEST(VexoMapTypedGetters, ExactKindsZeroValuesAndMismatches) {
@@ -237,15 +237,15 @@ TEST(VexoMapTypedGetters, ExactKindsZeroValuesAndMismatches) {
     EXPECT_FALSE(map.GetProperty<MapPtr>("absent").value());
     EXPECT_FALSE(map.GetProperty<MapPtr>("n").value());
     EXPECT_EQ(map.GetProperty<std::string>("n").value(), "");
-    EXPECT_EQ(map.GetProperty<int32_t>("n").error().message, "type mismatch: a null is not a 32-bit integer");
+    EXPECT_EQ(map.GetProperty<int32_t>("n").error(), "type mismatch: a null is not a 32-bit integer");
 
     // Numbers are not converted between kinds.
-    EXPECT_EQ(map.GetProperty<int64_t>("i").error().message, "type mismatch: a 32-bit integer is not a 64-bit integer");
-    EXPECT_EQ(map.GetProperty<double>("f").error().message, "type mismatch: a 32-bit float is not a 64-bit float");
-    EXPECT_EQ(map.GetProperty<MapPtr>("s").error().message, "type mismatch: a string is not a map");
+    EXPECT_EQ(map.GetProperty<int64_t>("i").error(), "type mismatch: a 32-bit integer is not a 64-bit integer");
+    EXPECT_EQ(map.GetProperty<double>("f").error(), "type mismatch: a 32-bit float is not a 64-bit float");
+    EXPECT_EQ(map.GetProperty<MapPtr>("s").error(), "type mismatch: a string is not a map");
 
     // GetValueForKey treats an absent key as null.
-    EXPECT_EQ(map.GetValueForKey<int32_t>("absent").error().message, "type mismatch: a null is not a 32-bit integer");
+    EXPECT_EQ(map.GetValueForKey<int32_t>("absent").error(), "type mismatch: a null is not a 32-bit integer");
     EXPECT_FALSE(map.GetValueForKey<MapPtr>("absent").value());
     EXPECT_EQ(map.GetValueForKey<int32_t>("i").value(), 3);
 }
@@ -376,10 +376,10 @@ TEST(VexoMapFromJson, ANumberOutOfRangeFailsOnlyItsOwnKey) {
 
         EXPECT_EQ(map.GetIntValueForKey("v", -1), -1);
         EXPECT_EQ(log.takeLines(), std::vector<std::string>{kIntError + c.reason});
-        EXPECT_EQ(map.GetLongValueForKey("v", 0).error().message, c.reason);
-        EXPECT_EQ(map.GetDoubleValueForKey("v", 0.0).error().message, c.reason);
-        EXPECT_EQ(map.GetFloatValueForKey("v", 0).error().message, c.reason);
-        EXPECT_EQ(map.GetBoolValueForKey("v", false).error().message, c.reason);
+        EXPECT_EQ(map.GetLongValueForKey("v", 0).error(), c.reason);
+        EXPECT_EQ(map.GetDoubleValueForKey("v", 0.0).error(), c.reason);
+        EXPECT_EQ(map.GetFloatValueForKey("v", 0).error(), c.reason);
+        EXPECT_EQ(map.GetBoolValueForKey("v", false).error(), c.reason);
         EXPECT_EQ(map.find("v")->text(), c.json);
         EXPECT_EQ(map.GetIList("list").size(), 2u);
     }

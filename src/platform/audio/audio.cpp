@@ -35,15 +35,15 @@ ClipRef Audio::clip(std::string_view name) {
         return nullptr;
     }
     const WavHeaderResult header = readWavHeader(file);
-    if (!header.format) {
-        Debug::logWarning("Audio clip \"" + std::string(name) + "\" refused: " + file.string() + ": " + header.error);
+    if (!header) {
+        Debug::logWarning("Audio clip \"" + std::string(name) + "\" refused: " + file.string() + ": " + header.error());
         return nullptr;
     }
     auto clip = std::make_shared<AudioClip>();
     clip->name = std::string(name);
-    clip->length = header.format->seconds();
-    clip->frequency = header.format->sampleRate;
-    clip->channels = header.format->channels;
+    clip->length = header->seconds();
+    clip->frequency = header->sampleRate;
+    clip->channels = header->channels;
     clip->file = file;
     if (!m_backend->prepare(*clip))
         Debug::logWarning("Audio clip \"" + clip->name + "\" cannot be played by this audio backend");

@@ -19,7 +19,7 @@ uint16_t u16(std::string_view b, size_t at) {
     return static_cast<uint16_t>(static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8);
 }
 
-WavHeaderResult refuse(std::string why) { return {std::nullopt, std::move(why)}; }
+WavHeaderResult refuse(std::string why) { return Failure{std::move(why)}; }
 } // namespace
 
 WavHeaderResult parseWavHeader(std::string_view b, uint64_t fileSize) {
@@ -65,7 +65,7 @@ WavHeaderResult parseWavHeader(std::string_view b, uint64_t fileSize) {
             const uint64_t bytes = std::min<uint64_t>(size, available);
             const uint32_t frame = format->channels * (format->bitsPerSample / 8u);
             format->dataBytes = static_cast<uint32_t>(bytes - bytes % frame);
-            return {format, {}};
+            return *format;
         }
         // Chunks are padded to an even size.
         at = body + size + (size & 1u);

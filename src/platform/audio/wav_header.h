@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/result.h"
+
 namespace vexo {
 
 struct WavFormat {
@@ -19,10 +21,8 @@ struct WavFormat {
     float seconds() const { return static_cast<float>(static_cast<double>(frames()) / sampleRate); }
 };
 
-struct WavHeaderResult {
-    std::optional<WavFormat> format;
-    std::string error; // why the file was refused
-};
+// The format, or why the file was refused.
+using WavHeaderResult = Result<WavFormat>;
 
 // `bytes` holds the file, or at least its beginning up to the data chunk; `fileSize` is the
 // file's real size.

@@ -1,13 +1,13 @@
 #include "platform/engine/component_fields.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <memory>
 #include <typeinfo>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/text_number.h"
 
 namespace vexo {
 
@@ -18,20 +18,6 @@ std::string shortest(T v) {
     char buffer[40];
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
     return ec == std::errc() ? std::string(buffer, end) : std::string("nan");
-}
-
-template <class T>
-std::optional<T> number(std::string_view text) {
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    T v{};
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    if constexpr (std::is_floating_point_v<T>)
-        if (!std::isfinite(v))
-            return std::nullopt;
-    return v;
 }
 
 } // namespace
@@ -56,13 +42,13 @@ std::string formatFieldValue(const FieldValue& value) {
 
 std::optional<FieldValue> parseFieldValue(std::string_view kind, std::string_view text) {
     if (kind == "int") {
-        if (auto v = number<int32_t>(text))
+        if (auto v = numberFromText<int32_t>(text))
             return *v;
     } else if (kind == "float") {
-        if (auto v = number<float>(text))
+        if (auto v = numberFromText<float>(text))
             return *v;
     } else if (kind == "double") {
-        if (auto v = number<double>(text))
+        if (auto v = numberFromText<double>(text))
             return *v;
     } else if (kind == "bool") {
         if (text == "true" || text == "false")

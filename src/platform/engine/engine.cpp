@@ -1,6 +1,7 @@
 #include "platform/engine/engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 
 #include "platform/prefs/prefs.h"
@@ -70,7 +71,12 @@ Engine::~Engine() {
 void Engine::clearRegistry(Registry& registry) {
     while (!registry.items.empty())
         registry.items.pop_back();
-    registry.index.clear();
+    registry.bySlot.clear();
+}
+
+size_t detail::nextTypeSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
 }
 
 Engine& Engine::current() {
@@ -470,13 +476,18 @@ void Engine::registerScene(std::string name, SceneBuilder builder) { m_sceneBuil
 
 bool Engine::hasScene(std::string_view name) const { return m_sceneBuilders.count(std::string(name)) > 0; }
 
-std::vector<std::string> Engine::sceneNames() const {
+namespace {
+template <class Map>
+std::vector<std::string> sortedKeys(const Map& map) {
     std::vector<std::string> names;
-    for (const auto& entry : m_sceneBuilders)
+    for (const auto& entry : map)
         names.push_back(entry.first);
     std::sort(names.begin(), names.end());
     return names;
 }
+} // namespace
+
+std::vector<std::string> Engine::sceneNames() const { return sortedKeys(m_sceneBuilders); }
 
 void Engine::loadScene(std::string_view name) { m_pendingLoads.push_back({std::string(name), false}); }
 
@@ -543,6 +554,8 @@ void Engine::processSceneLoads() {
 void Engine::registerTemplate(std::string name, TemplateBuilder builder) { m_templates[std::move(name)] = std::move(builder); }
 
 bool Engine::hasTemplate(std::string_view name) const { return m_templates.count(std::string(name)) > 0; }
+
+std::vector<std::string> Engine::templateNames() const { return sortedKeys(m_templates); }
 
 GameObject* Engine::instantiate(std::string_view name, GameObject* parent) {
     auto it = m_templates.find(std::string(name));

@@ -38,6 +38,16 @@ namespace vexo {
 
 class Prefs;
 
+namespace detail {
+// A small number for each type that asks, the same in every engine: an index, not state.
+size_t nextTypeSlot();
+template <class T>
+size_t typeSlot() {
+    static const size_t slot = nextTypeSlot();
+    return slot;
+}
+} // namespace detail
+
 enum class FramePhase { Input, Services, Tweens, EndOfFrame };
 inline constexpr size_t kFramePhaseCount = 4;
 
@@ -115,7 +125,7 @@ public:
 
     void registerScene(std::string name, SceneBuilder builder);
     bool hasScene(std::string_view name) const;
-    // The registered scene names, sorted.
+    // The registered names, sorted.
     std::vector<std::string> sceneNames() const;
     // Replaces every scene but the persistent one, at the end of the frame.
     void loadScene(std::string_view name);
@@ -132,6 +142,7 @@ public:
 
     void registerTemplate(std::string name, TemplateBuilder builder);
     bool hasTemplate(std::string_view name) const;
+    std::vector<std::string> templateNames() const;
     // Builds the template under `parent` and wakes it; nullptr (and a log line) when unknown.
     GameObject* instantiate(std::string_view name, GameObject* parent = nullptr);
 
@@ -154,8 +165,8 @@ public:
     }
     template <class T>
     T* findService() const {
-        auto it = m_services.index.find(std::type_index(typeid(T)));
-        return it == m_services.index.end() ? nullptr : static_cast<T*>(m_services.items[it->second]->get());
+        HolderBase* holder = m_services.find(detail::typeSlot<T>());
+        return holder ? static_cast<T*>(holder->get()) : nullptr;
     }
     // Class-wide state of a game type (`isCreated`, `_instance`, subscriber lists, ...),
     // empty in every new engine.
@@ -189,24 +200,31 @@ private:
         void* get() override { return &value; }
         T value;
     };
+    // Looked up every frame by game code, so by a type's slot number rather than a hash.
     struct Registry {
         std::vector<std::unique_ptr<HolderBase>> items; // destroyed newest first
-        std::unordered_map<std::type_index, size_t> index;
+        std::vector<size_t> bySlot;                     // item index + 1; 0 for none
+
+        HolderBase* find(size_t slot) const {
+            const size_t item = slot < bySlot.size() ? bySlot[slot] : 0;
+            return item != 0 && item <= items.size() ? items[item - 1].get() : nullptr;
+        }
     };
     template <class T>
     T& holderOf(Registry& registry) {
-        const std::type_index key(typeid(T));
-        auto it = registry.index.find(key);
-        if (it != registry.index.end())
-            return *static_cast<T*>(registry.items[it->second]->get());
+        const size_t slot = detail::typeSlot<T>();
+        if (HolderBase* found = registry.find(slot))
+            return *static_cast<T*>(found->get());
         std::unique_ptr<HolderBase> holder;
         if constexpr (std::is_constructible_v<T, Engine&>)
             holder = std::make_unique<Holder<T>>(*this);
         else
             holder = std::make_unique<Holder<T>>();
         T& value = *static_cast<T*>(holder->get());
-        registry.index.emplace(key, registry.items.size());
+        if (registry.bySlot.size() <= slot)
+            registry.bySlot.resize(slot + 1, 0);
         registry.items.push_back(std::move(holder));
+        registry.bySlot[slot] = registry.items.size();
         return value;
     }
     static void clearRegistry(Registry& registry);

@@ -1,11 +1,10 @@
 #include "platform/engine/settings.h"
 
-#include <charconv>
-#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/log.h"
+#include "platform/engine/text_number.h"
 
 namespace vexo {
 
@@ -129,16 +128,9 @@ double Settings::getNumber(std::string_view key, double fallback) const {
     const Value& v = it->second;
     if (v.kind == Value::Kind::Number)
         return v.number;
-    if (v.kind == Value::Kind::String) {
-        double d = 0.0;
-        const char* begin = v.text.data();
-        const char* end = begin + v.text.size();
-        if (begin != end && *begin == '+')
-            ++begin;
-        auto [stop, ec] = std::from_chars(begin, end, d);
-        if (ec == std::errc() && stop == end && std::isfinite(d))
-            return d;
-    }
+    if (v.kind == Value::Kind::String)
+        if (const std::optional<double> d = numberFromText<double>(v.text))
+            return *d;
     Debug::logWarning("Settings: \"" + std::string(key) + "\" is not a number; using the default");
     return fallback;
 }

@@ -12,11 +12,11 @@ namespace {
 
 constexpr std::string_view kTemporaryMark = ".tmp-";
 
-std::string lastError(std::string_view what) {
-    return std::string(what) + ": " + std::generic_category().message(errno);
+Failure lastError(std::string_view what) {
+    return Failure{std::string(what) + ": " + std::generic_category().message(errno)};
 }
 
-std::string writeAll(int fd, std::string_view bytes) {
+Status writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
         if (written < 0) {
@@ -45,7 +45,7 @@ bool isTemporaryFileName(std::string_view name) {
     return name.starts_with('.') && name.find(kTemporaryMark) != std::string_view::npos;
 }
 
-std::string writeFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
+Status writeFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
     const std::filesystem::path folder = target.parent_path();
     // GCC 12 sees a bogus overlap in `"." + std::string&&` (-Wrestrict, a known false positive).
 #pragma GCC diagnostic push
@@ -57,16 +57,16 @@ std::string writeFileAtomically(const std::filesystem::path& target, std::string
     if (fd < 0)
         return lastError("cannot create a temporary file");
 
-    std::string failure = writeAll(fd, bytes);
-    if (failure.empty() && ::fsync(fd) != 0)
-        failure = lastError("fsync failed");
-    if (::close(fd) != 0 && failure.empty())
-        failure = lastError("close failed");
-    if (failure.empty() && ::rename(temporary.c_str(), target.c_str()) != 0)
-        failure = lastError("rename failed");
-    if (!failure.empty()) {
+    Status status = writeAll(fd, bytes);
+    if (status && ::fsync(fd) != 0)
+        status = lastError("fsync failed");
+    if (::close(fd) != 0 && status)
+        status = lastError("close failed");
+    if (status && ::rename(temporary.c_str(), target.c_str()) != 0)
+        status = lastError("rename failed");
+    if (!status) {
         ::unlink(temporary.c_str());
-        return failure;
+        return status;
     }
     syncFolder(folder);
     return {};

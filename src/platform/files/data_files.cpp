@@ -142,8 +142,8 @@ bool DataFiles::writeText(std::string_view relative, std::string_view text) {
         logFailure("write", relative, "a folder is in the way");
         return false;
     }
-    if (const std::string failure = writeFileAtomically(*path, text); !failure.empty()) {
-        logFailure("write", relative, failure);
+    if (const Status written = writeFileAtomically(*path, text); !written) {
+        logFailure("write", relative, written.error());
         return false;
     }
     return true;

@@ -12,24 +12,6 @@ namespace vexo {
 
 namespace od = simdjson::ondemand;
 
-JsonStatus JsonStatus::failure(std::string message) {
-    JsonStatus status;
-    status.m_error = message.empty() ? std::string("JSON text refused") : std::move(message);
-    return status;
-}
-
-JsonParseResult JsonParseResult::success(JsonValue root) {
-    JsonParseResult result;
-    result.m_root = std::move(root);
-    return result;
-}
-
-JsonParseResult JsonParseResult::failure(std::string message) {
-    JsonParseResult result;
-    result.m_error = message.empty() ? std::string("JSON text refused") : std::move(message);
-    return result;
-}
-
 namespace {
 
 bool isJsonBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
@@ -330,7 +312,9 @@ JsonStatus readJson(std::string_view text, JsonHandler& handler) {
     } else {
         read = walker.scalar(document, type);
     }
-    return read ? JsonStatus::success() : JsonStatus::failure(walker.error());
+    if (read)
+        return JsonStatus::success();
+    return JsonStatus::failure(walker.error().empty() ? std::string("JSON text refused") : walker.error());
 }
 
 JsonParseResult parseJson(std::string_view text) {

@@ -5,40 +5,15 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/result.h"
 #include "platform/json/json_handler.h"
 #include "platform/json/json_value.h"
 
 namespace vexo {
 
-class [[nodiscard]] JsonStatus {
-public:
-    static JsonStatus success() { return {}; }
-    static JsonStatus failure(std::string message);
-
-    bool ok() const { return m_error.empty(); }
-    // Why the text was refused; empty when it was read.
-    const std::string& error() const { return m_error; }
-
-private:
-    std::string m_error;
-};
-
-class [[nodiscard]] JsonParseResult {
-public:
-    static JsonParseResult success(JsonValue root);
-    static JsonParseResult failure(std::string message);
-
-    bool ok() const { return m_error.empty(); }
-    // Why the text was refused; empty when it parsed.
-    const std::string& error() const { return m_error; }
-    // The document's root; null when the text was refused.
-    const JsonValue& value() const& { return m_root; }
-    JsonValue&& value() && { return std::move(m_root); }
-
-private:
-    JsonValue m_root;
-    std::string m_error;
-};
+// Why the text was refused, if it was; a refused parse holds a null root.
+using JsonStatus = Status;
+using JsonParseResult = Result<JsonValue>;
 
 // The whole text must be one JSON value (blanks around it allowed). A number that does
 // not fit its kind (a float beyond the 32-bit range, a whole number beyond the 32-bit

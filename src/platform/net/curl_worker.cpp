@@ -1,5 +1,6 @@
 #include "platform/net/curl_worker.h"
 
+#include "platform/engine/result.h"
 #include "platform/net/web_transfer.h"
 
 #include <curl/curl.h>
@@ -95,12 +96,9 @@ std::unique_ptr<Active> makeActive(std::shared_ptr<WebTransfer> transfer, Loopba
     return active;
 }
 
-// What one finished hop leads to: an address to go on to, or the request's error
-// (empty on success).
-struct HopOutcome {
-    std::string redirectTo;
-    std::string error;
-};
+// What one finished hop leads to: the address to go on to (empty when the transfer is
+// done), or the request's error.
+using HopOutcome = Result<std::string>;
 
 HopOutcome judgeHop(const Active& active, CURLcode code, const WebLimits& limits) {
     CURL* easy = active.easy.get();
@@ -110,35 +108,35 @@ HopOutcome judgeHop(const Active& active, CURLcode code, const WebLimits& limits
     case CURLE_OK:
         break;
     case CURLE_HTTP_RETURNED_ERROR:
-        return {{}, "HTTP " + std::to_string(status)};
+        return Failure{"HTTP " + std::to_string(status)};
     case CURLE_FILESIZE_EXCEEDED:
-        return {{}, "response too large"};
+        return Failure{"response too large"};
     case CURLE_WRITE_ERROR:
         if (active.tooLarge)
-            return {{}, "response too large"};
+            return Failure{"response too large"};
         [[fallthrough]];
     default:
-        return {{}, active.errorBuffer[0] != '\0' ? std::string(active.errorBuffer) : curl_easy_strerror(code)};
+        return Failure{active.errorBuffer[0] != '\0' ? std::string(active.errorBuffer) : curl_easy_strerror(code)};
     }
     if (status < 300 || status >= 400)
-        return {};
+        return std::string();
     char* location = nullptr;
     if (curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location) != CURLE_OK || !location)
-        return {{}, "HTTP " + std::to_string(status) + " without a location"};
+        return Failure{"HTTP " + std::to_string(status) + " without a location"};
     if (active.redirects >= limits.maxRedirects)
-        return {{}, "too many redirects"};
+        return Failure{"too many redirects"};
     std::string next(location);
-    if (std::string refused = urlPolicyError(next, active.loopbackHttp); !refused.empty())
-        return {{}, "redirect refused: " + refused};
-    return {std::move(next), {}};
+    if (const Status allowed = checkUrlPolicy(next, active.loopbackHttp); !allowed)
+        return Failure{"redirect refused: " + allowed.error()};
+    return next;
 }
 
-// Points the handle at the next hop; empty on success, when the caller adds it to the
-// multi handle again.
-std::string aimAt(Active& active, const std::string& url) {
+// Points the handle at the next hop; on success the caller adds it to the multi handle
+// again.
+Status aimAt(Active& active, const std::string& url) {
     const long left = millisecondsUntil(active.deadline);
     if (left == 0)
-        return "timed out while following a redirect";
+        return Failure{"timed out while following a redirect"};
     ++active.redirects;
     active.body.clear();
     active.errorBuffer[0] = '\0';
@@ -147,15 +145,15 @@ std::string aimAt(Active& active, const std::string& url) {
     CURL* easy = active.easy.get();
     if (curl_easy_setopt(easy, CURLOPT_URL, url.c_str()) != CURLE_OK ||
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, left) != CURLE_OK)
-        return "could not follow the redirect";
+        return Failure{"could not follow the redirect"};
     return {};
 }
 
-void report(Active& active, std::string error) {
+void report(Active& active, const Status& outcome) {
     WebTransfer& transfer = *active.transfer;
-    if (error.empty())
+    if (outcome)
         transfer.resultText = std::move(active.body);
-    transfer.resultError = std::move(error);
+    transfer.resultError = outcome.error();
     transfer.finished.store(true, std::memory_order_release);
 }
 
@@ -258,15 +256,16 @@ void CurlWorker::run() {
                 continue;
             Active& transfer = *it->second;
             curl_multi_remove_handle(multi, easy);
-            HopOutcome outcome = judgeHop(transfer, code, m_limits);
-            if (!outcome.redirectTo.empty()) {
-                outcome.error = aimAt(transfer, outcome.redirectTo);
-                if (outcome.error.empty() && curl_multi_add_handle(multi, easy) == CURLM_OK)
+            const HopOutcome hop = judgeHop(transfer, code, m_limits);
+            Status outcome = hop ? Status() : Status(Failure{hop.error()});
+            if (hop && !hop->empty()) {
+                outcome = aimAt(transfer, *hop);
+                if (outcome && curl_multi_add_handle(multi, easy) == CURLM_OK)
                     continue;
-                if (outcome.error.empty())
-                    outcome.error = "could not follow the redirect";
+                if (outcome)
+                    outcome = Failure{"could not follow the redirect"};
             }
-            report(transfer, std::move(outcome.error));
+            report(transfer, outcome);
             active.erase(it);
             anyFinished = true;
         }

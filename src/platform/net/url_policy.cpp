@@ -50,35 +50,35 @@ bool isLoopbackHost(std::string_view host) {
     return false;
 }
 
-std::string urlPolicyError(std::string_view url, LoopbackHttp loopbackHttp) {
+Status checkUrlPolicy(std::string_view url, LoopbackHttp loopbackHttp) {
     // Control bytes and spaces are refused before the address is echoed into any message.
     if (url.empty() || std::ranges::any_of(url, [](char c) {
             const auto byte = static_cast<unsigned char>(c);
             return byte <= 0x20 || byte == 0x7f;
         }))
-        return "malformed URL";
+        return Failure{"malformed URL"};
 
     const std::unique_ptr<CURLU, UrlDeleter> parsed(curl_url());
     if (!parsed)
-        return "out of memory";
+        return Failure{"out of memory"};
     const std::string text(url);
     if (curl_url_set(parsed.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK)
-        return "malformed URL: " + text;
+        return Failure{"malformed URL: " + text};
     const CurlText scheme = urlPart(parsed.get(), CURLUPART_SCHEME);
     if (!scheme)
-        return "malformed URL: " + text;
+        return Failure{"malformed URL: " + text};
     const std::string_view schemeText(scheme.get());
     if (schemeText != "http" && schemeText != "https")
-        return "unsupported scheme " + std::string(schemeText) + ": " + text;
+        return Failure{"unsupported scheme " + std::string(schemeText) + ": " + text};
     const CurlText host = urlPart(parsed.get(), CURLUPART_HOST);
     if (!host || *host.get() == '\0')
-        return "malformed URL: " + text;
+        return Failure{"malformed URL: " + text};
     if (schemeText == "https")
         return {};
     if (!isLoopbackHost(host.get()))
-        return "plain http refused, https required: " + text;
+        return Failure{"plain http refused, https required: " + text};
     if (loopbackHttp != LoopbackHttp::Allow)
-        return "plain http to loopback refused (development switch off): " + text;
+        return Failure{"plain http to loopback refused (development switch off): " + text};
     return {};
 }
 

@@ -4,12 +4,15 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/result.h"
+
 namespace vexo {
 
 enum class LoopbackHttp { Refuse, Allow };
 
-// Empty when `url` may be fetched; otherwise a one-line reason fit for the request's error.
-std::string urlPolicyError(std::string_view url, LoopbackHttp loopbackHttp);
+// Whether `url` may be fetched; a refusal carries a one-line reason fit for the request's
+// error.
+Status checkUrlPolicy(std::string_view url, LoopbackHttp loopbackHttp);
 
 // "localhost", 127.0.0.0/8 in dotted-quad form, or ::1 (with or without brackets).
 bool isLoopbackHost(std::string_view host);

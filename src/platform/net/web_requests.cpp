@@ -34,7 +34,7 @@ WebRequests::~WebRequests() {
 WebRequest WebRequests::get(std::string_view url) {
     auto transfer = std::make_shared<WebTransfer>(std::string(url));
     const LoopbackHttp loopbackHttp = m_allowLoopbackHttp ? LoopbackHttp::Allow : LoopbackHttp::Refuse;
-    std::string refusal = m_offline ? "network offline" : urlPolicyError(url, loopbackHttp);
+    std::string refusal = m_offline ? "network offline" : checkUrlPolicy(url, loopbackHttp).error();
     if (refusal.empty()) {
         if (!m_worker)
             m_worker = std::make_unique<CurlWorker>(m_limits);

@@ -53,7 +53,7 @@ MoveAsideResult moveBrokenFileAside(const std::filesystem::path& file,
     std::error_code ec;
     std::filesystem::rename(file, target, ec);
     if (ec)
-        return {{}, "cannot rename " + file.string() + ": " + ec.message()};
+        return Failure{"cannot rename " + file.string() + ": " + ec.message()};
     // A side file left beside a fresh store would be replayed into it, so each must go too.
     for (const char* suffix : kSideSuffixes) {
         const std::filesystem::path side = withSuffix(file, suffix);
@@ -61,9 +61,9 @@ MoveAsideResult moveBrokenFileAside(const std::filesystem::path& file,
             continue;
         std::filesystem::rename(side, withSuffix(target, suffix), ec);
         if (ec)
-            return {{}, "cannot rename " + side.string() + ": " + ec.message()};
+            return Failure{"cannot rename " + side.string() + ": " + ec.message()};
     }
-    return {target, {}};
+    return target;
 }
 
 } // namespace vexo

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/engine/result.h"
+
 namespace vexo {
 
 // "<file>.broken-<UTC yyyymmddThhmmss>", with "-2", "-3", ... appended while that name or
@@ -11,10 +13,8 @@ namespace vexo {
 std::filesystem::path brokenFileName(const std::filesystem::path& file,
                                      std::chrono::system_clock::time_point now);
 
-struct MoveAsideResult {
-    std::filesystem::path movedTo; // empty when the move failed
-    std::string error;
-};
+// Where the file went, or why it could not be moved.
+using MoveAsideResult = Result<std::filesystem::path>;
 
 // Renames `file` and its SQLite side files ("-wal", "-shm", "-journal") to brokenFileName,
 // the side files keeping their suffix so the moved set still opens as one database.

@@ -78,10 +78,10 @@ struct Prefs::Impl {
         for (const PrefsCache::value_type* entry : dirty)
             batch.push_back({entry->first, &entry->second.value});
         const PrefsCommitResult result = store->commit(clearStore, batch);
-        if (!result.ok) {
+        if (!result) {
             // Logged once per run of failures: a full disk would otherwise log every frame.
             if (!failing)
-                Debug::logError("Prefs: commit failed (" + result.error + "); " + std::to_string(pendingCount()) +
+                Debug::logError("Prefs: commit failed (" + result.error() + "); " + std::to_string(pendingCount()) +
                                 " pending changes are kept and retried at the next commit");
             failing = true;
             return;

@@ -1,6 +1,7 @@
 #include "platform/prefs/prefs_checkpointer.h"
 
-#include "platform/engine/log.h"
+#include <utility>
+
 #include "platform/prefs/sqlite_handle.h"
 
 #include <sqlite3.h>
@@ -30,6 +31,11 @@ void PrefsCheckpointer::request() {
     m_wake.notify_one();
 }
 
+std::string PrefsCheckpointer::takeFailure() {
+    const std::lock_guard lock(m_mutex);
+    return std::exchange(m_failure, {});
+}
+
 void PrefsCheckpointer::holdOff() {
     std::unique_lock lock(m_mutex);
     m_holding = true;
@@ -57,14 +63,16 @@ void PrefsCheckpointer::run() {
         }
         // Cleared before the checkpoint, so a commit during it asks for the next one.
         m_requested = false;
-        if (const std::string failure = checkpoint(db); !failure.empty() && !reported) {
-            Debug::logWarning("Prefs: background checkpoint of \"" + m_file.string() + "\" failed (" + failure +
-                              "); the next one tries again");
-            reported = true;
-        }
+        const std::string failure = checkpoint(db);
         {
             const std::lock_guard lock(m_mutex);
             m_running = false;
+            // The log belongs to the main thread: the failure waits there for the next commit.
+            if (!failure.empty() && !reported) {
+                m_failure = "Prefs: background checkpoint of \"" + m_file.string() + "\" failed (" + failure +
+                            "); the next one tries again";
+                reported = true;
+            }
         }
         m_idle.notify_all();
     }

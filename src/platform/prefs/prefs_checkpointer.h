@@ -24,6 +24,9 @@ public:
     // Asks for a checkpoint soon. Cheap, and a request while one is pending adds nothing,
     // so the frame may call it after every commit.
     void request();
+    // The line to log about a failed background checkpoint, once; empty when there is none.
+    // Called on the main thread, which owns the log.
+    std::string takeFailure();
     // Checkpoints finished so far, for tests.
     int completed() const { return m_completed.load(); }
 
@@ -47,6 +50,7 @@ private:
     bool m_stopping = false;
     bool m_holding = false;
     bool m_running = false;
+    std::string m_failure;
     std::atomic<int> m_completed{0};
     std::thread m_thread; // last: it starts once everything above exists
 };

@@ -125,11 +125,8 @@ std::string decodeRow(sqlite3_stmt* row, PrefValue& out) {
 } // namespace
 
 PrefsStore::~PrefsStore() {
+    // Closing the last connection folds the log in, with its syncs.
     m_checkpointer.reset();
-    // Closing the last connection folds the log in; with this connection's syncs back on,
-    // that copy reaches the disk before the log is deleted.
-    if (m_db && m_writeAhead)
-        sqlite3_exec(m_db.get(), "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
 }
 
 int PrefsStore::backgroundCheckpoints() const { return m_checkpointer ? m_checkpointer->completed() : 0; }
@@ -148,11 +145,11 @@ std::unique_ptr<PrefsStore> PrefsStore::openFile(const std::filesystem::path& fi
     if (outcome.status == OpenStatus::Damaged) {
         store->close();
         const MoveAsideResult moved = moveBrokenFileAside(file, std::chrono::system_clock::now());
-        if (moved.movedTo.empty()) {
-            outcome = {OpenStatus::Unavailable, outcome.reason + "; moving it aside failed: " + moved.error};
+        if (!moved) {
+            outcome = {OpenStatus::Unavailable, outcome.reason + "; moving it aside failed: " + moved.error()};
         } else {
             Debug::logWarning("Prefs: damaged store " + quoted + " (" + outcome.reason + ") moved aside to \"" +
-                              moved.movedTo.string() + "\"; starting with fresh preferences");
+                              moved->string() + "\"; starting with fresh preferences");
             outcome = store->open(file.string());
         }
     }
@@ -212,13 +209,13 @@ PrefsStore::OpenOutcome PrefsStore::open(const std::string& name) {
     if (mode.text != "wal" && mode.text != "memory")
         Debug::logWarning("Prefs: store \"" + name + "\" stays in journal mode " + mode.text + " instead of WAL");
     m_writeAhead = mode.text == "wal";
-    // In WAL mode a commit only appends to the log, which survives a killed process as it
-    // stands; the syncs that order it against the database belong to the checkpoints, which
-    // run on connections with syncs on. Off here, so that the first commit after the log
-    // starts over does not sync its header inside a frame.
-    const std::string settings = m_writeAhead ? "PRAGMA synchronous = OFF; PRAGMA journal_size_limit = " +
+    // In WAL mode a commit only appends to the log; the syncs that order it against the
+    // database belong to the checkpoints. NORMAL rather than OFF: the log's header is synced
+    // when the log starts over, which costs that one commit a sync but keeps a power cut
+    // from damaging the store (and so from losing all progress).
+    const std::string settings = m_writeAhead ? "PRAGMA synchronous = NORMAL; PRAGMA journal_size_limit = " +
                                                     std::to_string(kLogSizeLimit)
-                                              : "PRAGMA synchronous = NORMAL";
+                                              : std::string("PRAGMA synchronous = NORMAL");
     if (const int rc = sqlite3_exec(raw, settings.c_str(), nullptr, nullptr, nullptr); rc != SQLITE_OK)
         return failure(rc);
     if (m_writeAhead) {
@@ -295,11 +292,9 @@ int PrefsStore::onLogCommitted(void* store, sqlite3*, const char*, int pages) {
 
 void PrefsStore::checkpointHere() {
     sqlite3* db = m_db.get();
-    sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
     // BUSY while another connection checkpoints: the next commit tries again.
     if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK)
         m_logPages = 0;
-    sqlite3_exec(db, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
 }
 
 int PrefsStore::run(sqlite3_stmt* statement) {
@@ -332,7 +327,7 @@ void PrefsStore::loadAll(const std::function<void(std::string_view key, PrefValu
 
 PrefsCommitResult PrefsStore::commit(bool clearFirst, std::span<const PrefsChange> changes) {
     if (!m_db)
-        return {false, "no database"};
+        return Failure{"no database"};
     sqlite3* db = m_db.get();
     int rc = run(m_begin.get());
     if (rc == SQLITE_DONE && clearFirst)
@@ -365,9 +360,12 @@ PrefsCommitResult PrefsStore::commit(bool clearFirst, std::span<const PrefsChang
                 m_checkpointer->resume();
         } else if (m_logPages >= kCheckpointPages && m_checkpointer)
             m_checkpointer->request();
+        if (m_checkpointer)
+            if (const std::string failure = m_checkpointer->takeFailure(); !failure.empty())
+                Debug::logWarning(failure);
         return {};
     }
-    PrefsCommitResult result{false, sqlite3_errmsg(db)};
+    PrefsCommitResult result = Failure{sqlite3_errmsg(db)};
     // Some errors end the transaction by themselves; any that is left open must not linger.
     if (!sqlite3_get_autocommit(db))
         run(m_rollback.get());

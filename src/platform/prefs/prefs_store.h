@@ -8,6 +8,7 @@
 // that reaches kForcedCheckpointPages, because commits outrun the disk for thousands of
 // frames, is checkpointed after the commit that took it there, in that frame, once a
 // background checkpoint under way has ended.
+#include "platform/engine/result.h"
 #include "platform/prefs/pref_value.h"
 #include "platform/prefs/sqlite_handle.h"
 
@@ -25,10 +26,7 @@ struct PrefsChange {
     const PrefValue* value; // std::monostate deletes the key
 };
 
-struct PrefsCommitResult {
-    bool ok = true;
-    std::string error;
-};
+using PrefsCommitResult = Status;
 
 class PrefsCheckpointer;
 

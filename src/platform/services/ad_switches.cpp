@@ -1,11 +1,11 @@
 #include "platform/services/ad_switches.h"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/text_number.h"
 
 namespace vexo {
 
@@ -37,11 +37,8 @@ std::optional<VideoAdResult> parseResult(std::string_view text) {
 }
 
 std::optional<double> parseLatency(std::string_view text) {
-    double seconds = 0.0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-    if (ec != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    if (!std::isfinite(seconds) || seconds < 0.0 || seconds > kMaxAdLatency)
+    const std::optional<double> seconds = numberFromText<double>(text);
+    if (!seconds || *seconds < 0.0 || *seconds > kMaxAdLatency)
         return std::nullopt;
     return seconds;
 }

@@ -30,8 +30,8 @@ TEST(AudioWavHeader, AcceptedFilesGiveTheirLength) {
         SCOPED_TRACE(c.name);
         const std::string& bytes = c.bytes;
         const WavHeaderResult r = parseWavHeader(bytes, bytes.size());
-        ASSERT_TRUE(r.format) << r.error;
-        EXPECT_FLOAT_EQ(r.format->seconds(), c.seconds);
+        ASSERT_TRUE(r) << r.error();
+        EXPECT_FLOAT_EQ(r->seconds(), c.seconds);
     }
 }
 
@@ -59,8 +59,8 @@ TEST(AudioWavHeader, RefusedFilesSayWhy) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const WavHeaderResult r = parseWavHeader(c.bytes, c.bytes.size());
-        EXPECT_FALSE(r.format);
-        EXPECT_EQ(r.error, c.error);
+        EXPECT_FALSE(r);
+        EXPECT_EQ(r.error(), c.error);
     }
 }
 

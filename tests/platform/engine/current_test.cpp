@@ -12,25 +12,19 @@ namespace {
 // fails there at once.
 TEST(CurrentEngine, LifetimesMayEndInAnyOrder) {
     for (bool olderDiesFirst : {true, false}) {
+        SCOPED_TRACE(olderDiesFirst ? "older dies first" : "newer dies first");
         auto a = std::make_unique<Engine>();
         auto b = std::make_unique<Engine>();
         EXPECT_EQ(&Engine::current(), b.get());
         EXPECT_EQ(Log::current(), &b->log());
-        if (olderDiesFirst) {
-            a.reset();
-            EXPECT_EQ(&Engine::current(), b.get());
-            EXPECT_EQ(Log::current(), &b->log());
-            Debug::log("after A");
-            EXPECT_EQ(b->log().lines().back(), "after A");
-            b.reset();
-        } else {
-            b.reset();
-            EXPECT_EQ(&Engine::current(), a.get());
-            EXPECT_EQ(Log::current(), &a->log());
-            Debug::log("after B");
-            EXPECT_EQ(a->log().lines().back(), "after B");
-            a.reset();
-        }
+        auto& dying = olderDiesFirst ? a : b;
+        auto& survivor = olderDiesFirst ? b : a;
+        dying.reset();
+        EXPECT_EQ(&Engine::current(), survivor.get());
+        EXPECT_EQ(Log::current(), &survivor->log());
+        Debug::log("after the first went");
+        EXPECT_EQ(survivor->log().lines().back(), "after the first went");
+        survivor.reset();
         EXPECT_EQ(Engine::currentOrNull(), nullptr);
         EXPECT_EQ(Log::current(), nullptr);
         Debug::log("no engine: the line goes to stderr");

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/engine/engine.h"
 #include "support/recorder.h"
 
@@ -111,6 +114,31 @@ TEST(EngineScenes, ClassWideStateStartsEmptyInEveryEngine) {
     Engine second;
     EXPECT_FALSE(second.statics<Statics>().isCreated);
     EXPECT_EQ(&Engine::current(), &second);
+}
+
+TEST(EngineScenes, ServicesAreMadeOnceOnFirstUseAndGoNewestFirst) {
+    std::vector<std::string> gone;
+    struct Clock {
+        explicit Clock(Engine&) {}
+        std::vector<std::string>* gone = nullptr;
+        ~Clock() { gone->push_back("clock"); }
+    };
+    struct Radio {
+        std::vector<std::string>* gone = nullptr;
+        ~Radio() { gone->push_back("radio"); }
+    };
+    {
+        Engine engine;
+        EXPECT_EQ(engine.findService<Clock>(), nullptr);
+        Clock& clock = engine.service<Clock>();
+        clock.gone = &gone;
+        engine.service<Radio>().gone = &gone;
+        EXPECT_EQ(&engine.service<Clock>(), &clock);
+        EXPECT_EQ(engine.findService<Clock>(), &clock);
+        Engine other;
+        EXPECT_EQ(other.findService<Clock>(), nullptr) << "each engine has its own";
+    }
+    EXPECT_EQ(gone, (std::vector<std::string>{"radio", "clock"}));
 }
 
 } // namespace

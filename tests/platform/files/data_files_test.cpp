@@ -114,9 +114,9 @@ TEST_F(FilesDataFiles, WriteReplacesWholeFileAndLeavesNoTemporaries) {
 TEST_F(FilesDataFiles, FailedAtomicWriteRemovesItsTemporaryFile) {
     // A folder in the target's place makes the final rename fail.
     fs::create_directories(dataRoot() / "busy" / "inner");
-    EXPECT_THAT(writeFileAtomically(dataRoot() / "busy", "new"), HasSubstr("rename failed"));
+    EXPECT_THAT(writeFileAtomically(dataRoot() / "busy", "new").error(), HasSubstr("rename failed"));
     EXPECT_THAT(namesIn(dataRoot()), ElementsAre("busy"));
-    EXPECT_THAT(writeFileAtomically(dataRoot() / "missing" / "f.txt", "new"), HasSubstr("temporary file"));
+    EXPECT_THAT(writeFileAtomically(dataRoot() / "missing" / "f.txt", "new").error(), HasSubstr("temporary file"));
 
     DataFiles files(dataRoot());
     EXPECT_FALSE(files.writeText("busy", "new"));

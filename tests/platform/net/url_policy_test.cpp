@@ -41,7 +41,7 @@ TEST(WebUrlPolicy, AllowsHttpsAndOnlySwitchedOnLoopbackHttp) {
     };
     for (const PolicyCase& c : cases) {
         SCOPED_TRACE(c.url);
-        const std::string error = urlPolicyError(c.url, c.loopbackHttp);
+        const std::string error = checkUrlPolicy(c.url, c.loopbackHttp).error();
         if (c.errorPart)
             EXPECT_NE(error.find(c.errorPart), std::string::npos) << error;
         else
@@ -50,7 +50,7 @@ TEST(WebUrlPolicy, AllowsHttpsAndOnlySwitchedOnLoopbackHttp) {
 }
 
 TEST(WebUrlPolicy, MalformedAddressIsNotEchoedWithControlBytes) {
-    const std::string error = urlPolicyError("https://a/\nforged log line", LoopbackHttp::Allow);
+    const std::string error = checkUrlPolicy("https://a/\nforged log line", LoopbackHttp::Allow).error();
     EXPECT_EQ(error, "malformed URL");
 }
 

@@ -162,7 +162,7 @@ TEST(PrefsDamagedFileName, TwoDamagedFilesInOneSecondAreBothKept) {
     for (const char* bytes : {"first", "second"}) {
         writeFileBytes(file, bytes);
         writeFileBytes(file.string() + "-wal", bytes);
-        EXPECT_FALSE(moveBrokenFileAside(file, when).movedTo.empty());
+        EXPECT_TRUE(moveBrokenFileAside(file, when).ok());
     }
     const std::string stamped = file.string() + ".broken-20240305T060708";
     EXPECT_EQ(readFileBytes(stamped), "first");

@@ -1,7 +1,8 @@
+#include "gameplay/score_manager.h"
 #include "scenes/persistent_managers.h"
 
 namespace vexo {
 
-void addStageManagers(Engine&) {}
+void addStageManagers(Engine& engine) { engine.createObject("ScoreManager").addComponent<ScoreManager>(); }
 
 } // namespace vexo

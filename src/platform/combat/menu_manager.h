@@ -12,6 +12,7 @@
 namespace vexo {
 
 class GameObject;
+class UIFader;
 
 class MenuManager : public Component {
 public:
@@ -23,6 +24,9 @@ public:
     };
 
     // A second menu of the same name replaces the first.
+    // The fade over the fight; may be empty.
+    Ref<UIFader> fader;
+
     void addMenu(std::string name, GameObject& screen);
     const std::vector<Menu>& menus() const { return m_menus; }
 

@@ -6,6 +6,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/sdl/ad_painter.h"
+#include "platform/sdl/world_painter.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
@@ -81,6 +82,8 @@ void CanvasPainter::paint(Engine& engine, const Letterbox& box, const PaintOptio
     SDL_SetRenderDrawColor(m_renderer, bars.r, bars.g, bars.b, 255);
     SDL_RenderClear(m_renderer);
     m_shapes.fillRect(box.viewport(), toRgba8(palette("backdrop", {0.08f, 0.09f, 0.13f, 1.0f})));
+    if (options.world)
+        options.world->paint(engine, box);
     for (GameObject* root : canvasesInOrder(engine))
         paintObject(*root, {}, box, options);
     paintTestAds(engine, *this, box);

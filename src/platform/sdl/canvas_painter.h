@@ -24,8 +24,11 @@ class Image;
 
 namespace vexo::sdl {
 
+class WorldPainter;
+
 struct PaintOptions {
     const Button* pressed = nullptr; // drawn with the pressed look
+    WorldPainter* world = nullptr;   // drawn over the backdrop, under the canvases
 };
 
 // How a widget's state shows: pressed it darkens and its face sinks, disabled it fades to

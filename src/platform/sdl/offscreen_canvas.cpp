@@ -4,6 +4,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/sdl/software_target.h"
+#include "platform/sdl/world_painter.h"
 
 namespace vexo::sdl {
 
@@ -19,6 +20,7 @@ OffscreenCanvas::OffscreenCanvas(SpriteTable sprites, std::filesystem::path font
     }
     m_painter = std::make_unique<CanvasPainter>(m_renderer.get(), m_sprites, m_fonts,
                                                 blending == Blending::Direct ? m_surface.get() : nullptr);
+    m_world = std::make_unique<WorldPainter>(*m_painter, m_sprites);
 }
 
 std::unique_ptr<OffscreenCanvas> OffscreenCanvas::forResources(const Resources& resources, int width, int height) {
@@ -29,7 +31,10 @@ std::unique_ptr<OffscreenCanvas> OffscreenCanvas::forResources(const Resources& 
 void OffscreenCanvas::paint(Engine& engine, const PaintOptions& options) {
     if (!m_painter)
         return;
-    m_painter->paint(engine, m_box, options);
+    PaintOptions withWorld = options;
+    if (!withWorld.world)
+        withWorld.world = m_world.get();
+    m_painter->paint(engine, m_box, withWorld);
     SDL_RenderPresent(m_renderer.get());
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/sdl/canvas_painter.h"
+#include "platform/sdl/world_painter.h"
 #include "platform/sdl/sdl_handles.h"
 
 namespace vexo::sdl {
@@ -40,7 +41,8 @@ private:
     RendererPtr m_renderer;
     SpriteTable m_sprites;
     FontLibrary m_fonts;
-    std::unique_ptr<CanvasPainter> m_painter; // last: its textures go before the renderer
+    std::unique_ptr<CanvasPainter> m_painter;
+    std::unique_ptr<WorldPainter> m_world; // last: its textures go before the renderer
 };
 
 } // namespace vexo::sdl

@@ -18,6 +18,7 @@
 #include "platform/sdl/sdl_runtime.h"
 #include "platform/sdl/url_launcher.h"
 #include "platform/sdl/window_canvas.h"
+#include "platform/sdl/world_painter.h"
 
 namespace vexo::sdl {
 
@@ -99,6 +100,8 @@ int runWindow(Engine& engine, const WindowOptions& options) {
     const SpriteTable sprites = SpriteTable::load(engine.resources());
     FontLibrary fonts(FontLibrary::find(engine.resources()));
     WindowCanvas canvas(renderer.get(), sprites, fonts);
+    // Made for the canvas's painter of the moment; a resize makes a new painter.
+    std::unique_ptr<WorldPainter> world;
     InputRouter router(engine);
     DebugOverlay overlay;
     router.onFrontEndKey = [&overlay, &options](KeyCode key) {
@@ -121,6 +124,7 @@ int runWindow(Engine& engine, const WindowOptions& options) {
         if (!std::equal(now, now + 4, sizes)) {
             std::copy(now, now + 4, sizes);
             router.setSizes(now[0], now[1], now[2], now[3]);
+            world.reset();
             canvas.resize(now[2], now[3]);
         }
         for (SDL_Event e; SDL_PollEvent(&e);)
@@ -134,7 +138,9 @@ int runWindow(Engine& engine, const WindowOptions& options) {
 
         const int rate = FramePacer::framesPerSecond(engine.app().targetFrameRate);
         if (CanvasPainter* painter = canvas.painter()) {
-            painter->paint(engine, router.letterbox(), {router.pressedButton()});
+            if (!world)
+                world = std::make_unique<WorldPainter>(*painter, sprites);
+            painter->paint(engine, router.letterbox(), {router.pressedButton(), world.get()});
             std::vector<std::string> lines;
             if (overlay.visible()) {
                 lines = overlay.lines(engine, rate);

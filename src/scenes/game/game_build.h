@@ -5,9 +5,13 @@
 
 namespace vexo {
 
+class MenuManager;
+
 struct GameBuild {
     Engine& engine;
     GameObject& canvas; // the stage's interface canvas, over the world
+    // The kit's menus, each an empty screen under the canvas until a builder fills it.
+    MenuManager* menus = nullptr;
 };
 
 // Countdown, clock, level complete, game over with save-me, pause.

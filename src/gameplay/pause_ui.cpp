@@ -1,0 +1,37 @@
+#include "gameplay/pause_ui.h"
+
+#include "core/constants.h"
+#include "platform/combat/menu_manager.h"
+#include "platform/ui/slider.h"
+#include "ui/hub_shortcuts.h"
+
+namespace vexo {
+
+PauseUI::PauseUI() {
+    expose("Resume", &PauseUI::Resume);
+    expose("Pause", &PauseUI::Pause);
+}
+
+void PauseUI::onEnable() { requestInterstitial("Pause"); }
+
+void PauseUI::start() {
+    if (sensitivity)
+        sensitivity->setValue(Constants::getSensitivity() - kSliderOffset, Notify::No);
+}
+
+void PauseUI::sensitivityChanged() {
+    if (sensitivity)
+        Constants::setSensitivity(sensitivity->value() + kSliderOffset);
+}
+
+void PauseUI::Resume() { UIClicks("Resume"); }
+
+void PauseUI::Pause() {
+    MenuManager* menus = engine().findObjectOfType<MenuManager>();
+    if (!menus || menus->isOpen("Pause Screen"))
+        return;
+    menus->closeMenu("TouchScreenControls");
+    menus->showMenu("Pause Screen", MenuManager::Others::Keep);
+}
+
+} // namespace vexo

@@ -1,0 +1,34 @@
+#pragma once
+// The fight's camera: its x follows the player, held so that the view stays inside the
+// plane's bounds (the running wave's area). The world painter reads it.
+#include "platform/engine/component.h"
+#include "platform/engine/math.h"
+
+namespace vexo {
+
+class CameraFollow : public Component {
+public:
+    Ref<GameObject> target;
+    float viewWidth = 16.0f; // world units across the screen
+    float followSpeed = 6.0f;
+    float x = 0.0f;          // the view's centre
+    // Screen mapping: pixels per unit of depth, and the screen row (from the top, 720
+    // high) of depth 0. Along x and height a unit is 1280 / viewWidth pixels.
+    float pixelsPerDepth = 50.0f;
+    float groundRow = 640.0f;
+
+    CameraFollow();
+    void lateUpdate() override;
+    void snap();
+
+    // A world point as a pixel of the 1280 x 720 view, from its top-left corner.
+    Vec2 toView(Vec3 world) const;
+    float pixelsPerUnit() const { return 1280.0f / viewWidth; }
+
+    static CameraFollow* current(Engine& engine);
+
+private:
+    float heldX(float wanted) const;
+};
+
+} // namespace vexo

@@ -1,0 +1,74 @@
+#include "platform/combat/combat_effects.h"
+
+#include "platform/combat/world_sprite.h"
+
+namespace vexo {
+
+namespace {
+
+// Keeps the slowed time for a span of real time, then gives the level's scale back; a
+// pause that set the scale to 0 meanwhile is left alone.
+class SlowMotionClock : public Component {
+public:
+    float scale = 1.0f;
+    double until = 0.0;
+    void lateUpdate() override {
+        Engine& e = engine();
+        if (e.time().unscaledTime < until)
+            return;
+        if (e.time().timeScale == scale)
+            e.setTimeScale(CombatEffects::of(e).normalTimeScale);
+        e.destroy(gameObject());
+    }
+};
+
+class Spark : public Component {
+public:
+    void update() override {
+        auto* sprite = gameObject().getComponent<WorldSprite>();
+        life -= engine().time().deltaTime;
+        if (sprite) {
+            const float t = clamp01(life / kLife);
+            sprite->size = Vec2{0.5f, 0.5f} * (1.6f - 0.6f * t);
+            sprite->tint.a = t;
+        }
+        if (life <= 0.0f)
+            engine().destroy(gameObject());
+    }
+    static constexpr float kLife = 0.18f;
+    float life = kLife;
+};
+
+} // namespace
+
+void CombatEffects::slowMotion(Engine& engine, float scale, float realSeconds) {
+    if (engine.time().timeScale == 0.0f)
+        return;
+    for (auto* clock : engine.findObjectsOfType<SlowMotionClock>())
+        engine.destroy(clock->gameObject());
+    GameObject& o = engine.createObject("SlowMotion");
+    // It outlives a scene change, so a stage left during its slow motion gives time back.
+    engine.dontDestroyOnLoad(o);
+    auto& clock = o.addComponent<SlowMotionClock>();
+    clock.scale = scale;
+    clock.until = engine.time().unscaledTime + realSeconds;
+    engine.setTimeScale(scale);
+}
+
+void CombatEffects::spark(Engine& engine, Vec3 position) {
+    GameObject& o = engine.createObject("HitSpark");
+    o.transform().setPosition(position);
+    auto& sprite = o.addComponent<WorldSprite>();
+    sprite.spriteId = "fight/spark";
+    sprite.size = {0.5f, 0.5f};
+    sprite.depthBias = 0.05f;
+    o.addComponent<Spark>();
+}
+
+void CombatEffects::sound(Engine& engine, const std::string& name, Vec3 position) {
+    auto& effects = of(engine);
+    if (!name.empty() && effects.playSFX)
+        effects.playSFX(name, position);
+}
+
+} // namespace vexo

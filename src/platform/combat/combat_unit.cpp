@@ -1,0 +1,258 @@
+#include "platform/combat/combat_unit.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/combat/combat_effects.h"
+#include "platform/combat/health_system.h"
+#include "platform/combat/plane_bounds.h"
+#include "platform/engine/engine.h"
+
+namespace vexo {
+
+namespace {
+
+constexpr float kBodyHalfWidth = 0.35f;
+constexpr float kBodyHeight = 1.8f;
+constexpr float kLyingHeight = 0.6f;
+constexpr float kDepthReach = 0.45f;
+constexpr const char* kPropTag = "Destroyable";
+
+} // namespace
+
+void CombatUnit::awake() {
+    if (!gameObject().getComponent<UnitState>())
+        gameObject().addComponent<UnitState>();
+}
+
+UNITSTATE CombatUnit::state() const {
+    auto* s = gameObject().getComponent<UnitState>();
+    return s ? s->currentState : UNITSTATE::IDLE;
+}
+
+void CombatUnit::setState(UNITSTATE s) {
+    if (auto* st = gameObject().getComponent<UnitState>()) {
+        if (st->currentState != s)
+            m_stateTime = 0.0f;
+        st->SetState(s);
+    }
+}
+
+HealthSystem* CombatUnit::health() const { return gameObject().getComponent<HealthSystem>(); }
+
+bool CombatUnit::isDead() const {
+    const HealthSystem* h = health();
+    return (h && h->isDead()) || state() == UNITSTATE::DEATH;
+}
+
+bool CombatUnit::isLyingDown() const {
+    const UNITSTATE s = state();
+    return s == UNITSTATE::KNOCKDOWNGROUNDED || s == UNITSTATE::GROUNDHIT;
+}
+
+float CombatUnit::sinceLastDamage() const { return static_cast<float>(engine().time().time - m_lastDamageTime); }
+
+void CombatUnit::lookAt(Vec3 point) {
+    const float dx = point.x - transform().position().x;
+    if (std::fabs(dx) > 0.01f)
+        currentDirection = dx < 0.0f ? DIRECTION::Right : DIRECTION::Left;
+}
+
+void CombatUnit::Hit(const DamageObject& damage) {
+    if (isDead())
+        return;
+    Engine& e = engine();
+    GameObject* attacker = damage.inflictor.get();
+    const Vec3 here = transform().position();
+    const bool guarded = !damage.DefenceOverride && isGrounded() && !isLyingDown() &&
+                         (isDefending() || raiseGuard(damage));
+    if (guarded) {
+        // A guard holds only towards the attacker; a hit from behind gets through.
+        const bool facingAttacker = !attacker ||
+            (attacker->transform().position().x - here.x) * facingSign(currentDirection) >= 0.0f;
+        if (facingAttacker) {
+            setState(UNITSTATE::DEFEND);
+            m_stateTime = 0.0f;
+            CombatEffects::sound(e, "swoosh", here);
+            return;
+        }
+    }
+    if (attacker)
+        lookAt(attacker->transform().position());
+    HealthSystem* h = health();
+    if (h)
+        h->SubstractHealth(damage.damage);
+    m_lastDamageTime = e.time().time;
+    CombatEffects::spark(e, here + Vec3{facingSign(currentDirection) * 0.25f, m_height + (isLyingDown() ? 0.3f : 1.2f), -0.01f});
+    CombatEffects::sound(e, damage.hitSFX, here);
+    if (damage.slowMotionEffect)
+        CombatEffects::slowMotion(e, 0.3f, 0.35f);
+    const float away = -facingSign(currentDirection);
+    if (h && h->isDead()) {
+        setState(UNITSTATE::DEATH);
+        m_knockBackX = away * knockBackSpeed;
+        startJump(3.0f);
+        onDeath();
+        return;
+    }
+    if (isLyingDown()) {
+        setState(UNITSTATE::GROUNDHIT);
+        m_stateTime = 0.0f;
+    } else if (damage.knockDown || !isGrounded()) {
+        setState(UNITSTATE::KNOCKDOWN);
+        m_stateTime = 0.0f;
+        m_knockBackX = away * knockBackSpeed;
+        startJump(4.0f);
+    } else {
+        setState(UNITSTATE::HIT);
+        m_stateTime = 0.0f;
+        m_knockBackX = away * knockBackSpeed * 0.3f;
+    }
+    onHitTaken();
+}
+
+int CombatUnit::strike(const DamageObject& attack) {
+    Engine& e = engine();
+    const Vec3 here = transform().position();
+    const float boxX = here.x + facingSign(currentDirection) * attack.collDistance;
+    const float boxY = here.y + attack.collHeight;
+    const float half = attack.CollSize * 0.5f;
+    DamageObject record = attack;
+    record.inflictor = Ref<GameObject>(gameObject());
+    int hits = 0;
+    std::vector<std::pair<Ref<GameObject>, IDamagable*>> targets;
+    for (IDamagable* d : e.findObjectsOfType<IDamagable>()) {
+        auto* c = dynamic_cast<Component*>(d);
+        if (!c || &c->gameObject() == &gameObject())
+            continue;
+        GameObject& o = c->gameObject();
+        const bool wanted = o.tag() == targetTag || (hitsProps && o.tag() == kPropTag);
+        if (!wanted)
+            continue;
+        const Vec3 p = o.transform().position();
+        const auto* unit = dynamic_cast<CombatUnit*>(d);
+        if (unit && (unit->isDead() || unit->isLyingDown() != attack.isGroundAttack))
+            continue;
+        if (std::fabs(p.x - boxX) > half + kBodyHalfWidth || std::fabs(p.z - here.z) > std::max(half, kDepthReach))
+            continue;
+        const float top = p.y + (unit && unit->isLyingDown() ? kLyingHeight : kBodyHeight);
+        if (boxY + half < p.y || boxY - half > top)
+            continue;
+        targets.emplace_back(Ref<GameObject>(o), d);
+    }
+    // Hits land after the search: a hit may destroy a prop or spawn objects.
+    for (auto& [object, d] : targets)
+        if (object) {
+            d->Hit(record);
+            ++hits;
+        }
+    return hits;
+}
+
+bool CombatUnit::blockedTowards(float dx) const {
+    const Vec3 here = transform().position();
+    for (const CombatUnit* other : engine().findObjectsOfType<CombatUnit>()) {
+        if (other == this || other->isDead() || other->isLyingDown() || other->gameObject().tag() == gameObject().tag())
+            continue;
+        const Vec3 p = other->transform().position();
+        const float ahead = (p.x - here.x) * (dx < 0.0f ? -1.0f : 1.0f);
+        if (ahead > 0.0f && ahead < kBodyHalfWidth * 2.0f && std::fabs(p.z - here.z) < kDepthReach * 0.6f)
+            return true;
+    }
+    return false;
+}
+
+void CombatUnit::beginAttack(const DamageObject& attack, UNITSTATE pose) {
+    m_attack = &attack;
+    m_attackStruck = false;
+    setState(pose);
+    m_stateTime = 0.0f;
+}
+
+bool CombatUnit::advanceAttack(float strikeAt) {
+    if (!m_attack) {
+        setState(UNITSTATE::IDLE);
+        return true;
+    }
+    if (!m_attackStruck && m_stateTime >= m_attack->duration * strikeAt) {
+        m_attackStruck = true;
+        strike(*m_attack);
+    }
+    if (m_stateTime < m_attack->duration)
+        return false;
+    m_attack = nullptr;
+    setState(UNITSTATE::IDLE);
+    return true;
+}
+
+void CombatUnit::movePlane(Vec2 v, float dt) {
+    // Opponents do not walk through each other; a knock-back still slides past.
+    if (v.x != 0.0f && m_knockBackX == 0.0f && blockedTowards(v.x))
+        v.x = 0.0f;
+    Vec3 p = transform().position();
+    p.x += v.x * dt;
+    p.z += v.y * dt;
+    const float y = p.y;
+    p = PlaneBounds::of(engine()).clamp(p);
+    p.y = y;
+    transform().setPosition(p);
+}
+
+bool CombatUnit::updateJump(float dt, float gravity) {
+    if (m_height <= 0.0f && m_verticalSpeed <= 0.0f)
+        return false;
+    m_verticalSpeed -= gravity * dt;
+    m_height += m_verticalSpeed * dt;
+    bool landed = false;
+    if (m_height <= 0.0f) {
+        m_height = 0.0f;
+        m_verticalSpeed = 0.0f;
+        landed = true;
+    }
+    applyHeight();
+    return landed;
+}
+
+void CombatUnit::applyHeight() {
+    Vec3 p = transform().position();
+    p.y = m_height;
+    transform().setPosition(p);
+}
+
+bool CombatUnit::updateReactions(float dt) {
+    m_stateTime += dt;
+    if (m_knockBackX != 0.0f) {
+        movePlane({m_knockBackX, 0.0f}, dt);
+        const float decay = std::max(0.0f, 1.0f - 6.0f * dt);
+        m_knockBackX = std::fabs(m_knockBackX) < 0.05f ? 0.0f : m_knockBackX * decay;
+    }
+    switch (state()) {
+    case UNITSTATE::HIT:
+        if (m_stateTime >= hitRecoverTime)
+            setState(UNITSTATE::IDLE);
+        return true;
+    case UNITSTATE::KNOCKDOWN:
+        if (updateJump(dt, 20.0f) || isGrounded())
+            setState(UNITSTATE::KNOCKDOWNGROUNDED);
+        return true;
+    case UNITSTATE::GROUNDHIT:
+        if (m_stateTime >= 0.3f)
+            setState(UNITSTATE::KNOCKDOWNGROUNDED);
+        return true;
+    case UNITSTATE::KNOCKDOWNGROUNDED:
+        if (m_stateTime >= knockDownTime)
+            setState(UNITSTATE::STANDUP);
+        return true;
+    case UNITSTATE::STANDUP:
+        if (m_stateTime >= standUpTime)
+            setState(UNITSTATE::IDLE);
+        return true;
+    case UNITSTATE::DEATH:
+        updateJump(dt, 20.0f);
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace vexo

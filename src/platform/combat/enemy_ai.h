@@ -1,0 +1,67 @@
+#pragma once
+// An enemy: walks, attacks, defends, is hit, knocked down, stands up and dies. Whenever it
+// is free to act it calls `decide()`, the step that chooses what to do; the game overrides
+// it. The actions it offers keep a distance from the target on the plane: the attack,
+// close, medium and far distances, each class reaching up to its distance plus the margin.
+#include <string>
+#include <vector>
+
+#include "platform/combat/combat_unit.h"
+#include "platform/combat/damage_object.h"
+
+namespace vexo {
+
+class EnemyAI : public CombatUnit {
+public:
+    std::string enemyName = "Enemy";
+    ENEMYTACTIC enemyTactic = ENEMYTACTIC::ENGAGE;
+    // The tactic it keeps while others have their turn to engage.
+    ENEMYTACTIC waitingTactic = ENEMYTACTIC::KEEPMEDIUMDISTANCE;
+    // Bosses engage whatever their turn.
+    bool alwaysEngage = false;
+    std::vector<DamageObject> attackList;
+    float attackRangeDistance = 1.1f;
+    float closeRangeDistance = 2.2f;
+    float midRangeDistance = 4.0f;
+    float farRangeDistance = 6.5f;
+    float rangeMarging = 0.4f;
+    float attackInterval = 1.4f;
+    // Chance in 0..1 to raise its guard when the player's attack comes near.
+    float defendChance = 0.0f;
+    float defendDuration = 0.6f;
+    Ref<GameObject> target;
+
+    EnemyAI();
+    void awake() override;
+    void update() override;
+
+    // --- what `decide` uses ------------------------------------------------------------
+    RANGE distanceClass() const;
+    float distanceToTarget() const;
+    void LookAtTarget();
+    // Walks towards or away from the target so that it stands `distance` from it, within
+    // `margin`; stands ready once there.
+    void WalkTo(float distance, float margin);
+    void Ready();
+    void Attack();
+    // The edge of the plane lies right behind it in the direction it walks.
+    bool cliffSpotted() const;
+    double lastAttackTime = -100.0;
+    float sinceLastAttack() const;
+
+    // The kit's own step engages; the game replaces it.
+    virtual void decide();
+
+protected:
+    void onDeath() override;
+    void onHitTaken() override;
+    bool raiseGuard(const DamageObject& damage) override;
+
+private:
+    void findTarget();
+
+    Vec2 m_walk; // this frame's walking direction, set by WalkTo
+    int m_attackIndex = 0;
+};
+
+} // namespace vexo

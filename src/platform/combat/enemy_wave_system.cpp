@@ -1,0 +1,100 @@
+#include "platform/combat/enemy_wave_system.h"
+
+#include <algorithm>
+
+#include "platform/combat/combat_effects.h"
+#include "platform/combat/enemy_ai.h"
+#include "platform/combat/plane_bounds.h"
+#include "platform/combat/ui_fader.h"
+#include "platform/engine/engine.h"
+
+namespace vexo {
+
+namespace {
+constexpr double kTacticsPeriod = 0.5;
+}
+
+EnemyWaveSystem::EnemyWaveSystem() {
+    field("currentWave", [this] { return m_current; });
+    field("enemiesAlive", [this] { return enemiesAlive(); });
+    field("waveCount", [this] { return static_cast<int>(EnemyWaves.size()); });
+}
+
+Signal<>& EnemyWaveSystem::onLevelComplete(Engine& engine) { return engine.statics<Statics>().onLevelComplete; }
+
+int EnemyWaveSystem::enemiesAlive() const {
+    int alive = 0;
+    for (const Ref<GameObject>& o : m_alive)
+        if (o) {
+            auto* enemy = o->getComponent<EnemyAI>();
+            if (!enemy || !enemy->isDead())
+                ++alive;
+        }
+    return alive;
+}
+
+void EnemyWaveSystem::onEnable() {
+    if (m_current < 0 && !m_finished)
+        startWave(0);
+}
+
+void EnemyWaveSystem::startWave(int index) {
+    m_current = index;
+    if (index >= static_cast<int>(EnemyWaves.size()))
+        return;
+    const EnemyWave& wave = EnemyWaves[static_cast<size_t>(index)];
+    PlaneBounds& bounds = PlaneBounds::of(engine());
+    bounds.minX = wave.areaMinX;
+    bounds.maxX = wave.areaMaxX;
+    m_alive.clear();
+    for (const EnemySpawn& spawn : wave.enemies) {
+        GameObject* enemy = engine().instantiate(spawn.enemyTemplate);
+        if (!enemy)
+            continue;
+        enemy->transform().setPosition(spawn.position);
+        m_alive.emplace_back(*enemy);
+    }
+    Debug::log("EnemyWaveSystem: wave " + std::to_string(index + 1) + " of " + std::to_string(EnemyWaves.size()) +
+               " with " + std::to_string(m_alive.size()) + " enemies");
+}
+
+void EnemyWaveSystem::assignTactics() {
+    std::vector<std::pair<float, EnemyAI*>> byDistance;
+    for (const Ref<GameObject>& o : m_alive)
+        if (o)
+            if (auto* enemy = o->getComponent<EnemyAI>(); enemy && !enemy->isDead())
+                byDistance.emplace_back(enemy->distanceToTarget(), enemy);
+    std::stable_sort(byDistance.begin(), byDistance.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    int engaged = 0;
+    for (auto& [distance, enemy] : byDistance) {
+        const bool turn = enemy->alwaysEngage || engaged < maxAttackers;
+        enemy->enemyTactic = turn ? ENEMYTACTIC::ENGAGE : enemy->waitingTactic;
+        engaged += turn && !enemy->alwaysEngage ? 1 : 0;
+    }
+}
+
+void EnemyWaveSystem::update() {
+    if (!m_finished && m_current >= 0 && engine().time().time >= m_nextTactics) {
+        m_nextTactics = engine().time().time + kTacticsPeriod;
+        assignTactics();
+    }
+    if (m_finished || m_current < 0 || enemiesAlive() > 0)
+        return;
+    if (m_current + 1 < static_cast<int>(EnemyWaves.size())) {
+        startWave(m_current + 1);
+        return;
+    }
+    m_finished = true;
+    onLevelComplete(engine()).emit();
+    startRoutine("LevelComplete", finish());
+}
+
+Routine EnemyWaveSystem::finish() {
+    Engine& e = engine();
+    CombatEffects::slowMotion(e, slowMotionScale, slowMotionDuration);
+    co_await secondsRealtime(slowMotionDuration);
+    startRoutine("LevelCompleteFade", fadeIntoMenu(e, "LevelComplete", fadeDuration));
+}
+
+} // namespace vexo

@@ -1,0 +1,61 @@
+#pragma once
+// The enemy waves of one stage, as a scene object that starts switched off. Switched on,
+// it spawns its first wave; each cleared wave spawns the next. While a wave runs, the
+// units and the camera are held inside its trigger area. When the last wave is cleared it
+// runs a short slow motion and a fade and opens the menu "LevelComplete".
+#include <string>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/engine/math.h"
+#include "platform/engine/signal.h"
+
+namespace vexo {
+
+struct EnemySpawn {
+    std::string enemyTemplate; // a registered template with an EnemyAI
+    Vec3 position;
+};
+
+struct EnemyWave {
+    std::vector<EnemySpawn> enemies;
+    float areaMinX = 0.0f; // the trigger area: where the fight of this wave happens
+    float areaMaxX = 16.0f;
+};
+
+class EnemyWaveSystem : public Component {
+public:
+    std::vector<EnemyWave> EnemyWaves;
+    // How many enemies engage the player at once: the nearest ones; the others keep
+    // their waiting tactic until one of these falls.
+    int maxAttackers = 2;
+    float slowMotionScale = 0.3f;
+    float slowMotionDuration = 1.2f; // real seconds
+    float fadeDuration = 0.5f;
+
+    EnemyWaveSystem();
+    void onEnable() override;
+    void update() override;
+
+    int currentWave() const { return m_current; } // -1 before the first
+    int enemiesAlive() const;
+    bool allWavesCleared() const { return m_finished; }
+
+    // Raised once, when the last wave is cleared (before the slow motion).
+    static Signal<>& onLevelComplete(Engine& engine);
+
+private:
+    struct Statics {
+        Signal<> onLevelComplete;
+    };
+    void startWave(int index);
+    void assignTactics();
+    Routine finish();
+
+    int m_current = -1;
+    bool m_finished = false;
+    std::vector<Ref<GameObject>> m_alive;
+    double m_nextTactics = 0.0;
+};
+
+} // namespace vexo

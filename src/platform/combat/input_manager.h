@@ -1,0 +1,59 @@
+#pragma once
+// Turns keys, a joypad or the on-screen controls into the two events of the fight: the
+// direction (x, y in -1..1, raised whenever it changes) and a combat action (on each
+// press). Keyboard: arrows or WASD move, J punch, K kick, Space jump, L defend.
+#include <vector>
+
+#include "platform/combat/combat_values.h"
+#include "platform/engine/component.h"
+#include "platform/engine/math.h"
+#include "platform/engine/signal.h"
+
+namespace vexo {
+
+class RectTransform;
+
+// A pad arrow or an action button of the menu "TouchScreenControls", held while a finger
+// or the pointer is on it.
+class TouchControl : public Component {
+public:
+    Vec2 direction;            // an arrow's direction; zero for an action button
+    bool isAction = false;
+    INPUTACTION action = INPUTACTION::PUNCH;
+    TouchControl();
+};
+
+class InputManager : public Component {
+public:
+    struct Events {
+        Signal<Vec2> onDirectionInputEvent;
+        Signal<INPUTACTION> onCombatInputEvent;
+    };
+
+    INPUTTYPE inputType = INPUTTYPE::KEYBOARD;
+
+    InputManager();
+    void awake() override;
+    void update() override;
+
+    Vec2 direction() const { return m_direction; }
+    bool defendHeld() const { return m_defend; }
+
+    static Events& events(Engine& engine);
+    // The input manager of the loaded scenes, or nullptr.
+    static InputManager* current(Engine& engine);
+
+private:
+    Vec2 readKeys(bool& defend, std::vector<INPUTACTION>& pressed) const;
+    Vec2 readTouch(bool& defend, std::vector<INPUTACTION>& pressed);
+
+    struct Statics {
+        Events events;
+        Ref<InputManager> current;
+    };
+    Vec2 m_direction;
+    bool m_defend = false;
+    std::vector<Ref<TouchControl>> m_touchHeld;
+};
+
+} // namespace vexo

@@ -1,0 +1,175 @@
+#include "scenes/game/fight_templates.h"
+
+#include "gameplay/breakable_object.h"
+#include "gameplay/health_pickup.h"
+#include "gameplay/projectile.h"
+#include "gameplay/vexo_character_meta_assigner.h"
+#include "gameplay/vexo_enemy_ai.h"
+#include "platform/combat/health_system.h"
+#include "platform/combat/player_combat.h"
+#include "platform/combat/world_sprite.h"
+#include "platform/engine/engine.h"
+#include "scenes/game/wave_content.h"
+
+namespace vexo {
+
+namespace {
+
+// The characters the player can fight with; their health is the kit's own value here.
+struct FighterDef {
+    const char* templateName;
+    const char* figure;
+    int maxHp;
+    float walkSpeed;
+    int punch;
+    int kick;
+};
+constexpr FighterDef kFighters[] = {
+    {"Player_Ranger", "ranger", 160, 3.4f, 9, 12},
+    {"Player_Kunoichi", "kunoichi", 135, 3.9f, 8, 13},
+    {"Player_Juggernaut", "juggernaut", 200, 2.9f, 11, 14},
+};
+
+DamageObject attack(const char* trigger, int damage, float duration, float size, float distance, float height) {
+    DamageObject d;
+    d.animTrigger = trigger;
+    d.damage = damage;
+    d.duration = duration;
+    d.CollSize = size;
+    d.collDistance = distance;
+    d.collHeight = height;
+    return d;
+}
+
+void figure(GameObject& o, const std::string& character, Vec2 size) {
+    auto& sprite = o.addComponent<WorldSprite>();
+    sprite.size = size;
+    sprite.shadow = true;
+    sprite.spriteId = "fight/" + character + "/idle";
+    o.addComponent<UnitFigure>().character = character;
+}
+
+GameObject& buildPlayer(Engine& e, GameObject* parent, const FighterDef& def) {
+    GameObject& o = e.createObject("Player", parent);
+    o.setTag("Player");
+    o.addComponent<UnitState>();
+    o.addComponent<HealthSystem>().MaxHp = def.maxHp;
+    auto& combat = o.addComponent<PlayerCombat>();
+    combat.walkSpeed = def.walkSpeed;
+    combat.depthSpeed = def.walkSpeed * 0.6f;
+    combat.PunchCombo = {attack("Punch1", def.punch, 0.28f, 1.0f, 0.75f, 1.3f),
+                         attack("Punch2", def.punch, 0.30f, 1.0f, 0.75f, 1.3f),
+                         attack("Punch3", def.punch + 5, 0.42f, 1.1f, 0.8f, 1.3f)};
+    combat.PunchCombo[2].knockDown = true;
+    combat.PunchCombo[2].hitSFX = "hit";
+    combat.PunchCombo[0].hitSFX = combat.PunchCombo[1].hitSFX = "punch";
+    combat.KickCombo = {attack("Kick1", def.kick, 0.40f, 1.1f, 0.95f, 0.9f),
+                        attack("Kick2", def.kick + 5, 0.50f, 1.2f, 1.0f, 0.9f)};
+    combat.KickCombo[0].hitSFX = "kick";
+    combat.KickCombo[1].hitSFX = "hit";
+    combat.KickCombo[1].knockDown = true;
+    combat.KickCombo[1].slowMotionEffect = true;
+    combat.JumpKickData = attack("JumpKick", def.kick + 2, 0.5f, 1.2f, 0.8f, 0.4f);
+    combat.JumpKickData.knockDown = true;
+    combat.JumpKickData.hitSFX = "hit";
+    combat.GroundPunchData = attack("GroundPunch", def.punch / 2 + 1, 0.4f, 1.2f, 0.6f, 0.2f);
+    combat.GroundPunchData.isGroundAttack = true;
+    combat.GroundKickData = attack("GroundKick", def.kick / 2 + 1, 0.45f, 1.3f, 0.7f, 0.2f);
+    combat.GroundKickData.isGroundAttack = true;
+    o.addComponent<VexoCharacterMetaAssigner>();
+    figure(o, def.figure, {1.4f, 2.1f});
+    GameObject& muzzle = e.createObject("ProjectileSpawnPos", &o);
+    muzzle.transform().setLocalPosition({0.6f, 1.2f, 0.0f});
+    muzzle.addComponent<ProjectileSpawnPos>();
+    return o;
+}
+
+GameObject& buildEnemy(Engine& e, GameObject* parent, const EnemyKind& kind) {
+    GameObject& o = e.createObject(kind.name, parent);
+    o.setTag("Enemy");
+    o.addComponent<UnitState>();
+    o.addComponent<HealthSystem>().MaxHp = kind.maxHp;
+    auto& ai = o.addComponent<VexoEnemyAI>();
+    ai.enemyName = kind.name;
+    ai.enemyTactic = kind.tactic;
+    ai.waitingTactic = kind.tactic;
+    ai.alwaysEngage = kind.boss;
+    ai.walkSpeed = kind.speed;
+    ai.depthSpeed = kind.speed * 0.6f;
+    ai.attackInterval = kind.attackInterval;
+    ai.defendChance = kind.defendChance;
+    ai.currentDirection = DIRECTION::Right;
+    const float reach = kind.boss ? 1.25f : 1.0f;
+    ai.attackRangeDistance = 1.0f * reach;
+    ai.attackList = {attack("Punch", kind.damage, 0.5f, 1.0f, 0.8f * reach, 1.3f),
+                     attack("Kick", kind.damage + kind.damage / 3, 0.6f, 1.1f, 0.95f * reach, 0.9f)};
+    ai.attackList[0].hitSFX = "punch";
+    ai.attackList[1].hitSFX = "kick";
+    ai.attackList[1].knockDown = kind.knockDown;
+    if (kind.boss) {
+        ai.knockDownTime = 0.7f;
+        ai.hitRecoverTime = 0.25f;
+    }
+    figure(o, kind.figure, kind.boss ? Vec2{1.9f, 2.8f} : Vec2{1.4f, 2.1f});
+    return o;
+}
+
+GameObject& buildCrate(Engine& e, GameObject* parent) {
+    GameObject& o = e.createObject("Crate", parent);
+    auto& crate = o.addComponent<BreakableObject>();
+    crate.destroyedGO = "CrateDebris";
+    crate.orientToImpactDir = true;
+    crate.spawnItem = "HealthPickup";
+    crate.spawnChance = 40;
+    auto& sprite = o.addComponent<WorldSprite>();
+    sprite.spriteId = "fight/crate";
+    sprite.size = {0.9f, 0.9f};
+    sprite.shadow = true;
+    return o;
+}
+
+} // namespace
+
+void registerFightTemplates(Engine& engine, const WaveContent& content) {
+    for (const FighterDef& def : kFighters)
+        engine.registerTemplate(def.templateName, [&def](Engine& e, GameObject* parent) -> GameObject& {
+            return buildPlayer(e, parent, def);
+        });
+    for (const EnemyKind& kind : content.kinds)
+        engine.registerTemplate(enemyTemplateName(kind.id), [kind](Engine& e, GameObject* parent) -> GameObject& {
+            return buildEnemy(e, parent, kind);
+        });
+    engine.registerTemplate("Crate", buildCrate);
+    engine.registerTemplate("CrateDebris", [](Engine& e, GameObject* parent) -> GameObject& {
+        GameObject& o = e.createObject("CrateDebris", parent);
+        auto& sprite = o.addComponent<WorldSprite>();
+        sprite.spriteId = "fight/crate-broken";
+        sprite.size = {1.1f, 0.6f};
+        e.destroy(o, 1.5f);
+        return o;
+    });
+    engine.registerTemplate("HealthPickup", [](Engine& e, GameObject* parent) -> GameObject& {
+        GameObject& o = e.createObject("HealthPickup", parent);
+        auto& pickup = o.addComponent<HealthPickup>();
+        pickup.RestoreHP = 30;
+        pickup.pickUpRange = 0.8f;
+        pickup.pickupSFX = "health_pickup";
+        auto& sprite = o.addComponent<WorldSprite>();
+        sprite.spriteId = "fight/health";
+        sprite.size = {0.6f, 0.6f};
+        sprite.shadow = true;
+        return o;
+    });
+    engine.registerTemplate("Projectile", [](Engine& e, GameObject* parent) -> GameObject& {
+        GameObject& o = e.createObject("Projectile", parent);
+        auto& shot = o.addComponent<Projectile>();
+        shot.destroyOnHit = true;
+        shot.damage.damage = 10;
+        auto& sprite = o.addComponent<WorldSprite>();
+        sprite.spriteId = "fight/projectile";
+        sprite.size = {0.5f, 0.3f};
+        return o;
+    });
+}
+
+} // namespace vexo

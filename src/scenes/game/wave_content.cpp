@@ -1,0 +1,163 @@
+#include "scenes/game/wave_content.h"
+
+#include <algorithm>
+#include <map>
+
+#include "platform/engine/log.h"
+#include "platform/json/content_file.h"
+#include "platform/json/json_record.h"
+
+namespace vexo {
+
+namespace {
+
+constexpr const char* kFile = "waves.json";
+constexpr int kMaxStages = 100;
+
+void complain(const std::string& problem) { Debug::logWarning(std::string("vexo :: ") + kFile + ": " + problem); }
+
+bool tacticFromName(const std::string& name, ENEMYTACTIC& out) {
+    static const std::pair<const char*, ENEMYTACTIC> names[] = {
+        {"ENGAGE", ENEMYTACTIC::ENGAGE},
+        {"KEEPCLOSEDISTANCE", ENEMYTACTIC::KEEPCLOSEDISTANCE},
+        {"KEEPMEDIUMDISTANCE", ENEMYTACTIC::KEEPMEDIUMDISTANCE},
+        {"KEEPFARDISTANCE", ENEMYTACTIC::KEEPFARDISTANCE},
+        {"STANDSTILL", ENEMYTACTIC::STANDSTILL},
+    };
+    for (const auto& [n, t] : names)
+        if (name == n) {
+            out = t;
+            return true;
+        }
+    return false;
+}
+
+std::optional<EnemyKind> readKind(const std::string& id, const JsonValue& value) {
+    EnemyKind kind;
+    kind.id = id;
+    JsonRecord r(value, std::string("enemy \"") + id + "\"");
+    std::string tactic;
+    r.text("name", kind.name, JsonRecord::Empty::Refused);
+    r.text("figure", kind.figure, JsonRecord::Empty::Refused);
+    r.whole("maxHp", kind.maxHp, 1);
+    r.whole("damage", kind.damage, 0);
+    r.number("speed", kind.speed, 0.0f);
+    r.text("tactic", tactic);
+    r.number("attackInterval", kind.attackInterval, 0.0f);
+    r.number("defendChance", kind.defendChance, 0.0f);
+    r.flag("knockDown", kind.knockDown);
+    if (r.has("boss"))
+        r.flag("boss", kind.boss);
+    if (r.ok() && !tacticFromName(tactic, kind.tactic))
+        r.fail("\"tactic\" is not one of ENGAGE, KEEPCLOSEDISTANCE, KEEPMEDIUMDISTANCE, KEEPFARDISTANCE, STANDSTILL");
+    if (!r.ok()) {
+        complain(r.error());
+        return std::nullopt;
+    }
+    kind.defendChance = std::min(kind.defendChance, 1.0f);
+    return kind;
+}
+
+std::optional<EnemyWave> readWave(const WaveContent& content, const JsonValue& value, const std::string& where) {
+    EnemyWave wave;
+    JsonRecord r(value, where);
+    std::vector<float> area;
+    r.numberList("area", area, 2);
+    const JsonArray* enemies = r.array("enemies");
+    if (r.ok() && !(area[0] < area[1]))
+        r.fail("\"area\" must run from a lower to a higher x");
+    if (!r.ok()) {
+        complain(r.error());
+        return std::nullopt;
+    }
+    wave.areaMinX = area[0];
+    wave.areaMaxX = area[1];
+    for (size_t i = 0; i < enemies->size(); ++i) {
+        const std::string at = where + " enemy " + std::to_string(i + 1);
+        JsonRecord e((*enemies)[i], at);
+        std::string kind;
+        float x = 0.0f, z = 0.0f;
+        e.text("kind", kind, JsonRecord::Empty::Refused);
+        e.number("x", x);
+        e.number("z", z);
+        if (e.ok() && !content.kind(kind))
+            e.fail("names no enemy kind \"" + kind + "\"");
+        if (!e.ok()) {
+            complain(e.error());
+            continue;
+        }
+        wave.enemies.push_back({enemyTemplateName(kind), Vec3{x, 0.0f, z}});
+    }
+    return wave;
+}
+
+} // namespace
+
+const EnemyKind* WaveContent::kind(const std::string& id) const {
+    for (const EnemyKind& k : kinds)
+        if (k.id == id)
+            return &k;
+    return nullptr;
+}
+
+std::string enemyTemplateName(const std::string& kindId) { return "Enemy_" + kindId; }
+
+WaveContent parseWaveContent(const JsonValue& root) {
+    WaveContent content;
+    const JsonObject* top = root.asObject();
+    const JsonValue* enemies = top ? top->find("enemies") : nullptr;
+    const JsonValue* stages = top ? top->find("stages") : nullptr;
+    if (!enemies || !enemies->asObject() || !stages || !stages->asArray()) {
+        complain("needs an object \"enemies\" and a list \"stages\"");
+        return content;
+    }
+    for (const JsonMember& m : *enemies->asObject())
+        if (auto kind = readKind(m.key, m.value))
+            content.kinds.push_back(std::move(*kind));
+
+    std::map<int, StageWaves> byStage;
+    const JsonArray& list = *stages->asArray();
+    for (size_t i = 0; i < list.size(); ++i) {
+        JsonRecord r(list[i], "stage entry " + std::to_string(i + 1));
+        int32_t number = 0;
+        StageWaves stage;
+        r.whole("stage", number, 1);
+        if (r.has("attackers"))
+            r.whole("attackers", stage.attackers, 1);
+        const JsonArray* waves = r.array("waves");
+        if (r.ok() && number > kMaxStages)
+            r.fail("\"stage\" is above " + std::to_string(kMaxStages));
+        if (!r.ok()) {
+            complain(r.error());
+            continue;
+        }
+        for (size_t w = 0; w < waves->size(); ++w)
+            if (auto wave = readWave(content, (*waves)[w], "stage " + std::to_string(number) + " wave " + std::to_string(w + 1)))
+                stage.waves.push_back(std::move(*wave));
+        if (stage.waves.empty()) {
+            complain("stage " + std::to_string(number) + " has no wave that reads");
+            continue;
+        }
+        byStage[number] = std::move(stage);
+    }
+    if (byStage.empty())
+        return content;
+    const int last = byStage.rbegin()->first;
+    for (int k = 1; k <= last; ++k) {
+        auto it = byStage.find(k);
+        if (it != byStage.end())
+            content.stages.push_back(it->second);
+        else if (!content.stages.empty()) {
+            complain("stage " + std::to_string(k) + " is missing; it fights the set of stage " + std::to_string(k - 1));
+            content.stages.push_back(content.stages.back());
+        }
+    }
+    return content;
+}
+
+WaveContent loadWaveContent(const Resources& resources) {
+    const std::optional<JsonValue> root = loadContentFile(resources, "waves");
+    return root ? parseWaveContent(*root) : WaveContent{};
+}
+
+} // namespace vexo

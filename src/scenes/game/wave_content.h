@@ -1,0 +1,49 @@
+#pragma once
+// The authored fight content of resources/content/waves.json: the enemy kinds (health,
+// damage, speed, tactic, ...) and one wave set per stage number.
+#include <string>
+#include <vector>
+
+#include "platform/combat/combat_values.h"
+#include "platform/combat/enemy_wave_system.h"
+
+namespace vexo {
+
+class JsonValue;
+class Resources;
+
+struct EnemyKind {
+    std::string id;
+    std::string name;
+    std::string figure;
+    int maxHp = 30;
+    int damage = 5;
+    float speed = 2.0f;
+    ENEMYTACTIC tactic = ENEMYTACTIC::ENGAGE;
+    float attackInterval = 1.5f;
+    float defendChance = 0.0f;
+    bool knockDown = false;
+    bool boss = false;
+};
+
+struct StageWaves {
+    std::vector<EnemyWave> waves;
+    int attackers = 2; // enemies that engage at once
+};
+
+struct WaveContent {
+    std::vector<EnemyKind> kinds;
+    std::vector<StageWaves> stages; // entry k-1: stage k
+
+    const EnemyKind* kind(const std::string& id) const;
+};
+
+// The template an enemy kind is instantiated from.
+std::string enemyTemplateName(const std::string& kindId);
+
+// Bad entries are logged with the file and entry and left out; a stage missing from the
+// numbering fights the set before it.
+WaveContent parseWaveContent(const JsonValue& root);
+WaveContent loadWaveContent(const Resources& resources);
+
+} // namespace vexo

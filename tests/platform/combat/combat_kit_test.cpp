@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/combat/enemy_wave_system.h"
+#include "platform/combat/input_manager.h"
+#include "platform/combat/menu_manager.h"
+#include "platform/combat/arena.h"
+#include "platform/input/input.h"
+
+namespace vexo {
+namespace {
+
+using test::Arena;
+
+TEST(CombatHealth, AddingIsHeldWithinZeroAndMaxAndEveryChangeIsAnnounced) {
+    struct Case {
+        const char* name;
+        int start;
+        int add;
+        int expected;
+        float fraction;
+    };
+    const Case cases[] = {
+        {"heal within", 40, 30, 70, 0.7f},
+        {"heal past max", 90, 30, 100, 1.0f},
+        {"damage past zero", 10, -25, 0, 0.0f},
+        {"heal at full still announces", 100, 5, 100, 1.0f},
+        {"huge damage does not wrap", 50, std::numeric_limits<int>::min() + 1, 0, 0.0f},
+    };
+    for (const Case& c : cases) {
+        Arena arena;
+        GameObject& unit = arena.engine.createObject("Unit");
+        auto& health = unit.addComponent<HealthSystem>();
+        health.CurrentHp = c.start;
+        std::vector<std::pair<float, GameObject*>> heard;
+        HealthSystem::onHealthChange(arena.engine).connect([&](float f, GameObject& o) { heard.emplace_back(f, &o); });
+        health.AddHealth(c.add);
+        EXPECT_EQ(health.CurrentHp, c.expected) << c.name;
+        ASSERT_EQ(heard.size(), 1u) << c.name;
+        EXPECT_FLOAT_EQ(heard[0].first, c.fraction) << c.name;
+        EXPECT_EQ(heard[0].second, &unit) << c.name;
+    }
+}
+
+TEST(CombatPlayer, ACombosNextPressWithinTheResetTimeGoesOnAndALaterOneStartsAgain) {
+    Arena arena;
+    PlayerCombat& player = arena.player();
+    const auto punch = [&] {
+        player.doAction(INPUTACTION::PUNCH);
+        const int damage = player.currentAttack() ? player.currentAttack()->damage : -1;
+        arena.seconds(0.35); // the 0.3 s attack runs out
+        return damage;
+    };
+    EXPECT_EQ(punch(), 10);
+    EXPECT_EQ(punch(), 11); // pressed at once after the first ended
+    EXPECT_EQ(punch(), 12);
+    EXPECT_EQ(punch(), 10); // the list wraps round
+    arena.seconds(0.6);     // longer than comboResetTime (0.5)
+    EXPECT_EQ(punch(), 10);
+    arena.seconds(0.6);
+    EXPECT_EQ(punch(), 10) << "a late press restarts the combo";
+}
+
+TEST(CombatPlayer, PressesWhileTheGameIsPausedDoNothing) {
+    Arena arena;
+    PlayerCombat& player = arena.player();
+    arena.engine.setTimeScale(0.0f);
+    player.doAction(INPUTACTION::PUNCH);
+    player.doAction(INPUTACTION::JUMP);
+    EXPECT_EQ(player.state(), UNITSTATE::IDLE);
+    arena.engine.setTimeScale(1.0f);
+    player.doAction(INPUTACTION::PUNCH);
+    EXPECT_EQ(player.state(), UNITSTATE::PUNCH);
+}
+
+TEST(CombatPlayer, PunchesHitWhatStandsInTheBoxOnly) {
+    struct Case {
+        const char* name;
+        Vec3 enemyAt;
+        bool hit;
+    };
+    const Case cases[] = {
+        {"in front", {0.8f, 0, 1}, true},
+        {"behind", {-0.8f, 0, 1}, false},
+        {"too far", {2.5f, 0, 1}, false},
+        {"other depth", {0.8f, 0, 2.2f}, false},
+    };
+    for (const Case& c : cases) {
+        Arena arena;
+        PlayerCombat& player = arena.player();
+        EnemyAI& enemy = arena.enemy(c.enemyAt);
+        enemy.setEnabled(false); // stands still
+        player.doAction(INPUTACTION::PUNCH);
+        arena.seconds(0.4);
+        EXPECT_EQ(enemy.health()->CurrentHp < 50, c.hit) << c.name;
+    }
+}
+
+TEST(CombatDefence, AGuardBlocksAHitFromTheFrontUnlessTheHitOverridesIt) {
+    struct Case {
+        const char* name;
+        bool defending;
+        bool overrideDefence;
+        bool fromBehind;
+        int hpAfter;
+    };
+    const Case cases[] = {
+        {"open", false, false, false, 80},
+        {"guarded", true, false, false, 100},
+        {"guard overridden", true, true, false, 80},
+        {"guard from behind", true, false, true, 80},
+    };
+    for (const Case& c : cases) {
+        Arena arena;
+        PlayerCombat& player = arena.player();
+        player.currentDirection = DIRECTION::Left; // faces +x
+        EnemyAI& attacker = arena.enemy({c.fromBehind ? -1.0f : 1.0f, 0, 1});
+        player.setDefendHeld(c.defending);
+        arena.seconds(0.1);
+        DamageObject hit(20, &attacker.gameObject());
+        hit.DefenceOverride = c.overrideDefence;
+        player.Hit(hit);
+        EXPECT_EQ(player.health()->CurrentHp, c.hpAfter) << c.name;
+    }
+}
+
+TEST(CombatDefence, AKnockDownLaysTheUnitDownThenItStandsUp) {
+    Arena arena;
+    EnemyAI& enemy = arena.enemy({1, 0, 1});
+    DamageObject hit(5, nullptr);
+    hit.knockDown = true;
+    enemy.Hit(hit);
+    EXPECT_EQ(enemy.state(), UNITSTATE::KNOCKDOWN);
+    arena.seconds(0.8);
+    EXPECT_EQ(enemy.state(), UNITSTATE::KNOCKDOWNGROUNDED);
+    EXPECT_TRUE(enemy.isLyingDown());
+    arena.seconds(2.0);
+    EXPECT_NE(enemy.state(), UNITSTATE::KNOCKDOWNGROUNDED);
+    EXPECT_FALSE(enemy.isLyingDown());
+}
+
+struct WaveArena : Arena {
+    MenuManager* menus = nullptr;
+    EnemyWaveSystem* waves = nullptr;
+
+    explicit WaveArena(int waveCount) {
+        engine.registerTemplate("Dummy", [](Engine& e, GameObject* parent) -> GameObject& {
+            GameObject& o = e.createObject("Dummy", parent);
+            o.addComponent<UnitState>();
+            o.addComponent<HealthSystem>().MaxHp = 10;
+            o.addComponent<EnemyAI>().setEnabled(false);
+            return o;
+        });
+        GameObject& ui = engine.createObject("UI");
+        menus = &ui.addComponent<MenuManager>();
+        GameObject& complete = engine.createObject("LevelComplete", &ui);
+        complete.setActive(false);
+        menus->addMenu("LevelComplete", complete);
+        GameObject& set = engine.createObject("WaveSet");
+        set.setActive(false);
+        waves = &set.addComponent<EnemyWaveSystem>();
+        for (int i = 0; i < waveCount; ++i)
+            waves->EnemyWaves.push_back({{{"Dummy", {5, 0, 1}}, {"Dummy", {6, 0, 1}}}, 16.0f * i, 16.0f * (i + 1)});
+    }
+    void clearWave() {
+        for (EnemyAI* e : engine.findObjectsOfType<EnemyAI>())
+            if (!e->isDead())
+                e->Hit(DamageObject(100, nullptr));
+        seconds(0.1);
+    }
+};
+
+TEST(CombatWaves, TheLevelCompletesOnlyAfterTheLastWaveIsCleared) {
+    WaveArena arena(3);
+    int completions = 0;
+    EnemyWaveSystem::onLevelComplete(arena.engine).connect([&] { ++completions; });
+    arena.seconds(0.1);
+    EXPECT_EQ(arena.waves->currentWave(), -1) << "switched off, it waits";
+    arena.waves->gameObject().setActive(true);
+    arena.seconds(0.1);
+    EXPECT_EQ(arena.waves->currentWave(), 0);
+    EXPECT_EQ(arena.waves->enemiesAlive(), 2);
+    for (int wave = 1; wave < 3; ++wave) {
+        arena.clearWave();
+        EXPECT_EQ(arena.waves->currentWave(), wave);
+        EXPECT_FLOAT_EQ(PlaneBounds::of(arena.engine).minX, 16.0f * wave) << "the fight moves on to the next area";
+        arena.seconds(3.0);
+        EXPECT_FALSE(arena.menus->isOpen("LevelComplete"));
+    }
+    arena.clearWave();
+    EXPECT_EQ(completions, 1);
+    EXPECT_LT(arena.engine.time().timeScale, 1.0f) << "a short slow motion";
+    arena.seconds(3.0);
+    EXPECT_TRUE(arena.menus->isOpen("LevelComplete"));
+    EXPECT_FLOAT_EQ(arena.engine.time().timeScale, 1.0f);
+}
+
+TEST(CombatPlayer, DeathOpensGameOverAfterTwoSeconds) {
+    Arena arena;
+    GameObject& ui = arena.engine.createObject("UI");
+    auto& menus = ui.addComponent<MenuManager>();
+    GameObject& over = arena.engine.createObject("GameOver", &ui);
+    over.setActive(false);
+    menus.addMenu("GameOver", over);
+    PlayerCombat& player = arena.player();
+    player.Hit(DamageObject(1000, nullptr));
+    EXPECT_EQ(player.state(), UNITSTATE::DEATH);
+    arena.seconds(1.9);
+    EXPECT_FALSE(menus.isOpen("GameOver"));
+    arena.seconds(0.2);
+    EXPECT_TRUE(menus.isOpen("GameOver"));
+    player.Revive();
+    EXPECT_EQ(player.health()->CurrentHp, 100);
+    EXPECT_EQ(player.state(), UNITSTATE::IDLE);
+}
+
+TEST(CombatInput, KeysBecomeDirectionAndActionEvents) {
+    Arena arena;
+    arena.engine.createObject("Input").addComponent<InputManager>();
+    std::vector<Vec2> directions;
+    std::vector<INPUTACTION> actions;
+    auto& events = InputManager::events(arena.engine);
+    events.onDirectionInputEvent.connect([&](Vec2 d) { directions.push_back(d); });
+    events.onCombatInputEvent.connect([&](INPUTACTION a) { actions.push_back(a); });
+    Input& input = arena.engine.service<Input>();
+    input.pressKey(KeyCode::D);
+    input.pressKey(KeyCode::UpArrow);
+    input.pressKey(KeyCode::J);
+    arena.seconds(0.1);
+    input.releaseKey(KeyCode::D);
+    input.releaseKey(KeyCode::UpArrow);
+    input.pressKey(KeyCode::Space);
+    arena.seconds(0.1);
+    ASSERT_EQ(directions.size(), 2u);
+    EXPECT_EQ(directions[0], (Vec2{1, 1}));
+    EXPECT_EQ(directions[1], (Vec2{0, 0}));
+    EXPECT_EQ(actions, (std::vector<INPUTACTION>{INPUTACTION::PUNCH, INPUTACTION::JUMP}));
+}
+
+} // namespace
+} // namespace vexo

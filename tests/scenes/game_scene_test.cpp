@@ -1,0 +1,121 @@
+// The gameplay scene as built from its content: the kit's menus by name, the HUD, one
+// start marker and one wave set per stage, and the fight set up without a stage flow.
+#include <gtest/gtest.h>
+
+#include "gameplay/enemy_wave_system_manager.h"
+#include "gameplay/health_bar.h"
+#include "gameplay/player_spawn_point.h"
+#include "gameplay/support/fight_run.h"
+#include "platform/combat/enemy_wave_system.h"
+#include "platform/combat/ui_fader.h"
+#include "scenes/game/wave_content.h"
+#include "platform/combat/input_manager.h"
+#include "platform/json/json_reader.h"
+#include "scenes/game/game_scene.h"
+#include "scenes/templates_ui.h"
+
+namespace vexo {
+namespace {
+
+TEST(GameScene, HasTheKitsMenusTheHudAndAWaveSetAndMarkerPerStage) {
+    test::FightRun run(1, 1);
+    MenuManager* menus = run.menus();
+    ASSERT_NE(menus, nullptr);
+    for (const char* name : {"Loading", "CounterPanel", "Pause Screen", "TouchScreenControls", "GameOver", "LevelComplete"})
+        EXPECT_NE(menus->menuScreen(name), nullptr) << name;
+    EXPECT_NE(menus->fader.get(), nullptr);
+    EXPECT_EQ(run.engine.findObjectsOfType<HealthBar>().size(), 2u);
+    auto* spawn = run.engine.findObjectOfType<PlayerSpawnPoint>();
+    ASSERT_NE(spawn, nullptr);
+    EXPECT_EQ(spawn->playerPos.size(), 20u);
+    ASSERT_NE(spawn->GetPlayerObject(), nullptr);
+    auto* waves = run.engine.findObjectOfType<EnemyWaveSystemManager>();
+    ASSERT_NE(waves, nullptr);
+    ASSERT_EQ(waves->levelEnemyWaveSystem.size(), 20u);
+    for (const auto& set : waves->levelEnemyWaveSystem)
+        EXPECT_FALSE(set->EnemyWaves.empty());
+    run.step(90);
+    EXPECT_NE(run.engine.sceneByName("Stage_Swamp"), nullptr) << "stage 1 is fought in the swamp";
+    EXPECT_GT(waves->activeWaveSystem() ? waves->activeWaveSystem()->enemiesAlive() : 0, 0);
+}
+
+TEST(GameScene, OnAPhoneThePadAndButtonsOfTheTouchControlsDriveThePlayer) {
+    EngineOptions options;
+    options.platform = RuntimePlatform::Android;
+    Engine engine(std::move(options));
+    registerUiTemplates(engine);
+    registerGameScene(engine);
+    engine.loadScene(kGameScene);
+    engine.applyPendingLoads();
+    test::runFrames(engine, 2);
+    auto* menus = engine.findObjectOfType<MenuManager>();
+    ASSERT_NE(menus, nullptr);
+    EXPECT_TRUE(menus->isOpen("TouchScreenControls"));
+    InputManager* input = InputManager::current(engine);
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(input->inputType, INPUTTYPE::TOUCHSCREEN);
+    auto* player = engine.findObjectOfType<PlayerCombat>();
+    ASSERT_NE(player, nullptr);
+
+    Input& touch = engine.service<Input>();
+    const float startX = player->transform().position().x;
+    touch.touchBegan(1, {290, 190}); // the pad's right arrow
+    test::runFrames(engine, 15);
+    EXPECT_EQ(input->direction(), (Vec2{1, 0}));
+    EXPECT_GT(player->transform().position().x, startX + 0.5f);
+    touch.touchEnded(1, {290, 190});
+    test::runFrames(engine, 2);
+    EXPECT_EQ(input->direction(), (Vec2{0, 0}));
+
+    touch.touchBegan(2, {1060, 200}); // "Punch"
+    test::runFrames(engine, 2);
+    EXPECT_EQ(player->state(), UNITSTATE::PUNCH);
+    touch.touchEnded(2, {1060, 200});
+}
+
+TEST(WaveContent, TheAuthoredSetsGrowAndBossesComeEveryFifthStage) {
+    Engine engine;
+    const WaveContent content = loadWaveContent(engine.resources());
+    ASSERT_EQ(content.stages.size(), 20u);
+    const auto count = [&](size_t stage) {
+        size_t n = 0;
+        for (const EnemyWave& w : content.stages[stage].waves)
+            n += w.enemies.size();
+        return n;
+    };
+    EXPECT_LT(count(0), count(19));
+    for (size_t k = 0; k < 20; ++k) {
+        bool boss = false;
+        for (const EnemyWave& w : content.stages[k].waves)
+            for (const EnemySpawn& e : w.enemies)
+                boss = boss || content.kind(e.enemyTemplate.substr(6))->boss;
+        EXPECT_EQ(boss, (k + 1) % 5 == 0) << "stage " << k + 1;
+    }
+}
+
+TEST(WaveContent, BadEntriesAreLeftOutAndAGapFightsTheSetBefore) {
+    const auto parsed = parseJson(R"({
+      "enemies": {
+        "thug": {"name": "Thug", "figure": "thug", "maxHp": 30, "damage": 5, "speed": 2.0, "tactic": "ENGAGE",
+                 "attackInterval": 1.5, "defendChance": 0.0, "knockDown": false},
+        "odd": {"name": "Odd", "figure": "thug", "maxHp": 30, "damage": 5, "speed": 2.0, "tactic": "DANCE",
+                "attackInterval": 1.5, "defendChance": 0.0, "knockDown": false}
+      },
+      "stages": [
+        {"stage": 1, "waves": [{"area": [0, 16], "enemies": [{"kind": "thug", "x": 10, "z": 1},
+                                                             {"kind": "odd", "x": 11, "z": 1}]}]},
+        {"stage": 3, "attackers": 3, "waves": [{"area": [16, 0], "enemies": []},
+                                               {"area": [0, 16], "enemies": [{"kind": "thug", "x": 3, "z": 1}]}]}
+      ]})");
+    ASSERT_TRUE(parsed.ok());
+    const WaveContent content = parseWaveContent(parsed.value());
+    ASSERT_EQ(content.kinds.size(), 1u) << "an unknown tactic leaves the kind out";
+    ASSERT_EQ(content.stages.size(), 3u);
+    EXPECT_EQ(content.stages[0].waves[0].enemies.size(), 1u);
+    EXPECT_EQ(content.stages[1].waves[0].enemies.size(), 1u) << "stage 2 fights stage 1's set";
+    ASSERT_EQ(content.stages[2].waves.size(), 1u) << "a wave whose area runs backwards is left out";
+    EXPECT_EQ(content.stages[2].attackers, 3);
+}
+
+} // namespace
+} // namespace vexo

@@ -1,0 +1,65 @@
+// examples/stage-win.txt and stage-save-me.txt through the real program: a stage won from
+// the countdown to Next, and a stage lost, saved for cash and won.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "support/run_vexo.h"
+
+namespace vexo {
+namespace {
+
+// The example without its screenshots, which need a renderer.
+std::string exampleWithoutShots(const char* name) {
+    std::ifstream in(std::string(VEXO_TEST_DATA_DIR) + "/../../examples/" + name);
+    std::string out, line;
+    while (std::getline(in, line))
+        if (line.rfind("shot ", 0) != 0)
+            out += line + "\n";
+    return out;
+}
+
+TEST(StageExamples, EachScriptPlaysItsRoundTheSameWayForASeed) {
+    struct Case {
+        const char* file;
+        std::vector<std::string> expected; // in this order
+    };
+    const Case cases[] = {
+        {"stage-win.txt",
+         {"TotalCash absent", "unlockedMissions absent", "text counter = 3", "text counter = FIGHT",
+          "isGameStarted = bool true after 24 frames", "active CounterPanel = false",
+          "text timeLabel = 05 : 00", "active LevelComplete = true", "active GameOver = false",
+          "text enemiesPointLbl = 125", "text healthlbl = ", "TotalCash = int ", "TotalXP = int 28",
+          "unlockedMissions = string 1_2", "scene Game", "active Loading = true"}},
+        {"stage-save-me.txt",
+         {"active GameOver = true", "text detail = Out of Health, Enemies attacked on you badly",
+          "TotalCash = int 100", "active GameOver = false", "isGameOver = bool false", "active LevelComplete = true",
+          "active GameOver = false"}},
+    };
+    for (const Case& c : cases) {
+        const std::string script = exampleWithoutShots(c.file);
+        ASSERT_FALSE(script.empty()) << c.file;
+        std::string first;
+        for (int run = 0; run < 2; ++run) {
+            test::TempFolder data("stage-example");
+            const test::VexoRun out = test::runVexo(data.path(), script, {"--scene", "Game", "--seed", "1"});
+            EXPECT_EQ(out.status, 0) << c.file << "\n" << out.err;
+            EXPECT_EQ(out.out.find("error"), std::string::npos) << c.file << "\n" << out.out;
+            size_t at = 0;
+            for (const std::string& line : c.expected) {
+                const size_t found = out.out.find(line, at);
+                EXPECT_NE(found, std::string::npos) << c.file << ": " << line << "\n" << out.out;
+                if (found != std::string::npos)
+                    at = found + line.size();
+            }
+            if (run == 0)
+                first = out.out;
+            else
+                EXPECT_EQ(out.out, first) << c.file << ": the same seed gives the same run";
+        }
+    }
+}
+
+} // namespace
+} // namespace vexo

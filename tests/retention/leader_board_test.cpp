@@ -140,3 +140,20 @@ TEST(GameCenterImplementation, SignsInAndCountsTheAchievementsItFinds) {
 
 } // namespace
 } // namespace vexo
+
+namespace vexo {
+namespace {
+
+TEST(LeaderBoardController, TheStageScenesReportsReachItsController) {
+    Engine engine;
+    registerGameScenes(engine);
+    engine.loadScene("Game");
+    engine.applyPendingLoads();
+    test::runFrames(engine, 2);
+    ASSERT_NE(engine.findObjectOfType<LeaderBoardController>(), nullptr);
+    EXPECT_TRUE(ProgressReports::of(engine).submitScore(10));
+    EXPECT_TRUE(ProgressReports::of(engine).unlockPlatformAchievement(0));
+}
+
+} // namespace
+} // namespace vexo

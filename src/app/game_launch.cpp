@@ -64,6 +64,14 @@ std::unique_ptr<Engine> launchGame(const LaunchOptions& o) {
     const std::filesystem::path logFile = e.dataFolder / "vexo.log";
     const bool keepsFiles = e.prefs != nullptr;
     auto engine = std::make_unique<Engine>(std::move(e));
+    if (o.headless) {
+        // A headless run lives at UTC midnight of the day it starts on, plus its game time,
+        // so the same script prints the same moments; the next day's run is a day later.
+        const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+        engine->clock().follow(today, [e = engine.get()] { return e->time().unscaledTime; });
+    }
+    engine->clock().advance(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+        std::chrono::duration<double>(o.clockOffset)));
     if (keepsFiles && !engine->log().writeToFile(logFile))
         Debug::logWarning("Cannot write the log file " + logFile.string() + "; the log stays in memory");
     for (const auto& [key, value] : o.settings)

@@ -1,5 +1,6 @@
 #include "app/launch_options.h"
 
+#include <cmath>
 #include <string_view>
 
 #include "platform/engine/text_number.h"
@@ -8,7 +9,8 @@ namespace vexo {
 
 const char* launchUsage() {
     return "usage: vexo [--headless [--script FILE]] [--data-dir DIR] [--resources DIR]\n"
-           "            [--setting KEY=VALUE]... [--seed N] [--scene NAME] [--frame-time S] [--verbose]\n";
+           "            [--setting KEY=VALUE]... [--seed N] [--scene NAME] [--frame-time S] [--verbose]\n"
+           "            [--clock +S|-S]\n";
 }
 
 ParsedOptions parseLaunchOptions(int argc, const char* const* argv) {
@@ -26,7 +28,7 @@ ParsedOptions parseLaunchOptions(int argc, const char* const* argv) {
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--script" || arg == "--data-dir" || arg == "--resources" || arg == "--setting" ||
-                   arg == "--seed" || arg == "--scene" || arg == "--frame-time") {
+                   arg == "--seed" || arg == "--scene" || arg == "--frame-time" || arg == "--clock") {
             const char* v = value();
             if (!v)
                 return fail(std::string(arg) + " needs a value");
@@ -52,6 +54,13 @@ ParsedOptions parseLaunchOptions(int argc, const char* const* argv) {
                 if (!seed)
                     return fail("--seed takes a whole number, not \"" + std::string(text) + "\"");
                 o.seed = *seed;
+            } else if (arg == "--clock") {
+                // A sign is required, as the driver's clock command has it.
+                const bool withSign = text.size() > 1 && (text[0] == '+' || text[0] == '-');
+                const std::optional<double> s = withSign ? numberFromText<double>(text) : std::nullopt;
+                if (!s || !std::isfinite(*s) || std::fabs(*s) > 1.0e10)
+                    return fail("--clock takes +SECONDS or -SECONDS, not \"" + std::string(text) + "\"");
+                o.clockOffset = *s;
             } else {
                 const std::optional<double> s = numberFromText<double>(text);
                 if (!s || *s < kMinFrameTime || *s > 1.0)

@@ -26,6 +26,7 @@ struct LaunchOptions {
     std::optional<uint64_t> seed;
     std::string scene;
     double frameTime = 1.0 / 30.0;
+    double clockOffset = 0.0; // --clock +S / -S: seconds the wall clock starts moved by
 };
 
 // The options, or why the command line is wrong.

@@ -71,13 +71,16 @@ TEST(DriverFieldsProcess, SettingIsRefusedWithTheReason) {
 }
 
 TEST(DriverFieldsProcess, CallRunsAnExposedMethodAtOnce) {
-    expectAnswers({
-        {"log", "ok"},
-        {"call VexoAdsManager GoogleMobileAdsImplement InitBannerForSingleObj", "ok"},
-        {"log", "log: Admob- Showing Banner Ad\n"
-                "log: GoogleMobileAdsImplement :: the rewarded video is not taken yet; nothing loaded\n"
-                "ok"},
-    });
+    // The first log only empties what the start-up wrote (the daily managers' dates among it).
+    TempFolder dir("fields-call");
+    const std::string out =
+        runVexo(dir.path(), "log\ncall VexoAdsManager GoogleMobileAdsImplement InitBannerForSingleObj\nlog\n").out;
+    const std::string tail = "ok\nok\n"
+                             "log: Admob- Showing Banner Ad\n"
+                             "log: GoogleMobileAdsImplement :: the rewarded video is not taken yet; nothing loaded\n"
+                             "ok\n";
+    ASSERT_GE(out.size(), tail.size()) << out;
+    EXPECT_EQ(out.substr(out.size() - tail.size()), tail) << out;
 }
 
 } // namespace

@@ -61,7 +61,15 @@ std::string readFile(const std::filesystem::path& file) {
     return text.str();
 }
 
-StoredValues storedIn(const std::filesystem::path& folder) { return storedValues(*Prefs::openFile(folder / "prefs.db")); }
+// The daily features' stored moments come from the wall clock, which the window reads from
+// the system and a headless replay from its game time; every other value must match.
+StoredValues storedIn(const std::filesystem::path& folder) {
+    StoredValues values = storedValues(*Prefs::openFile(folder / "prefs.db"));
+    std::erase_if(values, [](const auto& entry) {
+        return entry.first == "DailyBonusTime" || entry.first == "DailyLoginTime" || entry.first == "DailyTaskStartedTime";
+    });
+    return values;
+}
 
 TEST(SessionRecorderWindow, ASessionPlayedInTheWindowReplaysHeadlessToTheSameEnd) {
     ScopedEnv video("SDL_VIDEODRIVER", "dummy");

@@ -11,6 +11,7 @@
 #include "platform/engine/engine.h"
 #include "platform/sdl/canvas_painter.h"
 #include "platform/sdl/debug_overlay.h"
+#include "platform/sdl/notification_toast.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/input_router.h"
 #include "platform/sdl/mixer_backend.h"
@@ -148,6 +149,7 @@ int runWindow(Engine& engine, const WindowOptions& options) {
                         lines.push_back(std::move(line));
             }
             overlay.paint(*painter, router.letterbox(), lines);
+            paintNotificationToast(*painter, router.letterbox(), engine);
         }
         canvas.present();
         urls.reap();

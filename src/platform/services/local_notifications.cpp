@@ -34,6 +34,7 @@ void LocalNotifications::deliverDue() {
         if (n.due > now)
             return false;
         Debug::log("LocalNotifications :: shown " + std::to_string(n.id) + " \"" + n.title + "\"");
+        m_lastShown = ShownNotification{n.id, n.title, n.text, m_engine.time().unscaledTime};
         if (n.repeat.count() == 0)
             return true;
         // A clock moved far ahead shows a repeating notification once, not once per period.

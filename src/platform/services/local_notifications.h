@@ -3,6 +3,7 @@
 // id (scheduling an id again replaces it), each due after a delay on the wall clock and
 // optionally repeating. Due ones are logged; the debug view and the driver list them.
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,14 @@ struct LocalNotification {
     std::chrono::seconds repeat{0}; // 0: once
 };
 
+// A notification as the device showed it, at the engine's unscaled time `shownAt`.
+struct ShownNotification {
+    int id = 0;
+    std::string title;
+    std::string text;
+    double shownAt = 0.0;
+};
+
 class LocalNotifications {
 public:
     explicit LocalNotifications(Engine& engine);
@@ -33,6 +42,8 @@ public:
     void cancelAll();
     // Ordered by id.
     const std::vector<LocalNotification>& pending() const { return m_pending; }
+    // The last one shown, for the window's toast.
+    const std::optional<ShownNotification>& lastShown() const { return m_lastShown; }
 
 private:
     void deliverDue();
@@ -40,6 +51,7 @@ private:
     Engine& m_engine;
     int m_hook = 0;
     std::vector<LocalNotification> m_pending;
+    std::optional<ShownNotification> m_lastShown;
 };
 
 } // namespace vexo

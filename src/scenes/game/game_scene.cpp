@@ -10,6 +10,7 @@
 #include "scenes/game/game_build.h"
 #include "scenes/game/wave_content.h"
 #include "scenes/persistent_managers.h"
+#include "scenes/retention_objects.h"
 
 namespace vexo {
 
@@ -38,6 +39,7 @@ void buildGame(Engine& e) {
     buildInGameStore(game);
     raiseFader(menus);
     addPersistentManagers(e);
+    addLeaderBoardController(e);
 }
 
 } // namespace

@@ -34,5 +34,28 @@ TEST(WallClockOffset, StaysWithinItsBoundBothWays) {
     EXPECT_LT(WallClock::kMaxOffset, hours(24 * 366 * 100));
 }
 
+TEST(WallClock, AFollowingClockReadsItsStartPlusTheElapsedSecondsAndTheOffset) {
+    WallClock clock;
+    double elapsed = 0.0;
+    const WallClock::TimePoint start = WallClock::TimePoint(std::chrono::hours(24 * 20000));
+    clock.follow(start, [&elapsed] { return elapsed; });
+    EXPECT_EQ(clock.now(), start);
+    elapsed = 12.5;
+    EXPECT_EQ(clock.now(), start + std::chrono::milliseconds(12500));
+    clock.advance(hours(24));
+    EXPECT_EQ(clock.now(), start + hours(24) + std::chrono::milliseconds(12500));
+    clock.advance(-hours(48));
+    EXPECT_EQ(clock.now(), start - hours(24) + std::chrono::milliseconds(12500));
+}
+
+TEST(WallClock, UnlessToldOtherwiseItIsTheSystemClockMovedByTheOffset) {
+    WallClock clock;
+    clock.setOffset(hours(3));
+    const auto difference = clock.now() - std::chrono::system_clock::now();
+    EXPECT_GT(difference, hours(3) - std::chrono::seconds(5));
+    EXPECT_LT(difference, hours(3) + std::chrono::seconds(5));
+    EXPECT_EQ(clock.offset(), hours(3));
+}
+
 } // namespace
 } // namespace vexo

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/date_time_code.h"
 #include "platform/prefs/prefs.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -27,6 +28,9 @@ struct MenuScene {
     explicit MenuScene(const std::string& progress = {}) {
         if (!progress.empty())
             engine.prefs().setString("unlockedMissions", progress);
+        // Today's daily bonus already collected, so its screen does not open over the menu.
+        engine.prefs().setInt("DailyBonusStarted", 1);
+        engine.prefs().setString("DailyBonusTime", DateTimeCode::text(engine.clock().now()));
         registerGameScenes(engine);
         engine.loadScene(kMainMenuScene);
         engine.applyPendingLoads();

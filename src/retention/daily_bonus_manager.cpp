@@ -1,0 +1,75 @@
+#include "retention/daily_bonus_manager.h"
+
+#include "core/constants.h"
+#include "core/game_controller.h"
+#include "core/single_instance.h"
+
+namespace vexo {
+
+bool DailyBonusManager::isCreated() { return vexo::isCreated<DailyBonusManager>(); }
+
+void DailyBonusManager::awake() {
+    field("currentDay", currentDay, Access::ReadOnly);
+    field("bonusReady", bonusReady, Access::ReadOnly);
+    if (claimSingleInstance(*this, GameController::Instance().dailyBonusManager))
+        checkForDay();
+}
+
+void DailyBonusManager::checkForDay() {
+    Prefs& prefs = engine().prefs();
+    const bool started = prefs.getInt(kStartedKey, 0) != 0;
+    currentDay = prefs.getInt(kDayKey, 1);
+    if (!started) {
+        bonusReady = true;
+        return;
+    }
+    if (currentDay > static_cast<int>(rewardItemsList.size())) {
+        bonusReady = false;
+        return;
+    }
+    isClaimed = prefs.getInt(claimKey(currentDay), 0) != 0;
+    currentDate = nowMoment(engine());
+    oldDate = readStoredMoment(engine(), kTimeKey);
+    difference = loggedDifference(engine(), oldDate);
+    bonusReady = holdsWholeDay(difference) && !isClaimed;
+}
+
+bool DailyBonusManager::dayHasCome() {
+    Prefs& prefs = engine().prefs();
+    const int day = prefs.getInt(kDayKey, 1);
+    if (prefs.getInt(kStartedKey, 0) == 0 || day > static_cast<int>(rewardItemsList.size()) ||
+        prefs.getInt(claimKey(day), 0) != 0 || !prefs.hasKey(kTimeKey))
+        return false;
+    const std::optional<Moment> then = DateTimeCode::parse(prefs.getString(kTimeKey));
+    return then && holdsWholeDay(nowMoment(engine()) - *then);
+}
+
+const DailyBonusRewardItem* DailyBonusManager::getItemByDay(int day) const {
+    for (const DailyBonusRewardItem& item : rewardItemsList)
+        if (item.id == day)
+            return &item;
+    return nullptr;
+}
+
+void DailyBonusManager::UpdateNextDay() {
+    Prefs& prefs = engine().prefs();
+    currentDay = prefs.getInt(kDayKey, 1);
+    prefs.setInt(claimKey(currentDay), 1);
+    currentDay += 1;
+    prefs.setInt(kDayKey, currentDay);
+    storeNow(engine(), kTimeKey);
+    isClaimed = false;
+    bonusReady = false;
+    markStarted();
+}
+
+void DailyBonusManager::markStarted() {
+    Prefs& prefs = engine().prefs();
+    if (prefs.getInt(kStartedKey, 0) == 0) {
+        storeNow(engine(), kTimeKey);
+        prefs.setInt(kStartedKey, 1);
+    }
+    scheduleDailyReminder(Constants::DAILY_BONUS_NOTIFICATION_ID, "Daily Bonus", "Daily Bonus is Ready");
+}
+
+} // namespace vexo

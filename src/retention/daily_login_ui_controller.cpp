@@ -1,0 +1,165 @@
+#include "retention/daily_login_ui_controller.h"
+
+#include "ads/vexo_ads_manager.h"
+#include "core/event_manager.h"
+#include "core/game_controller.h"
+#include "economy/store_manager.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+#include "retention/achievements_manager.h"
+#include "retention/daily_bonus_controller.h"
+#include "retention/daily_login_manager.h"
+#include "ui/hub_shortcuts.h"
+#include "ui/sound_controller.h"
+#include "ui/ui_screens_handler.h"
+
+namespace vexo {
+
+namespace {
+constexpr int kFreeSpinAchievementType = 3;
+
+struct Prize {
+    int id;
+    const char* message;
+};
+constexpr Prize kPrizes[] = {
+    {1, "You have got 300 cash"},   {2, "You have got a shield"},  {3, "You have got 500 cash"},
+    {4, "You have got 3 MediKits"}, {5, "You have got 2 MediKits"}, {6, "You have got free spin"},
+    {7, "You have got 5 golds"},    {8, "You have got 10 golds"},
+};
+} // namespace
+
+const char* DailyLoginUIController::prizeMessage(int id) {
+    for (const Prize& p : kPrizes)
+        if (p.id == id)
+            return p.message;
+    return nullptr;
+}
+
+void DailyLoginUIController::awake() { field("spinsAvailable", spinsAvailable, Access::ReadOnly); }
+
+bool DailyLoginUIController::freeSpinAvailable() const {
+    DailyLoginManager* login = GameController::Instance().dailyLoginManager.get();
+    return login && login->isSpinAvailable;
+}
+
+void DailyLoginUIController::onEnable() {
+    // A run that stays open across a day gets its free spin back on the next showing.
+    if (DailyLoginManager* login = GameController::Instance().dailyLoginManager.get(); login && !login->isSpinAvailable)
+        login->checkForDay();
+    StoreManager* store = GameController::Instance().storeManager.get();
+    spinsAvailable = store ? store->GetTotalSpins() : 0;
+    refreshButtons();
+    refreshCounter();
+    if (!m_loggedScreen) {
+        m_loggedScreen = true;
+        if (VexoAdsManager* ads = GameController::Instance().adsManager.get())
+            ads->LogScreen("Daily Spin Menu-", "default", 1);
+    }
+}
+
+void DailyLoginUIController::onDisable() { raiseStoreUpdate(); }
+
+void DailyLoginUIController::refreshButtons() {
+    if (playBtn)
+        playBtn->interactable = freeSpinAvailable() || spinsAvailable > 0;
+    if (buyspinBtn)
+        buyspinBtn->interactable = true;
+}
+
+void DailyLoginUIController::refreshCounter() {
+    if (spinsCountText)
+        spinsCountText->text = "X " + std::to_string(freeSpinAvailable() ? spinsAvailable + 1 : spinsAvailable);
+}
+
+void DailyLoginUIController::setButtons(bool interactable) {
+    if (playBtn)
+        playBtn->interactable = interactable;
+    if (buyspinBtn)
+        buyspinBtn->interactable = interactable;
+}
+
+void DailyLoginUIController::raiseStoreUpdate() {
+    if (EventManager* events = GameController::Instance().eventManager.get())
+        events->UpdateStoreUI();
+}
+
+void DailyLoginUIController::ButtonPressed(std::string_view action) {
+    if (action == "Exit") {
+        if (auto* screens = engine().findObjectOfType<UIScreensHandler>())
+            screens->setScreen(ScreenId::MainMenu);
+    } else if (action == "Play") {
+        if (playBtn && !playBtn->interactable)
+            return;
+        setButtons(false);
+        if (!refBonus || !refBonus->ChoiceRandom(true))
+            refreshButtons();
+    } else if (action == "buySpin") {
+        checkAndSpin();
+    }
+}
+
+void DailyLoginUIController::checkAndSpin() {
+    StoreManager* store = GameController::Instance().storeManager.get();
+    if (store && store->GetTotalCoinsCount() >= kSpinCoinPrice && refBonus && !refBonus->spinning() &&
+        refBonus->ChoiceRandom(false)) {
+        setButtons(false);
+        store->consumeCoins(kSpinCoinPrice);
+        raiseStoreUpdate();
+    }
+    playButtonClick();
+}
+
+void DailyLoginUIController::spinComplete(int choice, bool val) {
+    StoreManager* store = GameController::Instance().storeManager.get();
+    if (val) {
+        if (spinsAvailable <= 0) {
+            if (DailyLoginManager* login = GameController::Instance().dailyLoginManager.get())
+                login->UpdateNextDay();
+            if (AchievementsManager* achievements = GameController::Instance().achievementManager.get())
+                achievements->updateAchievement(kFreeSpinAchievementType);
+        } else if (store) {
+            store->consumeSpin();
+            spinsAvailable = store->GetTotalSpins();
+        }
+    }
+    showRewardPopUp(choice);
+    // After the prize, so a won spin already counts for Play and the counter.
+    if (store)
+        spinsAvailable = store->GetTotalSpins();
+    refreshButtons();
+    refreshCounter();
+}
+
+void DailyLoginUIController::showRewardPopUp(int id) {
+    StoreManager* store = GameController::Instance().storeManager.get();
+    if (const char* message = prizeMessage(id)) {
+        if (rewardText)
+            rewardText->text = message;
+        if (store) {
+            switch (id) {
+            case 1: store->addCash(300); break;
+            case 2: store->setArmourPurchased(0); break;
+            case 3: store->addCash(500); break;
+            case 4: store->GiveMediPack(3); break;
+            case 5: store->GiveMediPack(2); break;
+            case 6: store->addSpins(1); break;
+            case 7: store->addCoins(5); break;
+            case 8: store->addCoins(10); break;
+            default: break;
+            }
+        }
+    }
+    if (rewardPanel)
+        rewardPanel->setActive(true);
+}
+
+void DailyLoginUIController::rewardOK() {
+    if (rewardPanel)
+        rewardPanel->setActive(false);
+    if (SoundController* sound = GameController::Instance().soundController.get())
+        sound->PlayClaimSound();
+    raiseStoreUpdate();
+}
+
+} // namespace vexo

@@ -1,0 +1,123 @@
+#include "retention/leader_board_controller.h"
+
+#include "core/progress_reports.h"
+#include "platform/services/social_service.h"
+#include "ui/menu_services.h"
+
+namespace vexo {
+
+namespace {
+struct LeaderBoardState {
+    bool once_called = false;
+    bool is_login = false;
+    bool test_flag = false;
+};
+struct GameCenterState {
+    bool once_called = false;
+    bool is_login = false;
+    bool test_flag = false;
+};
+LeaderBoardState& board() { return Engine::current().statics<LeaderBoardState>(); }
+GameCenterState& center() { return Engine::current().statics<GameCenterState>(); }
+} // namespace
+
+bool LeaderBoardController::once_called() { return board().once_called; }
+bool LeaderBoardController::is_login() { return board().is_login; }
+bool LeaderBoardController::test_flag() { return board().test_flag; }
+
+void LeaderBoardController::awake() {
+    board().once_called = true;
+    ProgressReports& reports = ProgressReports::of(engine());
+    reports.unlockPlatformAchievement.set(*this, [this](int no) { unlockAchievement(no); });
+    reports.submitScore.set(*this, [this](int score) { submit_scores(score); });
+    // The top bar's "LeaderBoard" and "Achievement" actions.
+    MenuServices& menu = MenuServices::of(engine());
+    menu.showLeaderboards.set(*this, [this](int) { show_leads(); });
+    menu.showAchievements.set(*this, [this](int) { show_ach(); });
+}
+
+void LeaderBoardController::onDestroy() {
+    ProgressReports& reports = ProgressReports::of(engine());
+    reports.unlockPlatformAchievement.clear(*this);
+    reports.submitScore.clear(*this);
+    MenuServices& menu = MenuServices::of(engine());
+    menu.showLeaderboards.clear(*this);
+    menu.showAchievements.clear(*this);
+}
+
+void LeaderBoardController::start() {
+    if (!board().is_login)
+        login_user();
+}
+
+void LeaderBoardController::login_user() {
+    engine().service<SocialService>().authenticate([](bool ok) { board().is_login = ok; });
+}
+
+void LeaderBoardController::submit_scores(int64_t score) {
+    engine().service<SocialService>().reportScore(leaderBoardID, score, [](bool ok) {
+        if (ok)
+            board().test_flag = true;
+    });
+}
+
+void LeaderBoardController::show_leads() {
+    if (board().is_login)
+        engine().service<SocialService>().showLeaderboard(leaderBoardID);
+    else
+        login_user();
+}
+
+void LeaderBoardController::show_ach() {
+    if (!board().is_login)
+        login_user();
+    engine().service<SocialService>().showAchievements();
+}
+
+void LeaderBoardController::unlockAchievement(int no) {
+    Prefs& prefs = engine().prefs();
+    if (prefs.getInt(unlockKey(no), 0) == kConfirmed) {
+        Debug::log("Play Services :: Achievement Unlocked");
+        return;
+    }
+    if (no < 0 || static_cast<size_t>(no) >= achievementsArray.size()) {
+        Debug::logWarning("Play Services :: no platform id for achievement " + std::to_string(no));
+        return;
+    }
+    // The answer may come after this controller's scene is gone; the marker is stored anyway.
+    Engine* e = &engine();
+    engine().service<SocialService>().reportProgress(achievementsArray[static_cast<size_t>(no)], 100.0,
+                                                    [e, no](bool ok) {
+                                                        if (!ok)
+                                                            return;
+                                                        e->prefs().setInt(unlockKey(no), kConfirmed);
+                                                        e->service<SocialService>().showAchievements();
+                                                    });
+}
+
+bool GameCenterImplementation::is_login() { return center().is_login; }
+bool GameCenterImplementation::once_called() { return center().once_called; }
+bool GameCenterImplementation::test_flag() { return center().test_flag; }
+
+void GameCenterImplementation::start() {
+    center().once_called = true;
+    if (center().is_login)
+        return;
+    SocialService& social = engine().service<SocialService>();
+    social.authenticate([&social](bool ok) {
+        center().is_login = ok;
+        if (!ok) {
+            Debug::log("Failed to authenticate");
+            return;
+        }
+        Debug::log("Authenticated, checking achievements");
+        social.loadAchievements([](std::vector<std::string> ids) {
+            if (ids.empty())
+                Debug::log("Error: no achievements found");
+            else
+                Debug::log("Got " + std::to_string(ids.size()) + " achievements");
+        });
+    });
+}
+
+} // namespace vexo

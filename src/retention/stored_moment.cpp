@@ -1,0 +1,39 @@
+#include "retention/stored_moment.h"
+
+#include <string>
+
+#include "core/game_controller.h"
+#include "platform/engine/engine.h"
+#include "retention/custom_notification_manager.h"
+
+namespace vexo {
+
+Moment nowMoment(Engine& engine) { return engine.clock().now(); }
+
+Moment readStoredMoment(Engine& engine, std::string_view key) {
+    const Moment now = nowMoment(engine);
+    if (!engine.prefs().hasKey(key))
+        return now;
+    const std::string stored = engine.prefs().getString(key);
+    if (std::optional<Moment> at = DateTimeCode::parse(stored))
+        return *at;
+    Debug::logWarning("vexo :: stored moment " + std::string(key) + " is not a date-time code (\"" + stored +
+                      "\"); reading it as now");
+    return now;
+}
+
+void storeNow(Engine& engine, std::string_view key) { engine.prefs().setString(key, DateTimeCode::text(nowMoment(engine))); }
+
+TimeSpan loggedDifference(Engine& engine, Moment oldDate) {
+    const TimeSpan difference = nowMoment(engine) - oldDate;
+    Debug::log("oldDate: " + DateTimeCode::localText(oldDate));
+    Debug::log("Difference: " + std::to_string(DateTimeCode::secondsPart(difference)));
+    return difference;
+}
+
+void scheduleDailyReminder(int id, const char* title, const char* text) {
+    if (CustomNotificationManager* notifications = GameController::Instance().customNotificationManager.get())
+        notifications->setNotificationWithId(id, CustomNotificationManager::kDailyDelay, title, text, false);
+}
+
+} // namespace vexo

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "core/constants.h"
+#include "retention/custom_notification_manager.h"
+#include "retention/retention_device.h"
+
+namespace vexo {
+namespace {
+
+using namespace test;
+
+struct Row {
+    int id;
+    int64_t dueIn;
+    int64_t repeat;
+    std::string title;
+
+    bool operator==(const Row&) const = default;
+};
+
+std::vector<Row> rows(Device& d) {
+    std::vector<Row> out;
+    for (const LocalNotification& n : d.engine().service<LocalNotifications>().pending()) {
+        const auto due = std::chrono::duration_cast<std::chrono::seconds>(n.due - d.engine().clock().now()).count();
+        // The seconds that passed since scheduling round down.
+        out.push_back({n.id, (due + 30) / 60 * 60, n.repeat.count(), n.title});
+    }
+    return out;
+}
+
+void PrintTo(const Row& r, std::ostream* os) { *os << r.id << " in " << r.dueIn << " every " << r.repeat << " " << r.title; }
+
+TEST(CustomNotificationManager, TheFirstLaunchSchedulesEveryReminderAndLaterLaunchesOnlyTheThreeHourOne) {
+    Device d;
+    d.launch();
+    const std::string game = Constants::GAME_NAME();
+    const std::vector<Row> first{{3, 86400, 0, "Free Spin Bonus"},
+                                 {5, 86400, 0, "Daily Task"},
+                                 {9, 10800, 0, "Champ!!!"},
+                                 {10, 43200, 43200, game}};
+    EXPECT_EQ(rows(d), first);
+    EXPECT_EQ(d.prefs().getInt("Notification1"), 1);
+    const LocalNotification* quarter = d.notification(Constants::QUARTER_NOTIFICATION_ID);
+    ASSERT_NE(quarter, nullptr);
+    EXPECT_EQ(quarter->text, "Are you scared to defend country assets.??");
+    EXPECT_EQ(d.notification(Constants::ALLTIME_NOTIFICATION_ID)->text, "Get ready for exciting surprise");
+
+    // The pending list is the device's and starts empty with each launch here.
+    d.advance(std::chrono::hours(2));
+    d.launch();
+    EXPECT_EQ(rows(d), (std::vector<Row>{{9, 10800, 0, "Champ!!!"}}));
+}
+
+TEST(CustomNotificationManager, ADueReminderIsShownOnceAndKeptForTheWindowsToast) {
+    Device d;
+    d.launch();
+    EXPECT_FALSE(d.engine().service<LocalNotifications>().lastShown().has_value());
+    d.advance(std::chrono::hours(3));
+    d.play(0.1);
+    const auto& shown = d.engine().service<LocalNotifications>().lastShown();
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(shown->id, Constants::QUARTER_NOTIFICATION_ID);
+    EXPECT_EQ(shown->title, "Champ!!!");
+    EXPECT_EQ(d.notification(Constants::QUARTER_NOTIFICATION_ID), nullptr) << "a single one leaves the schedule";
+    EXPECT_TRUE(d.logged("LocalNotifications :: shown 9 \"Champ!!!\""));
+}
+
+TEST(CustomNotificationManager, ASecondManagerRemovesItself) {
+    Device d;
+    d.launch();
+    d.engine().buildBatch([&] { d.engine().createObject("Copy").addComponent<CustomNotificationManager>(); });
+    d.play(0.1);
+    EXPECT_EQ(d.engine().find("Copy"), nullptr);
+    EXPECT_NE(d.hub().customNotificationManager.get(), nullptr);
+}
+
+} // namespace
+} // namespace vexo

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include "core/constants.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "retention/daily_bonus_manager.h"
+#include "retention/daily_bonus_ui_controller.h"
+#include "retention/retention_device.h"
+#include "ui/rewardpopup_ui_controller.h"
+#include "ui/ui_screens_handler.h"
+
+namespace vexo {
+namespace {
+
+using namespace test;
+
+DailyBonusManager& bonus(Device& d) { return *d.hub().dailyBonusManager; }
+
+// Collects through the manager alone, as the screen does after paying.
+void collect(Device& d) { bonus(d).UpdateNextDay(); }
+
+TEST(DailyBonus, AFreshInstallIsReadyAndTheFirstCollectionStoresDayTwoAndArmsTheReminder) {
+    Device d;
+    d.launch();
+    EXPECT_TRUE(bonus(d).bonusReady);
+    EXPECT_EQ(bonus(d).currentDay, 1);
+    EXPECT_EQ(bonus(d).rewardItemsList.size(), 7u) << "the shipped calendar";
+    collect(d);
+    EXPECT_EQ(d.prefs().getInt("DailyBonusStarted"), 1);
+    EXPECT_EQ(d.prefs().getInt("DailyBonusDay"), 2);
+    EXPECT_EQ(d.prefs().getInt("DailyBonusDay1isclaimed"), 1) << "lower-case claim key";
+    EXPECT_FALSE(d.prefs().hasKey("DailyBonusDay1isClaimed"));
+    const auto stored = DateTimeCode::parse(d.prefs().getString("DailyBonusTime"));
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_LT(std::chrono::abs(d.engine().clock().now() - *stored), std::chrono::seconds(2)) << "now";
+    EXPECT_FALSE(bonus(d).bonusReady);
+    const LocalNotification* reminder = d.notification(Constants::DAILY_BONUS_NOTIFICATION_ID);
+    ASSERT_NE(reminder, nullptr);
+    EXPECT_NEAR(d.dueIn(Constants::DAILY_BONUS_NOTIFICATION_ID).count(), 86400, 1);
+    EXPECT_EQ(reminder->title, "Daily Bonus");
+    EXPECT_EQ(reminder->text, "Daily Bonus is Ready");
+    EXPECT_EQ(reminder->repeat.count(), 0);
+}
+
+TEST(DailyBonus, ReadinessAtLaterStartsCountsWholeDaysSinceTheLastCollection) {
+    struct Case {
+        std::chrono::system_clock::duration after;
+        bool ready;
+    };
+    const Case cases[] = {
+        {hours(23) + minutes(59), false},
+        {hours(24), true},
+        {hours(24 * 10), true},
+    };
+    for (const Case& c : cases) {
+        Device d;
+        d.launch();
+        collect(d);
+        d.advance(c.after);
+        d.launch();
+        EXPECT_EQ(bonus(d).bonusReady, c.ready) << std::chrono::duration_cast<minutes>(c.after).count() << " min";
+        EXPECT_EQ(bonus(d).currentDay, 2) << "no day is skipped, however long the absence";
+        EXPECT_TRUE(d.logged("oldDate: "));
+        EXPECT_TRUE(d.logged("Difference: "));
+    }
+}
+
+TEST(DailyBonus, AfterTheLastDayTheCalendarHasEndedAndIsNeverReadyAgain) {
+    Device d;
+    d.launch();
+    for (int day = 1; day <= 7; ++day) {
+        ASSERT_TRUE(bonus(d).bonusReady) << "day " << day;
+        collect(d);
+        d.advance(hours(24));
+        d.launch();
+    }
+    EXPECT_EQ(d.prefs().getInt("DailyBonusDay"), 8);
+    EXPECT_FALSE(bonus(d).bonusReady);
+    d.advance(hours(24 * 30));
+    d.launch();
+    EXPECT_FALSE(bonus(d).bonusReady);
+    EXPECT_EQ(bonus(d).getItemByDay(8), nullptr);
+}
+
+TEST(DailyBonus, AClockSetBackOrAnotherTimeZoneNeverPaysOneDayTwice) {
+    Device d;
+    {
+        ZoneScope zone("UTC0");
+        d.launch();
+        collect(d);
+    }
+    {
+        // Nine hours east: local midnight comes sooner, but a day is 24 hours of the code's UTC.
+        ZoneScope zone("JST-9");
+        d.advance(hours(20));
+        d.launch();
+        EXPECT_FALSE(bonus(d).bonusReady);
+        d.advance(hours(4));
+        d.launch();
+        EXPECT_TRUE(bonus(d).bonusReady);
+        collect(d);
+    }
+    d.advance(-hours(48));
+    d.launch();
+    EXPECT_FALSE(bonus(d).bonusReady) << "a clock set back makes no day";
+    d.advance(hours(48 + 23));
+    d.launch();
+    EXPECT_FALSE(bonus(d).bonusReady) << "23 hours after the collection, in real terms";
+    d.advance(hours(1));
+    d.launch();
+    EXPECT_TRUE(bonus(d).bonusReady);
+    EXPECT_EQ(bonus(d).currentDay, 3);
+}
+
+TEST(DailyBonus, AStoredMomentThatIsNoCodeReadsAsNowAndWaitsAWholeDay) {
+    Device d;
+    d.launch();
+    collect(d);
+    d.prefs().setString("DailyBonusTime", "yesterday");
+    d.advance(hours(30));
+    d.launch();
+    EXPECT_FALSE(bonus(d).bonusReady);
+    EXPECT_TRUE(d.logged("is not a date-time code"));
+}
+
+// The screen, in the real menu scene.
+struct BonusScreen {
+    Device device;
+    DailyBonusUIController* screen = nullptr;
+    UIScreensHandler* handler = nullptr;
+
+    // `before` runs on a launch of the managers alone, before the menu's launch.
+    explicit BonusScreen(std::function<void(Device&)> before = {}) {
+        if (before) {
+            device.launch();
+            before(device);
+        }
+        device.launch(true);
+        device.play(DailyBonusOpener::kOpenDelay + 0.1);
+        screen = device.engine().findObjectOfType<DailyBonusUIController>(true);
+        handler = device.engine().findObjectOfType<UIScreensHandler>();
+    }
+    int screenId() const { return handler->screenId; }
+};
+
+TEST(DailyBonusScreen, OpensByItselfOverTheMainMenuWhenABonusIsReadyAndShowsTodayFirst) {
+    BonusScreen s;
+    ASSERT_NE(s.screen, nullptr);
+    EXPECT_EQ(s.screenId(), toInt(ScreenId::DailyBonus));
+    const DailyBonusRewardItemUI& first = *s.screen->listOfItemUI[0];
+    EXPECT_EQ(first.dayText->text, "DAY 1");
+    EXPECT_EQ(first.rewardVal->text, "100");
+    EXPECT_EQ(first.rewardImg->sprite, "icons/cash");
+    const DailyBonusRewardItemUI& second = *s.screen->listOfItemUI[1];
+    EXPECT_EQ(second.dayText->text, "DAY 2");
+    EXPECT_EQ(second.rewardImg->sprite, "icons/coin") << "the first kind with an amount";
+}
+
+TEST(DailyBonusScreen, StaysShutWhenNoBonusIsReadyAndOpensOnceTheDayComesWhileTheMenuShows) {
+    BonusScreen s(collect);
+    EXPECT_EQ(s.screenId(), toInt(ScreenId::MainMenu));
+    s.device.advance(hours(24));
+    s.device.play(DailyBonusOpener::kCheckPeriod + 0.1);
+    EXPECT_EQ(s.screenId(), toInt(ScreenId::DailyBonus));
+    EXPECT_EQ(s.screen->listOfItemUI[0]->dayText->text, "DAY 2");
+}
+
+TEST(DailyBonusScreen, CollectingPaysEveryKindInOrderAndTheGiftShowsTheLast) {
+    BonusScreen s;
+    bonus(s.device).rewardItemsList[0].reward = {100, 50, 0, 0};
+    StoreManager& store = s.device.store();
+    s.screen->CollectReward();
+    EXPECT_EQ(store.GetTotalCashCount(), 100);
+    EXPECT_EQ(store.GetTotalCoinsCount(), 50);
+    auto* gift = s.screen->rewardClaimUI->getComponent<RewardpopupUIController>();
+    EXPECT_TRUE(s.screen->rewardClaimUI->activeSelf());
+    EXPECT_EQ(gift->reward->sprite, "icons/coin") << "the coins came second";
+    EXPECT_EQ(gift->rewardType, 1);
+    EXPECT_EQ(s.device.prefs().getInt("DailyBonusDay"), 2);
+
+    s.screen->CollectReward();
+    EXPECT_EQ(store.GetTotalCashCount(), 100) << "a second press pays nothing";
+    s.device.play(1.0);
+    EXPECT_EQ(s.screenId(), toInt(ScreenId::MainMenu)) << "the gift leads back to the main menu";
+}
+
+TEST(DailyBonusScreen, WithTheCalendarEndedCollectOnlyReturnsToTheMainMenu) {
+    BonusScreen s([](Device& d) {
+        d.prefs().setInt("DailyBonusStarted", 1);
+        d.prefs().setInt("DailyBonusDay", 8);
+    });
+    EXPECT_EQ(s.screenId(), toInt(ScreenId::MainMenu));
+    s.handler->setScreen(ScreenId::DailyBonus);
+    EXPECT_FALSE(s.screen->listOfItemUI[0]->gameObject().activeSelf()) << "no card beyond the end";
+    s.screen->CollectReward();
+    EXPECT_EQ(s.screenId(), toInt(ScreenId::MainMenu));
+    EXPECT_EQ(s.device.store().GetTotalCashCount(), 0);
+    EXPECT_EQ(s.device.prefs().getInt("DailyBonusDay"), 8);
+}
+
+TEST(DailyBonusRewardItemUI, WithoutAnEntryItLogsAndKeepsWhatItShowed) {
+    BonusScreen s;
+    DailyBonusRewardItemUI& card = *s.screen->listOfItemUI[0];
+    card.setData(nullptr);
+    EXPECT_EQ(card.dayText->text, "DAY 1");
+    EXPECT_TRUE(s.device.logged("VEXO :  Daily bonus Reward Item is null"));
+}
+
+} // namespace
+} // namespace vexo

@@ -1,0 +1,183 @@
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "core/constants.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+#include "retention/achievements_manager.h"
+#include "retention/daily_bonus_controller.h"
+#include "retention/daily_login_manager.h"
+#include "retention/daily_login_ui_controller.h"
+#include "retention/leader_board_controller.h"
+#include "retention/retention_device.h"
+#include "ui/ui_screens_handler.h"
+
+namespace vexo {
+namespace {
+
+using namespace test;
+
+// The spin screen of the real menu scene, with the wheel set to always land on `prize`.
+struct SpinScreen {
+    Device& device;
+    DailyLoginUIController* screen = nullptr;
+
+    explicit SpinScreen(Device& d, int prize = 1) : device(d) {
+        d.launch(true);
+        screen = d.engine().findObjectOfType<DailyLoginUIController>(true);
+        screen->refBonus->BonusItems = {{prize, 100.0f, 0.0f}};
+        // Past the daily bonus, which opens by itself on a fresh install.
+        d.engine().findObjectOfType<UIScreensHandler>()->setScreen(ScreenId::DailyLoginSpin);
+    }
+    DailyLoginManager& login() { return *device.hub().dailyLoginManager; }
+    std::string counter() { return screen->spinsCountText->text; }
+    bool playable() { return screen->playBtn->interactable; }
+    void press(std::string_view action) {
+        screen->ButtonPressed(action);
+        while (screen->refBonus->spinning())
+            device.play(1.0);
+        device.play(0.1);
+    }
+    void show() { device.engine().findObjectOfType<UIScreensHandler>()->setScreen(ScreenId::DailyLoginSpin); }
+};
+
+TEST(DailyLogin, TheFirstStartOffersTheFreeSpinAndArmsTheReminder) {
+    Device d;
+    SpinScreen s(d);
+    EXPECT_TRUE(s.login().isSpinAvailable);
+    EXPECT_EQ(d.prefs().getInt("DailyLoginStarted"), 1);
+    EXPECT_EQ(d.prefs().getInt("DailyLoginDay"), 1);
+    EXPECT_TRUE(d.logged("started-"));
+    EXPECT_EQ(s.counter(), "X 1");
+    EXPECT_TRUE(s.playable());
+    const LocalNotification* reminder = d.notification(Constants::DAILY_SPIN_NOTIFICATION_ID);
+    ASSERT_NE(reminder, nullptr);
+    EXPECT_EQ(reminder->title, "Free Spin Bonus");
+    EXPECT_EQ(reminder->text, "Exciting bonus is ready for you");
+}
+
+TEST(DailyLogin, StoredSpinsAreUsedBeforeTheFreeOne) {
+    Device d;
+    d.launch();
+    d.store().addSpins(2);
+    SpinScreen s(d);
+    EXPECT_EQ(s.counter(), "X 3");
+    s.press("Play");
+    EXPECT_EQ(d.store().GetTotalSpins(), 1);
+    EXPECT_EQ(s.counter(), "X 2");
+    EXPECT_TRUE(s.login().isSpinAvailable);
+    EXPECT_EQ(d.prefs().getInt("DailyLoginDay"), 1);
+    EXPECT_TRUE(s.screen->rewardPanel->activeSelf());
+    EXPECT_EQ(s.screen->rewardText->text, "You have got 300 cash");
+    EXPECT_EQ(d.store().GetTotalCashCount(), 300);
+}
+
+TEST(DailyLogin, TheFreeSpinMovesTheLoginDayOnAndComesBackAfterAWholeDay) {
+    Device d;
+    SpinScreen s(d);
+    const int before = d.hub().achievementManager->getModelWithType(3)->currentStep;
+    s.press("Play");
+    EXPECT_FALSE(s.login().isSpinAvailable);
+    EXPECT_EQ(d.prefs().getInt("DailyLoginDay"), 2);
+    EXPECT_EQ(d.prefs().getInt("DailyLoginDay1isClaimed"), 1) << "capital C";
+    EXPECT_FALSE(d.prefs().hasKey("DailyLoginDay1isclaimed"));
+    const auto stored = DateTimeCode::parse(d.prefs().getString("DailyLoginTime"));
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_LT(std::chrono::abs(d.engine().clock().now() - *stored), std::chrono::seconds(2));
+    EXPECT_NEAR(d.dueIn(Constants::DAILY_SPIN_NOTIFICATION_ID).count(), 86400, 1);
+    EXPECT_FALSE(s.playable());
+    EXPECT_EQ(s.counter(), "X 0");
+    EXPECT_EQ(d.hub().achievementManager->getModelWithType(3)->currentStep, before + 1) << "type 3 counted";
+
+    d.advance(hours(23));
+    SpinScreen later(d);
+    EXPECT_FALSE(later.login().isSpinAvailable) << "23 hours";
+    d.advance(hours(1));
+    later.show();
+    EXPECT_TRUE(later.login().isSpinAvailable) << "a day later, without a new launch";
+    EXPECT_EQ(later.counter(), "X 1");
+    later.press("Play");
+    EXPECT_EQ(d.prefs().getInt("DailyLoginDay"), 3);
+    d.advance(-hours(24));
+    SpinScreen setBack(d);
+    EXPECT_FALSE(setBack.login().isSpinAvailable) << "a clock set back makes no day";
+    d.advance(hours(24 + 23));
+    SpinScreen stillWaiting(d);
+    EXPECT_FALSE(stillWaiting.login().isSpinAvailable) << "23 hours after the last claim, in real terms";
+}
+
+TEST(DailyLogin, ReachingLoginDayFourUnlocksThePlatformAchievementOnce) {
+    Device d;
+    for (int day = 1; day <= 3; ++day) {
+        SpinScreen s(d);
+        ASSERT_TRUE(s.login().isSpinAvailable) << day;
+        s.press("Play");
+        s.device.play(0.2); // the platform's confirmation
+        d.advance(hours(24));
+    }
+    EXPECT_EQ(d.prefs().getInt("DailyLoginDay"), 4);
+    EXPECT_EQ(d.prefs().getInt(LeaderBoardController::unlockKey(3)), LeaderBoardController::kConfirmed);
+}
+
+TEST(DailyLogin, ABoughtSpinCostsThreeCoinsAndTwoCoinsBuyNothing) {
+    Device d;
+    d.launch();
+    d.store().addCoins(3);
+    SpinScreen s(d, 7);
+    s.press("buySpin");
+    EXPECT_EQ(d.store().GetTotalCoinsCount(), 5) << "3 - 3 + the prize of 5 golds";
+    EXPECT_TRUE(s.login().isSpinAvailable) << "a bought spin leaves the free one";
+    d.store().consumeCoins(3);
+    ASSERT_EQ(d.store().GetTotalCoinsCount(), 2);
+    s.screen->rewardOK();
+    s.press("buySpin");
+    EXPECT_EQ(d.store().GetTotalCoinsCount(), 2);
+    EXPECT_FALSE(s.screen->rewardPanel->activeSelf()) << "the wheel did not turn";
+}
+
+TEST(DailyLogin, EachPrizePaysAndSaysWhatTheTableSays) {
+    struct Case {
+        int id;
+        const char* message;
+        std::function<int(StoreManager&)> measure;
+        int gain;
+    };
+    const Case cases[] = {
+        {1, "You have got 300 cash", [](StoreManager& s) { return s.GetTotalCashCount(); }, 300},
+        {2, "You have got a shield", [](StoreManager& s) { return s.isArmourPurchased(0) ? 1 : 0; }, 1},
+        {3, "You have got 500 cash", [](StoreManager& s) { return s.GetTotalCashCount(); }, 500},
+        {4, "You have got 3 MediKits", [](StoreManager& s) { return s.GetMediPackCount(); }, 3},
+        {5, "You have got 2 MediKits", [](StoreManager& s) { return s.GetMediPackCount(); }, 2},
+        {6, "You have got free spin", [](StoreManager& s) { return s.GetTotalSpins(); }, 1},
+        {7, "You have got 5 golds", [](StoreManager& s) { return s.GetTotalCoinsCount(); }, 5},
+        {8, "You have got 10 golds", [](StoreManager& s) { return s.GetTotalCoinsCount(); }, 10},
+    };
+    for (const Case& c : cases) {
+        Device d;
+        SpinScreen s(d, c.id);
+        const int before = c.measure(d.store());
+        s.press("Play");
+        EXPECT_EQ(s.screen->rewardText->text, c.message) << c.id;
+        EXPECT_EQ(c.measure(d.store()) - before, c.gain) << c.id;
+        if (c.id == 6) {
+            EXPECT_EQ(s.counter(), "X 1") << "the won spin counts at once";
+            EXPECT_TRUE(s.playable());
+        }
+    }
+    Device d;
+    SpinScreen s(d);
+    s.screen->rewardText->text = "before";
+    s.screen->showRewardPopUp(9);
+    EXPECT_EQ(s.screen->rewardText->text, "before") << "an unknown id pays nothing";
+}
+
+TEST(DailyLogin, ExitLeadsToTheMainMenu) {
+    Device d;
+    SpinScreen s(d);
+    s.screen->ButtonPressed("Exit");
+    EXPECT_EQ(d.engine().findObjectOfType<UIScreensHandler>()->screenId, toInt(ScreenId::MainMenu));
+}
+
+} // namespace
+} // namespace vexo

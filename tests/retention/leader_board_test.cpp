@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "core/progress_reports.h"
+#include "platform/services/social_service.h"
+#include "retention/leader_board_controller.h"
+#include "retention/retention_device.h"
+#include "ui/menu_services.h"
+
+namespace vexo {
+namespace {
+
+using namespace test;
+
+// A scene with one leaderboard controller; `signIn` is what the social service answers.
+struct Board {
+    Device device;
+    LeaderBoardController* board = nullptr;
+
+    explicit Board(bool signIn = true) { launch(signIn); }
+    void launch(bool signIn) {
+        Engine& e = device.launch();
+        e.settings().setBool(SocialService::kSignInSetting, signIn);
+        board = &e.createObject("LeaderBoardController").addComponent<LeaderBoardController>();
+        board->leaderBoardID = "board";
+        board->achievementsArray = {"a0", "a1", "a2", "a3", "a4"};
+        device.play(0.1);
+    }
+    SocialService& social() { return device.engine().service<SocialService>(); }
+};
+
+TEST(LeaderBoardController, SignsInAtStartAndReportsScoresAndUnlocksOnce) {
+    Board b;
+    EXPECT_TRUE(LeaderBoardController::is_login());
+    EXPECT_TRUE(LeaderBoardController::once_called());
+    EXPECT_TRUE(ProgressReports::of(b.device.engine()).submitScore(1234));
+    b.device.play(0.1);
+    EXPECT_TRUE(LeaderBoardController::test_flag());
+    EXPECT_EQ(b.social().bestScore("board"), 1234);
+
+    EXPECT_TRUE(ProgressReports::of(b.device.engine()).unlockPlatformAchievement(4));
+    b.device.play(0.1);
+    EXPECT_EQ(b.device.prefs().getInt("achUnlocked_4"), 2);
+    EXPECT_EQ(b.social().openView(), "achievements") << "the new achievement is shown";
+    EXPECT_EQ(b.social().unlocked(), std::vector<std::string>{"a4"});
+
+    b.social().closeView();
+    b.device.engine().log().takeLines();
+    b.board->unlockAchievement(4);
+    b.device.play(0.1);
+    EXPECT_TRUE(b.device.logged("Play Services :: Achievement Unlocked"));
+    EXPECT_FALSE(b.device.logged("SocialService :: achievement")) << "no second report";
+    EXPECT_EQ(b.social().openView(), "");
+}
+
+TEST(LeaderBoardController, ARefusedSignInLeavesScoresAndMarkersUnsetAndTheNextPressTriesAgain) {
+    Board b(false);
+    EXPECT_FALSE(LeaderBoardController::is_login());
+    b.board->submit_scores(500);
+    b.board->unlockAchievement(0);
+    b.device.play(0.1);
+    EXPECT_FALSE(LeaderBoardController::test_flag());
+    EXPECT_EQ(b.social().bestScore("board"), 0);
+    EXPECT_EQ(b.device.prefs().getInt("achUnlocked_0"), 0);
+
+    b.board->show_leads();
+    b.device.play(0.1);
+    EXPECT_EQ(b.social().openView(), "") << "signed out: a sign-in, and nothing shown";
+    b.device.engine().settings().setBool(SocialService::kSignInSetting, true);
+    b.board->show_leads();
+    b.device.play(0.1);
+    EXPECT_TRUE(LeaderBoardController::is_login());
+    b.board->show_leads();
+    EXPECT_EQ(b.social().openView(), "leaderboard");
+    EXPECT_NE(b.device.engine().find("/SocialOverlay"), nullptr);
+}
+
+TEST(LeaderBoardController, TheAchievementsViewOpensAtOnceEvenWhileSigningIn) {
+    Board b(false);
+    b.board->show_ach();
+    EXPECT_EQ(b.social().openView(), "achievements");
+}
+
+TEST(LeaderBoardController, TheTopBarsViewsReachTheControllerOfTheScene) {
+    Board b;
+    EXPECT_TRUE(MenuServices::of(b.device.engine()).showLeaderboards(0));
+    EXPECT_EQ(b.social().openView(), "leaderboard");
+    EXPECT_TRUE(MenuServices::of(b.device.engine()).showAchievements(0));
+    EXPECT_EQ(b.social().openView(), "achievements");
+    b.device.engine().destroy(b.board->gameObject());
+    b.device.play(0.1);
+    EXPECT_FALSE(MenuServices::of(b.device.engine()).showLeaderboards(0));
+}
+
+TEST(LeaderBoardController, ScoresAndUnlocksOutliveTheRun) {
+    Board b;
+    b.board->submit_scores(900);
+    b.board->unlockAchievement(2);
+    b.device.play(0.1);
+    b.launch(true);
+    EXPECT_EQ(b.social().bestScore("board"), 900);
+    EXPECT_EQ(b.social().unlocked(), std::vector<std::string>{"a2"});
+    b.board->submit_scores(100);
+    b.device.play(0.1);
+    EXPECT_EQ(b.social().bestScore("board"), 900) << "the best score stays";
+}
+
+TEST(LeaderBoardController, WithNoControllerTheReportsAnswerFalse) {
+    Board b;
+    b.device.engine().destroy(b.board->gameObject());
+    b.device.play(0.1);
+    EXPECT_FALSE(ProgressReports::of(b.device.engine()).submitScore(1));
+    EXPECT_FALSE(ProgressReports::of(b.device.engine()).unlockPlatformAchievement(1));
+}
+
+TEST(GameCenterImplementation, SignsInAndCountsTheAchievementsItFinds) {
+    struct Case {
+        bool signIn;
+        bool unlockedOne;
+        const char* line;
+    };
+    const Case cases[] = {
+        {false, false, "Failed to authenticate"},
+        {true, false, "Error: no achievements found"},
+        {true, true, "Got 1 achievements"},
+    };
+    for (const Case& c : cases) {
+        Device d;
+        Engine& e = d.launch();
+        e.settings().setBool(SocialService::kSignInSetting, c.signIn);
+        if (c.unlockedOne)
+            e.prefs().setString("SocialService.unlocked", "a1");
+        e.createObject("GameCenter").addComponent<GameCenterImplementation>();
+        d.play(0.2);
+        EXPECT_TRUE(d.logged(c.line)) << c.line;
+        EXPECT_EQ(GameCenterImplementation::is_login(), c.signIn);
+        if (c.signIn)
+            EXPECT_TRUE(d.logged("Authenticated, checking achievements"));
+    }
+}
+
+} // namespace
+} // namespace vexo
+
+namespace vexo {
+namespace {
+
+TEST(LeaderBoardController, TheStageScenesReportsReachItsController) {
+    Engine engine;
+    registerGameScenes(engine);
+    engine.loadScene("Game");
+    engine.applyPendingLoads();
+    test::runFrames(engine, 2);
+    ASSERT_NE(engine.findObjectOfType<LeaderBoardController>(), nullptr);
+    EXPECT_TRUE(ProgressReports::of(engine).submitScore(10));
+    EXPECT_TRUE(ProgressReports::of(engine).unlockPlatformAchievement(0));
+}
+
+} // namespace
+} // namespace vexo

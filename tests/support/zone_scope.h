@@ -1,0 +1,33 @@
+#pragma once
+// Sets the TZ environment variable for a scope (tests of local time in another zone) and
+// puts the old value back after it.
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+
+namespace vexo::test {
+
+class ZoneScope {
+public:
+    explicit ZoneScope(const char* zone) {
+        if (const char* old = std::getenv("TZ"))
+            m_old = old;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~ZoneScope() {
+        if (m_old)
+            setenv("TZ", m_old->c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+    ZoneScope(const ZoneScope&) = delete;
+    ZoneScope& operator=(const ZoneScope&) = delete;
+
+private:
+    std::optional<std::string> m_old;
+};
+
+} // namespace vexo::test

@@ -1,0 +1,64 @@
+// The stage scene's round after a death: the clock stops, the save-me panel continues the
+// fight with the time given back, or gives up into the game-over interstitial.
+#include <gtest/gtest.h>
+
+#include "core/game_controller.h"
+#include "economy/store_manager.h"
+#include "gameplay/game_scene_controller.h"
+#include "gameplay/retry_ui_controller.h"
+#include "gameplay/support/fight_run.h"
+#include "platform/services/ad_stage.h"
+
+namespace vexo {
+namespace {
+
+struct DeadPlayer : test::FightRun {
+    float clockAtDeath = 0;
+
+    // Nobody fights back: the enemies win.
+    DeadPlayer() : FightRun(1, 1) {
+        for (int i = 0; i < 30 * 90 && !lost(); ++i) {
+            step();
+            if (stage()->isGameOver && clockAtDeath == 0)
+                clockAtDeath = stage()->remainingTime;
+        }
+    }
+    GameSceneController* stage() { return GameController::Instance().gameSceneController.get(); }
+    RetryUIController* saveMe() { return engine.findObjectOfType<RetryUIController>(); }
+};
+
+TEST(StageRoundDeath, TheClockStopsAndTheSaveMePanelOpens) {
+    DeadPlayer run;
+    ASSERT_TRUE(run.lost());
+    EXPECT_TRUE(run.stage()->isGameOver);
+    EXPECT_EQ(run.stage()->remainingTime, run.clockAtDeath);
+    ASSERT_NE(run.saveMe(), nullptr);
+    EXPECT_TRUE(run.saveMe()->isTimerOn);
+}
+
+TEST(StageRoundDeath, AContinueForCashRevivesThePlayerAndTheClockGoesOnWhereItStopped) {
+    DeadPlayer run;
+    GameController::Instance().storeManager->addCash(500);
+    run.saveMe()->retryPressed();
+    run.step();
+    EXPECT_FALSE(run.lost());
+    EXPECT_FALSE(run.stage()->isGameOver);
+    EXPECT_EQ(run.playerHp(), run.player()->health()->MaxHp);
+    EXPECT_NEAR(run.stage()->remainingTime, run.clockAtDeath, 0.1f);
+    EXPECT_EQ(GameController::Instance().storeManager->GetTotalCashCount(), 0);
+}
+
+TEST(StageRoundDeath, GivingUpAsksForTheInterstitialAfterTwoAndAHalfSeconds) {
+    DeadPlayer run;
+    run.engine.service<AdStage>().takeShown();
+    run.saveMe()->cancel();
+    run.step(30 * 2);
+    EXPECT_TRUE(run.engine.service<AdStage>().takeShown().empty());
+    run.step(30);
+    EXPECT_FALSE(run.engine.service<AdStage>().takeShown().empty());
+    EXPECT_TRUE(run.lost()) << "the kit's game-over buttons stay";
+    EXPECT_TRUE(run.stage()->isGameOver);
+}
+
+} // namespace
+} // namespace vexo

@@ -54,10 +54,17 @@ TEST(MenuExamples, TheTourReachesEveryScreenAndDialogOfTheMenusByClicks) {
                                                           "6", "0"}));
 }
 
-TEST(MenuExamples, TheWholeGameGoesFromStartUpToTheStageAndPrintsTheBalances) {
+TEST(MenuExamples, TheWholeGamePlaysALoopFromStartUpThroughAWonStageBackToTheMenu) {
     const test::VexoRun run = runExample("whole-game.txt");
-    expectLines(run, {"scene MainMenuNew", "text cashCount = 500", "screen 8", "screen 7", "scene Game",
-                      "unlockedMissions = string 1_1", "TotalCash = int 500"});
+    expectLines(run, {"scene MainMenuNew", "TotalCash = int 100", "text DailyTaskScreen/dayCount = DAY 1",
+                      "text mediPackTotalCount = 1", "scene Game", "until text counter = FIGHT after 72 frames", "text totalPoints = 575",
+                      "unlockedMissions = string 1_2", "field GameSceneController GameSceneController selectedlevel = int 2",
+                      "MedicPackCount = int 1"});
+    // Bonus, spin, tasks, settings, promotions, store, level and main menu, mission and level
+    // selection, weapons and heroes, then the exit dialog after the stage.
+    EXPECT_EQ(screens(run.out),
+              (std::vector<std::string>{"0", "3", "12", "0", "6", "2", "0", "8", "7", "4", "0"}));
+    EXPECT_EQ(run.out, runExample("whole-game.txt").out) << "the same seed plays the same game";
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "gameplay/game_scene_controller.h"
 #include "gameplay/retry_ui_controller.h"
 #include "gameplay/support/fight_run.h"
+#include "platform/input/input.h"
 #include "platform/services/ad_stage.h"
 
 namespace vexo {
@@ -58,6 +59,38 @@ TEST(StageRoundDeath, GivingUpAsksForTheInterstitialAfterTwoAndAHalfSeconds) {
     EXPECT_FALSE(run.engine.service<AdStage>().takeShown().empty());
     EXPECT_TRUE(run.lost()) << "the kit's game-over buttons stay";
     EXPECT_TRUE(run.stage()->isGameOver);
+}
+
+} // namespace
+} // namespace vexo
+
+namespace vexo {
+namespace {
+
+// The back key pauses a fight under way and resumes it; once the player has lost, the
+// game-over screen keeps it.
+TEST(StageRoundBackKey, PausesAndResumesAFightButNotAnEndScreen) {
+    test::FightRun run(1, 1);
+    run.step(30 * 8);
+    auto tap = [&run] {
+        Input& input = run.engine.service<Input>();
+        input.pressKey(KeyCode::Escape);
+        run.step();
+        input.releaseKey(KeyCode::Escape);
+        run.step(2);
+    };
+    tap();
+    EXPECT_TRUE(run.menus()->isOpen("Pause Screen"));
+    EXPECT_EQ(run.engine.time().timeScale, 0.0f);
+    tap();
+    EXPECT_FALSE(run.menus()->isOpen("Pause Screen"));
+    EXPECT_EQ(run.engine.time().timeScale, 1.0f);
+
+    for (int i = 0; i < 30 * 90 && !run.lost(); ++i) // nobody fights back
+        run.step();
+    ASSERT_TRUE(run.lost());
+    tap();
+    EXPECT_FALSE(run.menus()->isOpen("Pause Screen"));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "gameplay/counter_text_controller.h"
 #include "gameplay/game_scene_controller.h"
 #include "gameplay/level_complete_ui_controller.h"
+#include "gameplay/pause_key.h"
 #include "gameplay/pause_ui.h"
 #include "gameplay/retry_ui_controller.h"
 #include "gameplay/time_scale_on_enable.h"
@@ -40,6 +41,7 @@ void buildStageHud(Engine& e, GameObject& canvas, GameSceneController& stage, Pa
     stage.timeLabel = Ref<Text>(label);
     layout::button(e, "Pause", parent, layout::topRight(-60, -130, {64, 64}), "II", pause, &PauseUI::Pause,
                    "ui/button-round");
+    parent.addComponent<PauseKey>().pause = Ref<PauseUI>(pause);
 }
 
 void buildCounter(Engine& e, GameObject& screen) {

@@ -1,0 +1,21 @@
+#include "gameplay/pause_key.h"
+
+#include "gameplay/pause_ui.h"
+#include "platform/combat/menu_manager.h"
+#include "platform/input/input.h"
+
+namespace vexo {
+
+void PauseKey::update() {
+    if (!pause || !engine().service<Input>().getKeyDown(KeyCode::Escape))
+        return;
+    MenuManager* menus = engine().findObjectOfType<MenuManager>();
+    if (!menus || menus->isOpen("GameOver") || menus->isOpen("LevelComplete"))
+        return;
+    if (menus->isOpen("Pause Screen"))
+        pause->Resume();
+    else
+        pause->Pause();
+}
+
+} // namespace vexo

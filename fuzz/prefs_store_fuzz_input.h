@@ -145,7 +145,7 @@ void useStore(vexo::Prefs& prefs, uint8_t pick) {
             std::abort();
         break;
     }
-    prefs.save();
+    static_cast<void>(prefs.save()); // a failed commit is one of the outcomes being fuzzed
 }
 
 } // namespace

@@ -12,7 +12,8 @@ void addReplayCommands(HeadlessDriver& driver) {
         if (!args.empty())
             return d.usage("deleteall");
         d.engine().prefs().deleteAll();
-        d.engine().prefs().save();
+        if (const Status stored = d.engine().prefs().save(); !stored)
+            return d.fail("not stored: " + stored.error());
         d.ok();
     });
     driver.addCommand("restart", "restart SEED [SCENE]", [](HeadlessDriver& d, const HeadlessDriver::Args& args) {

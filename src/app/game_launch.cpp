@@ -42,7 +42,8 @@ void relaunchGame(std::unique_ptr<Engine>& engine, const LaunchOptions& options)
             else if (const auto* text = std::get_if<std::string>(&value))
                 prefs->setString(key, *text);
         }
-        prefs->save();
+        if (const Status stored = prefs->save(); !stored)
+            Debug::logError("Restart: the stored values could not be put back (" + stored.error() + ")");
     }
     engine = launchGame(options);
 }

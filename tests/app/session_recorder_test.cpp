@@ -78,7 +78,7 @@ TEST(SessionRecorderWindow, ASessionPlayedInTheWindowReplaysHeadlessToTheSameEnd
     {
         std::unique_ptr<Prefs> before = Prefs::openFile(played.path() / "prefs.db");
         before->setInt("TotalCoins", 700);
-        before->save();
+        ASSERT_TRUE(before->save().ok());
     }
     LaunchOptions options;
     options.dataDir = played.path();

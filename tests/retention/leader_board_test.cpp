@@ -133,8 +133,9 @@ TEST(GameCenterImplementation, SignsInAndCountsTheAchievementsItFinds) {
         d.play(0.2);
         EXPECT_TRUE(d.logged(c.line)) << c.line;
         EXPECT_EQ(GameCenterImplementation::is_login(), c.signIn);
-        if (c.signIn)
+        if (c.signIn) {
             EXPECT_TRUE(d.logged("Authenticated, checking achievements"));
+        }
     }
 }
 

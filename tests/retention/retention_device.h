@@ -51,7 +51,7 @@ public:
     void close() {
         if (!m_engine)
             return;
-        m_engine->prefs().save();
+        EXPECT_TRUE(m_engine->prefs().save().ok());
         m_engine.reset();
     }
 

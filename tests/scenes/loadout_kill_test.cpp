@@ -57,7 +57,7 @@ TEST(LoadoutKill, CashSpentAndMedipacksGrantedAlwaysAgree) {
     {
         auto prefs = Prefs::openFile(data.path() / "prefs.db");
         prefs->setInt("TotalCash", kStartCash);
-        prefs->save();
+        EXPECT_TRUE(prefs->save().ok());
     }
     const std::filesystem::path script = data.path() / "buy.txt";
     {

@@ -63,7 +63,9 @@ Engine::~Engine() {
         destroyAllIn(*scene);
     destroyAllIn(*m_persistent);
     processDestroys();
-    m_prefs->save();
+    // A failure is logged by the store, which tries once more and counts what is lost when
+    // it closes.
+    static_cast<void>(m_prefs->save());
     clearRegistry(m_services);
     clearRegistry(m_statics);
 }

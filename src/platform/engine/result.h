@@ -20,6 +20,7 @@ namespace vexo {
 // Why something failed; converts into any Result.
 struct Failure {
     std::string message;
+    int code = 0; // a cause a caller may act on (SQLite's result code, say); 0 when none
 };
 
 template <class T>
@@ -29,7 +30,7 @@ class [[nodiscard]] Result {
 public:
     Result() = default;
     Result(T value) : m_value(std::move(value)) {}
-    Result(Failure failure) : m_error(std::move(failure.message)), m_ok(false) {}
+    Result(Failure failure) : m_error(std::move(failure.message)), m_code(failure.code), m_ok(false) {}
 
     static Result success(T value) { return Result(std::move(value)); }
     static Result failure(std::string message) { return Failure{std::move(message)}; }
@@ -38,6 +39,8 @@ public:
     explicit operator bool() const { return m_ok; }
     // Why it failed; empty on success.
     const std::string& error() const { return m_error; }
+    // The failure's code; 0 on success or when it gave none.
+    int code() const { return m_code; }
 
     // The value; T{} after a failure.
     const T& value() const& { return m_value; }
@@ -50,6 +53,7 @@ public:
 private:
     T m_value{};
     std::string m_error;
+    int m_code = 0;
     bool m_ok = true;
 };
 
@@ -57,7 +61,7 @@ template <>
 class [[nodiscard]] Result<void> {
 public:
     Result() = default;
-    Result(Failure failure) : m_error(std::move(failure.message)), m_ok(false) {}
+    Result(Failure failure) : m_error(std::move(failure.message)), m_code(failure.code), m_ok(false) {}
 
     static Result success() { return {}; }
     static Result failure(std::string message) { return Failure{std::move(message)}; }
@@ -65,9 +69,12 @@ public:
     bool ok() const { return m_ok; }
     explicit operator bool() const { return m_ok; }
     const std::string& error() const { return m_error; }
+    // The failure's code; 0 on success or when it gave none.
+    int code() const { return m_code; }
 
 private:
     std::string m_error;
+    int m_code = 0;
     bool m_ok = true;
 };
 

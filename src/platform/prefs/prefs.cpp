@@ -88,8 +88,11 @@ struct Prefs::Impl {
 
     void commitOutsideFrame() {
         if (!inFrame)
-            commit();
+            commitAndRetryLater();
     }
+
+    // A failure is logged by commit() and its changes stay pending for the next frame.
+    void commitAndRetryLater() { static_cast<void>(commit()); }
 
     size_t pendingCount() const { return dirty.size() + (clearStore ? 1 : 0); }
 
@@ -100,7 +103,7 @@ struct Prefs::Impl {
             if (only == 0 || entry->second.batch == only)
                 batch.push_back({entry->first, &entry->second.value});
         const PrefsCommitResult result = store->commit(only == 0 && clearStore, batch);
-        if (!result.ok)
+        if (!result)
             return result;
         if (only == 0)
             clearStore = false;
@@ -120,7 +123,7 @@ struct Prefs::Impl {
             return {};
         PrefsCommitResult result = commitBatch(0);
         // A deleteAll waiting to be stored must come before everything written after it.
-        if (!result.ok && mayFitAlone(result.code) && !clearStore) {
+        if (!result && mayFitAlone(result.code()) && !clearStore) {
             std::vector<uint64_t> batches;
             for (const PrefsCache::value_type* entry : dirty)
                 batches.push_back(entry->second.batch);
@@ -128,20 +131,20 @@ struct Prefs::Impl {
             batches.erase(std::unique(batches.begin(), batches.end()), batches.end());
             if (batches.size() > 1)
                 for (const uint64_t one : batches)
-                    if (const PrefsCommitResult alone = commitBatch(one); !alone.ok)
+                    if (const PrefsCommitResult alone = commitBatch(one); !alone)
                         result = alone;
             if (dirty.empty())
                 result = {};
         }
         ++currentBatch;
-        if (!result.ok) {
-            lastError = result.error;
+        if (!result) {
+            lastError = result.error();
             // Logged once per run of failures: a full disk would otherwise log every frame.
             if (!failing)
-                Debug::logError("Prefs: commit failed (" + result.error + "); " + std::to_string(pendingCount()) +
+                Debug::logError("Prefs: commit failed (" + result.error() + "); " + std::to_string(pendingCount()) +
                                 " pending changes are kept and retried at the next commit");
             if (!toldNotSaving)
-                printOnTerminal("progress is not being saved (" + result.error + ")");
+                printOnTerminal("progress is not being saved (" + result.error() + ")");
             toldNotSaving = true;
             failing = true;
             return result;
@@ -168,7 +171,7 @@ std::unique_ptr<Prefs> Prefs::openFile(const std::filesystem::path& file, const 
 std::unique_ptr<Prefs> Prefs::inMemory() { return std::unique_ptr<Prefs>(new Prefs(PrefsStore::openMemory())); }
 
 Prefs::~Prefs() {
-    m_impl->commit();
+    m_impl->commitAndRetryLater();
     if (const size_t lost = m_impl->pendingCount()) {
         const std::string line = std::to_string(lost) + " changes could not be stored and are lost";
         Debug::logError("Prefs: " + line);
@@ -242,7 +245,7 @@ void Prefs::beginFrame() { m_impl->inFrame = true; }
 
 void Prefs::endFrame() {
     m_impl->inFrame = false;
-    m_impl->commit();
+    m_impl->commitAndRetryLater();
 }
 
 } // namespace vexo

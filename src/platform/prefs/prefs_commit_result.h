@@ -1,13 +1,10 @@
 #pragma once
-// What became of a commit of preferences, for the caller that asked for it.
-#include <string>
+// What became of a commit of preferences, for the caller that asked for it: on a failure,
+// why the store did not take the changes, and SQLite's primary result code as code().
+#include "platform/engine/result.h"
 
 namespace vexo {
 
-struct PrefsCommitResult {
-    bool ok = true;
-    std::string error; // why the store did not take the changes; empty when ok
-    int code = 0;      // SQLite's primary result code of the failure
-};
+using PrefsCommitResult = Status;
 
 } // namespace vexo

@@ -357,7 +357,7 @@ void PrefsStore::loadAll(const std::function<void(std::string_view key, PrefValu
 
 PrefsCommitResult PrefsStore::commit(bool clearFirst, std::span<const PrefsChange> changes) {
     if (!m_db)
-        return {false, "no database", SQLITE_CANTOPEN};
+        return Failure{"no database", SQLITE_CANTOPEN};
     sqlite3* db = m_db.get();
     int rc = run(m_begin.get());
     if (rc == SQLITE_DONE && clearFirst)
@@ -395,7 +395,7 @@ PrefsCommitResult PrefsStore::commit(bool clearFirst, std::span<const PrefsChang
                 Debug::logWarning(failure);
         return {};
     }
-    PrefsCommitResult result{false, sqlite3_errmsg(db), rc & 0xff};
+    PrefsCommitResult result = Failure{sqlite3_errmsg(db), rc & 0xff};
     // Some errors end the transaction by themselves; any that is left open must not linger.
     if (!sqlite3_get_autocommit(db))
         run(m_rollback.get());

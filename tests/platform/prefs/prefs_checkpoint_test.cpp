@@ -22,7 +22,7 @@ bool commitFrame(PrefsStore& store, int32_t frame) {
     PrefsChange changes[5];
     for (size_t i = 0; i < 5; ++i)
         changes[i] = {kKeys[i], &values[i]};
-    return store.commit(false, changes).ok;
+    return store.commit(false, changes).ok();
 }
 
 uintmax_t logBytes(const std::filesystem::path& file) {

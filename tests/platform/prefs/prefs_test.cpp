@@ -245,7 +245,7 @@ TEST_F(PrefsFrames, SaveAndDestructionCommitAFrameEarly) {
 
     prefs->beginFrame();
     prefs->setInt("saved", 1);
-    prefs->save();
+    EXPECT_TRUE(prefs->save().ok());
     EXPECT_EQ(reader.number("saved"), 1);
     // save() does not end the frame: later writes still wait for endFrame.
     prefs->setInt("later", 2);

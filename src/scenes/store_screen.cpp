@@ -64,11 +64,14 @@ void buildArmourPage(Engine& e, Pages& pages) {
                               .gameObject();
         s.armourItemsBig.emplace_back(big);
     }
-    iconButton(e, "ArmourPackLeftClicked", p, at(-400, 60, kRoundButton), "store/arrow-left");
-    iconButton(e, "ArmourRightClicked", p, at(-60, 60, kRoundButton), "store/arrow-right");
+    onClick(iconButton(e, "ArmourPackLeftClicked", p, at(-400, 60, kRoundButton), "store/arrow-left"), s,
+            &StoreUIController::ArmourPackLeftClicked);
+    onClick(iconButton(e, "ArmourRightClicked", p, at(-60, 60, kRoundButton), "store/arrow-right"), s,
+            &StoreUIController::ArmourRightClicked);
     s.armourSingleValue = figure(e, p, 170, 120, "ARMOUR", "armourSingleValue");
     s.armourPackSingleCost = figure(e, p, 170, 70, "PRICE", "armourPackSingleCost", "icons/cash");
     Button& buy = button(e, "ArmourPackBuySelected", p, at(230, 0, kButton), "", "ui/button");
+    onClick(buy, s, &StoreUIController::ArmourPackBuySelected);
     s.armourEquipBtnNew = buy.gameObject().getComponent<Image>();
     for (auto [name, label] : {std::pair{"EquipLabel", "EQUIP"}, std::pair{"EquippedLabel", "EQUIPPED"},
                                std::pair{"BuyLabel", "BUY"}})
@@ -80,18 +83,13 @@ void buildArmourPage(Engine& e, Pages& pages) {
                                .gameObject();
         s.armourSelectedItem.emplace_back(mark);
         Button& tile = button(e, "ArmourPackClicked" + std::to_string(i), p, at(x, -150, kTile), "", "ui/slot");
+        onClick(tile, s, &StoreUIController::ArmourPackClicked, i);
         s.armourPackTiles.push_back(packTile(e, tile, "store/armour", "icons/cash"));
         Image& small = image(e, "ArmourEquip" + std::to_string(i), tile.gameObject(), topRight(-18, -18, {32, 32}),
                              "ui/button-secondary");
         small.gameObject().setActive(false);
         s.armourEquipBtns.emplace_back(small);
     }
-    onClick(*p.findChild("ArmourPackLeftClicked")->getComponent<Button>(), s, &StoreUIController::ArmourPackLeftClicked);
-    onClick(*p.findChild("ArmourRightClicked")->getComponent<Button>(), s, &StoreUIController::ArmourRightClicked);
-    onClick(buy, s, &StoreUIController::ArmourPackBuySelected);
-    for (int i = 0; i < 4; ++i)
-        onClick(*p.findChild("ArmourPackClicked" + std::to_string(i))->getComponent<Button>(), s,
-                &StoreUIController::ArmourPackClicked, i);
 }
 
 void buildMediPackPage(Engine& e, Pages& pages) {
@@ -103,12 +101,10 @@ void buildMediPackPage(Engine& e, Pages& pages) {
                               .gameObject();
         s.mediItemsBig.emplace_back(big);
     }
-    button(e, "MediPackLeftClicked", p, at(-400, 60, kRoundButton), "", s, &StoreUIController::MediPackLeftClicked,
-           "ui/button-round");
-    image(e, "Icon", *p.findChild("MediPackLeftClicked"), fill(10), "store/arrow-left").raycastTarget = false;
-    button(e, "MediPackRightClicked", p, at(-60, 60, kRoundButton), "", s, &StoreUIController::MediPackRightClicked,
-           "ui/button-round");
-    image(e, "Icon", *p.findChild("MediPackRightClicked"), fill(10), "store/arrow-right").raycastTarget = false;
+    onClick(iconButton(e, "MediPackLeftClicked", p, at(-400, 60, kRoundButton), "store/arrow-left"), s,
+            &StoreUIController::MediPackLeftClicked);
+    onClick(iconButton(e, "MediPackRightClicked", p, at(-60, 60, kRoundButton), "store/arrow-right"), s,
+            &StoreUIController::MediPackRightClicked);
     s.mediPackSingleValue = figure(e, p, 170, 140, "IN PACK", "mediPackSingleValue");
     s.mediPackSingleCost = figure(e, p, 170, 90, "PRICE", "mediPackSingleCost", "icons/cash");
     s.mediPackTotalCount = figure(e, p, 170, 40, "OWNED", "mediPackTotalCount");
@@ -147,10 +143,9 @@ void buildNotEnoughCoinsPanel(Engine& e, GameObject& screen, StoreUIController& 
     auto& notice = popup.window.addComponent<NotEnoughCoinsUI>();
     notice.refStoreUI = store;
     text(e, "Desc", popup.panel, at(0, 20, {560, 80}), "Win stages or watch a video to earn more.", kBody);
-    notice.videoBtn = iconButton(e, "WatchVideo", popup.panel, bottom(-120, 70, kRoundButton), "icons/video")
-                          .gameObject()
-                          .getComponent<Image>();
-    onClick(*popup.panel.findChild("WatchVideo")->getComponent<Button>(), notice, &NotEnoughCoinsUI::WatchVideo);
+    Button& video = iconButton(e, "WatchVideo", popup.panel, bottom(-120, 70, kRoundButton), "icons/video");
+    onClick(video, notice, &NotEnoughCoinsUI::WatchVideo);
+    notice.videoBtn = video.gameObject().getComponent<Image>();
     button(e, "OkBtnClicked", popup.panel, bottom(100, 70, kButton), "OK", notice, &NotEnoughCoinsUI::OkBtnClicked);
 }
 

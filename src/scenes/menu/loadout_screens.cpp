@@ -58,10 +58,8 @@ GameObject& showcase(Engine& e, GameObject& s, const char* nameField, Ref<Text>&
 
 template <class Screen>
 void arrows(Engine& e, GameObject& stage, Screen& screen, void (Screen::*left)(), void (Screen::*right)()) {
-    iconButton(e, "LeftClicked", stage, at(-260, -10, kRoundButton), "store/arrow-left");
-    iconButton(e, "RightClicked", stage, at(260, -10, kRoundButton), "store/arrow-right");
-    onClick(*stage.findChild("LeftClicked")->getComponent<Button>(), screen, left);
-    onClick(*stage.findChild("RightClicked")->getComponent<Button>(), screen, right);
+    onClick(iconButton(e, "LeftClicked", stage, at(-260, -10, kRoundButton), "store/arrow-left"), screen, left);
+    onClick(iconButton(e, "RightClicked", stage, at(260, -10, kRoundButton), "store/arrow-right"), screen, right);
 }
 
 // The buy button with the price in cash.

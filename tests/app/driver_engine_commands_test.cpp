@@ -105,8 +105,7 @@ TEST(HeadlessDriverProcess, HelpListsEveryCommandWithItsUsage) {
 
 TEST(HeadlessDriverProcess, TheFirstExampleRunsCleanAndPrintsOnlyItsAnswers) {
     TempFolder dir("example");
-    std::ifstream file(std::string(VEXO_TEST_DATA_DIR) + "/../../examples/first-look.txt");
-    const std::string script((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string script = test::readExample("first-look.txt");
     ASSERT_FALSE(script.empty());
     const auto run = runVexo(dir.path(), script);
     EXPECT_EQ(run.status, 0);

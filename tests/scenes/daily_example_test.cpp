@@ -1,5 +1,4 @@
 // examples/daily.txt through the real vexo process.
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,13 +12,6 @@ namespace {
 
 using test::runVexo;
 using test::TempFolder;
-
-std::string exampleScript(const char* name) {
-    std::ifstream in(std::string(VEXO_SOURCE_DIR) + "/../examples/" + name);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::vector<std::string> linesOf(const std::string& out) {
     std::vector<std::string> lines;
@@ -37,7 +29,7 @@ bool has(const std::vector<std::string>& lines, const std::string& line) {
 }
 
 TEST(DailyExample, CollectsTwoDaysSpinsClaimsATaskAndShowsWhatWasStored) {
-    const std::string script = exampleScript("daily.txt");
+    const std::string script = test::readExample("daily.txt");
     ASSERT_FALSE(script.empty());
     TempFolder dir("daily-example");
     const auto run = runVexo(dir.path(), script, {"--seed", "1"});

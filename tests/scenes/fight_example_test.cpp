@@ -2,25 +2,11 @@
 // lose the first stage, the same way for a seed.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "support/run_vexo.h"
 
 namespace vexo {
 namespace {
-
-std::string readExample(const char* name) {
-    std::ifstream in(std::string(VEXO_TEST_DATA_DIR) + "/../../examples/" + name);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string withoutShots(std::string script) {
-    const size_t at = script.find("shot ");
-    return at == std::string::npos ? script : script.substr(0, at);
-}
 
 TEST(FightExamples, TheWinningScriptWinsAndTheLosingScriptLosesEveryRunAlike) {
     struct Case {
@@ -34,7 +20,7 @@ TEST(FightExamples, TheWinningScriptWinsAndTheLosingScriptLosesEveryRunAlike) {
                            "field Player HealthSystem CurrentHp = int 0\n"},
     };
     for (const Case& c : cases) {
-        const std::string script = withoutShots(readExample(c.file));
+        const std::string script = test::readExampleWithoutShots(c.file);
         ASSERT_FALSE(script.empty()) << c.file;
         std::string first;
         for (int run = 0; run < 2; ++run) {

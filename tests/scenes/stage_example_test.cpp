@@ -2,8 +2,6 @@
 // the countdown to Next, and a stage lost, saved for cash and won.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "support/run_vexo.h"
 
@@ -11,15 +9,6 @@ namespace vexo {
 namespace {
 
 // The example without its screenshots, which need a renderer.
-std::string exampleWithoutShots(const char* name) {
-    std::ifstream in(std::string(VEXO_TEST_DATA_DIR) + "/../../examples/" + name);
-    std::string out, line;
-    while (std::getline(in, line))
-        if (line.rfind("shot ", 0) != 0)
-            out += line + "\n";
-    return out;
-}
-
 TEST(StageExamples, EachScriptPlaysItsRoundTheSameWayForASeed) {
     struct Case {
         const char* file;
@@ -38,7 +27,7 @@ TEST(StageExamples, EachScriptPlaysItsRoundTheSameWayForASeed) {
           "active GameOver = false"}},
     };
     for (const Case& c : cases) {
-        const std::string script = exampleWithoutShots(c.file);
+        const std::string script = test::readExampleWithoutShots(c.file);
         ASSERT_FALSE(script.empty()) << c.file;
         std::string first;
         for (int run = 0; run < 2; ++run) {

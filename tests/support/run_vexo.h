@@ -43,6 +43,16 @@ inline std::string readExample(const std::string& name) {
     return text.str();
 }
 
+// An example without its `shot` lines, which write outside the test's folders.
+inline std::string readExampleWithoutShots(const std::string& name) {
+    std::istringstream in(readExample(name));
+    std::string out, line;
+    while (std::getline(in, line))
+        if (line.rfind("shot ", 0) != 0)
+            out += line + "\n";
+    return out;
+}
+
 // `shellPrefix` runs before the program in the same shell, for limits such as `ulimit -f`.
 inline VexoRun runVexo(const std::filesystem::path& dataDir, const std::string& script,
                        const std::vector<std::string>& extraArgs = {}, const std::string& shellPrefix = {}) {

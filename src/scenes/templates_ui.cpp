@@ -13,7 +13,6 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "ui/animated_text.h"
-#include "scenes/layout.h"
 #include "ui/pop_up_base_ui.h"
 #include "ui/rate_us_controller.h"
 #include "ui/rate_us_screen.h"
@@ -22,8 +21,6 @@
 namespace vexo {
 
 namespace {
-
-RectTransform& rectOf(GameObject& o) { return *rectTransformOf(o); }
 
 Text& addLabel(Engine& e, std::string name, GameObject& parent, const RectPlacement& place, std::string text, int size) {
     Text& label = createRect(e, std::move(name), &parent, place).addComponent<Text>(std::move(text));
@@ -53,12 +50,12 @@ GameObject& buildCongratsScreen(Engine& e, GameObject* parent) {
 
     GameObject& root = createFilling(e, "Root", &window);
     root.addComponent<Image>("congrats_backdrop").color = {0, 0, 0, 0.7f};
-    controller.root = rectOf(root);
+    controller.root = layout::rect(root);
 
     // The bars wait off screen and slide in when the window shows.
     GameObject& bar = createRect(e, "CongratsBar", &root, {.anchoredPosition = {-1280, 180}, .sizeDelta = {900, 120}});
     bar.addComponent<Image>("congrats_bar");
-    controller.congratsBar = rectOf(bar);
+    controller.congratsBar = layout::rect(bar);
     controller.title = addLabel(e, "Title", bar, {.sizeDelta = {880, 100}}, "CONGRATULATIONS", 48);
 
     controller.desc = addLabel(e, "Desc", root, {.anchoredPosition = {0, 40}, .sizeDelta = {900, 60}}, "", 28);
@@ -67,7 +64,7 @@ GameObject& buildCongratsScreen(Engine& e, GameObject* parent) {
     GameObject& bottom = createRect(e, "BottomBar", &root,
                                     {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .pivot = {0.5f, 0},
                                      .anchoredPosition = {0, -200}, .sizeDelta = {1280, 140}});
-    controller.bottomBar = rectOf(bottom);
+    controller.bottomBar = layout::rect(bottom);
     addButton(e, "OK", bottom, {.sizeDelta = {240, 80}}, controller, &CongratsUIController::OK);
     return window;
 }

@@ -38,10 +38,10 @@ bool DailyBonusManager::dayHasCome() {
     Prefs& prefs = engine().prefs();
     const int day = prefs.getInt(kDayKey, 1);
     if (prefs.getInt(kStartedKey, 0) == 0 || day > static_cast<int>(rewardItemsList.size()) ||
-        prefs.getInt(claimKey(day), 0) != 0 || !prefs.hasKey(kTimeKey))
+        prefs.getInt(claimKey(day), 0) != 0 || !DateTimeCode::parse(prefs.getString(kTimeKey)))
         return false;
-    const std::optional<Moment> then = DateTimeCode::parse(prefs.getString(kTimeKey));
-    return then && holdsWholeDay(nowMoment(engine()) - *then);
+    // Through the reader, so that a moment far ahead is put right in a run that stays open.
+    return holdsWholeDay(spanSince(readStoredMoment(engine(), kTimeKey), nowMoment(engine())));
 }
 
 const DailyBonusRewardItem* DailyBonusManager::getItemByDay(int day) const {

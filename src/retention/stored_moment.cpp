@@ -15,8 +15,15 @@ Moment readStoredMoment(Engine& engine, std::string_view key) {
     if (!engine.prefs().hasKey(key))
         return now;
     const std::string stored = engine.prefs().getString(key);
-    if (std::optional<Moment> at = DateTimeCode::parse(stored))
-        return *at;
+    if (std::optional<Moment> at = DateTimeCode::parse(stored)) {
+        if (*at <= now + kFurthestAheadKept)
+            return *at;
+        Debug::logWarning("vexo :: stored moment " + std::string(key) + " lies " +
+                          std::to_string(DateTimeCode::wholeDays(spanSince(now, *at))) +
+                          " days ahead of the clock (" + DateTimeCode::localText(*at) + "); storing now in its place");
+        storeNow(engine, key);
+        return now;
+    }
     Debug::logWarning("vexo :: stored moment " + std::string(key) + " is not a date-time code (\"" + stored +
                       "\"); reading it as now");
     return now;
@@ -24,8 +31,15 @@ Moment readStoredMoment(Engine& engine, std::string_view key) {
 
 void storeNow(Engine& engine, std::string_view key) { engine.prefs().setString(key, DateTimeCode::text(nowMoment(engine))); }
 
+TimeSpan spanSince(Moment then, Moment now) {
+    TimeSpan::rep span = 0;
+    if (__builtin_sub_overflow(now.time_since_epoch().count(), then.time_since_epoch().count(), &span))
+        return now > then ? TimeSpan::max() : TimeSpan::min();
+    return TimeSpan(span);
+}
+
 TimeSpan loggedDifference(Engine& engine, Moment oldDate) {
-    const TimeSpan difference = nowMoment(engine) - oldDate;
+    const TimeSpan difference = spanSince(oldDate, nowMoment(engine));
     Debug::log("oldDate: " + DateTimeCode::localText(oldDate));
     Debug::log("Difference: " + std::to_string(DateTimeCode::secondsPart(difference)));
     return difference;

@@ -14,11 +14,22 @@ class Engine;
 using Moment = WallClock::TimePoint;
 using TimeSpan = std::chrono::system_clock::duration;
 
+// How far ahead of the clock a stored moment is kept. A clock set back a little (a zone set
+// wrong is at most 26 hours off, summer time one hour) or set back a day or two on purpose
+// keeps it, so the day waits past it and a clock put right again pays nothing twice. One
+// further ahead came from a clock far ahead or is damaged; waiting for it could take years.
+inline constexpr TimeSpan kFurthestAheadKept = std::chrono::hours(24 * 3);
+
 Moment nowMoment(Engine& engine);
 // The stored moment; an absent key reads as now, and so does an unreadable one (with a log
 // line naming the key), which makes its day wait a whole day again rather than pay early.
+// One more than kFurthestAheadKept ahead of now is stored again as now, with a log line,
+// so its day comes a whole day later.
 Moment readStoredMoment(Engine& engine, std::string_view key);
 void storeNow(Engine& engine, std::string_view key);
+// `now` − `then`, held at the span's limits: two moments the clock can hold may lie further
+// apart than a span can say (a stored moment of 1700 seen from 2026).
+TimeSpan spanSince(Moment then, Moment now);
 // now − `oldDate`, logged as "oldDate: " and "Difference: " (the seconds part).
 TimeSpan loggedDifference(Engine& engine, Moment oldDate);
 // `span` holds at least one whole day.

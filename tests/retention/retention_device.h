@@ -60,6 +60,10 @@ public:
         if (m_engine)
             m_engine->clock().advance(by);
     }
+    // Moves the clock so that it reads `at` now (before the first launch too).
+    void setNow(std::chrono::system_clock::time_point at) {
+        advance(at - (m_engine ? m_engine->clock().now() : std::chrono::system_clock::now() + m_offset));
+    }
 
     Engine& engine() { return *m_engine; }
     Prefs& prefs() { return m_engine->prefs(); }
@@ -81,11 +85,14 @@ public:
     void play(double seconds, double step = 1.0 / 30.0) {
         runFrames(*m_engine, static_cast<int>(seconds / step + 0.5), step);
     }
-    bool logged(const std::string& line) {
+    bool logged(const std::string& line) { return loggedCount(line) > 0; }
+    // Lines of this launch's log that hold `line`.
+    int loggedCount(const std::string& line) {
+        int count = 0;
         for (const std::string& l : m_engine->log().lines())
             if (l.find(line) != std::string::npos)
-                return true;
-        return false;
+                ++count;
+        return count;
     }
 
 private:

@@ -104,18 +104,11 @@ bool setAdSwitch(Engine& engine, std::string_view name, std::string_view value) 
         settings.setString(name, value);
         return true;
     }
-    if (name == kLatency) {
-        const auto seconds = parseSeconds(value);
-        if (!seconds)
-            return false;
-        settings.setNumber(name, *seconds);
+    if (name == kRepeat && value == kOff) {
+        settings.setString(name, kOff);
         return true;
     }
-    if (name == kRepeat) {
-        if (value == kOff) {
-            settings.setString(name, kOff);
-            return true;
-        }
+    if (name == kLatency || name == kRepeat) {
         const auto seconds = parseSeconds(value);
         if (!seconds)
             return false;

@@ -24,6 +24,7 @@
 #include "scenes/game/game_scene.h"
 #include "scenes/game_scenes.h"
 #include "scenes/menu/main_menu_scene.h"
+#include "scenes/store_scene.h"
 #include "support/recorder.h"
 #include "ui/main_menu_ui_controller.h"
 #include "ui/not_enough_credit_ui.h"
@@ -34,7 +35,16 @@ namespace {
 
 using test::runFrames;
 
-enum class Asker { MainMenu, TopBar, StoreCashWindow, SaveMe, SaveMeCashWindow };
+// The cash windows are one component, asked from each place that opens one.
+enum class Asker {
+    MainMenu,
+    TopBar,
+    StoreCashWindow,      // the store screen of the main menu
+    StoreSceneCashWindow, // the "Store" scene
+    SaveMe,
+    SaveMeCashWindow,
+    InGameStoreCashWindow // the stage's store, opened from the game-over menu
+};
 // Who reports the reward: the video-ad service's finished result (code 1), or AdMob's
 // rewarded event while the service's own video was skipped (code 2).
 enum class Channel { VideoService, AdMob };
@@ -52,6 +62,8 @@ const char* name(Asker a) {
     case Asker::MainMenu: return "MainMenu";
     case Asker::TopBar: return "TopBar";
     case Asker::StoreCashWindow: return "StoreCashWindow";
+    case Asker::StoreSceneCashWindow: return "StoreSceneCashWindow";
+    case Asker::InGameStoreCashWindow: return "InGameStoreCashWindow";
     case Asker::SaveMe: return "SaveMe";
     case Asker::SaveMeCashWindow: return "SaveMeCashWindow";
     }
@@ -70,7 +82,13 @@ const char* name(Trouble t) {
     return "?";
 }
 
-bool inStage(Asker a) { return a == Asker::SaveMe || a == Asker::SaveMeCashWindow; }
+bool inStage(Asker a) { return a == Asker::SaveMe || a == Asker::SaveMeCashWindow || a == Asker::InGameStoreCashWindow; }
+
+const char* sceneOf(Asker a) {
+    if (inStage(a))
+        return kGameScene;
+    return a == Asker::StoreSceneCashWindow ? kStoreScene : kMainMenuScene;
+}
 
 // What one watched video grants: cash on the ledger, or one continue of the fight.
 int32_t grant(Asker a) {
@@ -78,7 +96,9 @@ int32_t grant(Asker a) {
     case Asker::MainMenu:
     case Asker::TopBar: return 500;
     case Asker::StoreCashWindow:
-    case Asker::SaveMeCashWindow: return NotEnoughCreditUI::kVideoReward;
+    case Asker::StoreSceneCashWindow:
+    case Asker::SaveMeCashWindow:
+    case Asker::InGameStoreCashWindow: return NotEnoughCreditUI::kVideoReward;
     case Asker::SaveMe: return 1;
     }
     return 0;
@@ -111,7 +131,7 @@ struct World {
         engine.prefs().setInt("TotalCash", 0);
         set("latency", "0");
         registerGameScenes(engine);
-        engine.loadScene(inStage(a) ? kGameScene : kMainMenuScene);
+        engine.loadScene(sceneOf(a));
         engine.applyPendingLoads();
         seconds(2.0);
         if (inStage(a))
@@ -164,6 +184,16 @@ struct World {
             break;
         case Asker::StoreCashWindow:
             press("StoreInApp");
+            runFrames(engine, 1);
+            press("MediPackBuyClicked");
+            askTheCashWindow();
+            break;
+        case Asker::StoreSceneCashWindow:
+            press("MediPackBuyClicked");
+            askTheCashWindow();
+            break;
+        case Asker::InGameStoreCashWindow:
+            press("Buttons/Store");
             runFrames(engine, 1);
             press("MediPackBuyClicked");
             askTheCashWindow();
@@ -274,8 +304,9 @@ TEST_P(RewardedResults, AWatchedVideoPaysAtMostOnceAndNeverIntoAGoneComponent) {
 
 std::vector<Case> cases() {
     std::vector<Case> out;
-    const Asker askers[] = {Asker::MainMenu, Asker::TopBar, Asker::StoreCashWindow, Asker::SaveMe,
-                            Asker::SaveMeCashWindow};
+    const Asker askers[] = {Asker::MainMenu,         Asker::TopBar, Asker::StoreCashWindow,
+                            Asker::StoreSceneCashWindow, Asker::SaveMe, Asker::SaveMeCashWindow,
+                            Asker::InGameStoreCashWindow};
     for (Asker a : askers) {
         out.push_back({a, Channel::VideoService, Trouble::Twice, true});
         out.push_back({a, Channel::VideoService, Trouble::TwiceInOneFrame, true});

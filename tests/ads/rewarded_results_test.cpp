@@ -182,22 +182,9 @@ struct World {
             press("TopBar/WatchVideo");
             askingComponent = Ref<Component>(engine.findObjectOfType<TopBarUiController>());
             break;
-        case Asker::StoreCashWindow:
-            press("StoreInApp");
-            runFrames(engine, 1);
-            press("MediPackBuyClicked");
-            askTheCashWindow();
-            break;
-        case Asker::StoreSceneCashWindow:
-            press("MediPackBuyClicked");
-            askTheCashWindow();
-            break;
-        case Asker::InGameStoreCashWindow:
-            press("Buttons/Store");
-            runFrames(engine, 1);
-            press("MediPackBuyClicked");
-            askTheCashWindow();
-            break;
+        case Asker::StoreCashWindow: buyInTheStore("StoreInApp"); break;
+        case Asker::StoreSceneCashWindow: buyInTheStore(nullptr); break;
+        case Asker::InGameStoreCashWindow: buyInTheStore("Buttons/Store"); break;
         case Asker::SaveMe:
             press("SaveMe/ContinueWithVideo");
             askingComponent = Ref<Component>(engine.findObjectOfType<RetryUIController>());
@@ -208,6 +195,16 @@ struct World {
             break;
         }
         ASSERT_TRUE(askingComponent) << name(asker);
+    }
+    // A medipack the player cannot pay for opens the cash window over the store, which
+    // `opener` shows first (the "Store" scene opens on it).
+    void buyInTheStore(const char* opener) {
+        if (opener) {
+            press(opener);
+            runFrames(engine, 1);
+        }
+        press("MediPackBuyClicked");
+        askTheCashWindow();
     }
     void askTheCashWindow() {
         runFrames(engine, 1);

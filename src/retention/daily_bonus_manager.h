@@ -30,7 +30,8 @@ public:
     void awake() override;
 
     void checkForDay();
-    // Quietly: whether a check now would find a whole day since the last collection.
+    // Whether a check now would find a whole day since the last collection; it logs only
+    // when it puts right a stored moment far ahead.
     bool dayHasCome();
     // The first entry of that day, or nullptr.
     const DailyBonusRewardItem* getItemByDay(int day) const;

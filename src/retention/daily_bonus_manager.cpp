@@ -38,9 +38,9 @@ bool DailyBonusManager::dayHasCome() {
     Prefs& prefs = engine().prefs();
     const int day = prefs.getInt(kDayKey, 1);
     if (prefs.getInt(kStartedKey, 0) == 0 || day > static_cast<int>(rewardItemsList.size()) ||
-        prefs.getInt(claimKey(day), 0) != 0 || !DateTimeCode::parse(prefs.getString(kTimeKey)))
+        prefs.getInt(claimKey(day), 0) != 0)
         return false;
-    // Through the reader, so that a moment far ahead is put right in a run that stays open.
+    // Through the reader, so that a damaged moment is put right in a run that stays open.
     return holdsWholeDay(spanSince(readStoredMoment(engine(), kTimeKey), nowMoment(engine())));
 }
 

@@ -31,7 +31,7 @@ public:
 
     void checkForDay();
     // Whether a check now would find a whole day since the last collection; it logs only
-    // when it puts right a stored moment far ahead.
+    // when it puts right a damaged stored moment.
     bool dayHasCome();
     // The first entry of that day, or nullptr.
     const DailyBonusRewardItem* getItemByDay(int day) const;

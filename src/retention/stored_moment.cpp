@@ -12,20 +12,18 @@ Moment nowMoment(Engine& engine) { return engine.clock().now(); }
 
 Moment readStoredMoment(Engine& engine, std::string_view key) {
     const Moment now = nowMoment(engine);
-    if (!engine.prefs().hasKey(key))
-        return now;
     const std::string stored = engine.prefs().getString(key);
-    if (std::optional<Moment> at = DateTimeCode::parse(stored)) {
-        if (*at <= now + kFurthestAheadKept)
-            return *at;
+    const std::optional<Moment> at = DateTimeCode::parse(stored);
+    if (at && *at <= now + kFurthestAheadKept)
+        return *at;
+    if (at)
         Debug::logWarning("vexo :: stored moment " + std::string(key) + " lies " +
-                          std::to_string(DateTimeCode::wholeDays(spanSince(now, *at))) +
-                          " days ahead of the clock (" + DateTimeCode::localText(*at) + "); storing now in its place");
-        storeNow(engine, key);
-        return now;
-    }
-    Debug::logWarning("vexo :: stored moment " + std::string(key) + " is not a date-time code (\"" + stored +
-                      "\"); reading it as now");
+                          std::to_string(DateTimeCode::wholeDays(spanSince(now, *at))) + " days ahead of the clock (" +
+                          DateTimeCode::localText(*at) + "); storing now in its place");
+    else if (engine.prefs().hasKey(key))
+        Debug::logWarning("vexo :: stored moment " + std::string(key) + " is not a date-time code (\"" + stored +
+                          "\"); storing now in its place");
+    storeNow(engine, key);
     return now;
 }
 

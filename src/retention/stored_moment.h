@@ -21,10 +21,9 @@ using TimeSpan = std::chrono::system_clock::duration;
 inline constexpr TimeSpan kFurthestAheadKept = std::chrono::hours(24 * 3);
 
 Moment nowMoment(Engine& engine);
-// The stored moment; an absent key reads as now, and so does an unreadable one (with a log
-// line naming the key), which makes its day wait a whole day again rather than pay early.
-// One more than kFurthestAheadKept ahead of now is stored again as now, with a log line,
-// so its day comes a whole day later.
+// The stored moment. An absent key reads as now, and so do an unreadable one and one more
+// than kFurthestAheadKept ahead (with a line naming the key); each is stored again as now,
+// so its day comes a whole day after it was found: not early, and not never.
 Moment readStoredMoment(Engine& engine, std::string_view key);
 void storeNow(Engine& engine, std::string_view key);
 // `now` − `then`, held at the span's limits: two moments the clock can hold may lie further

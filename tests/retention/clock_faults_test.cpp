@@ -28,7 +28,7 @@ constexpr const char* kKiritimati = "<+14>-14";
 constexpr const char* kLosAngeles = "PST8PDT,M3.2.0,M11.1.0";
 constexpr const char* kBerlin = "CET-1CEST,M3.5.0,M10.5.0/3";
 
-constexpr const char* kResetLine = "days ahead of the clock";
+constexpr const char* kResetLine = "storing now in its place";
 
 struct Feature {
     const char* name;
@@ -101,7 +101,8 @@ struct Fault {
     bool paysAtOnce;
     // From the fault to the next reward (a day after the one at once, when it pays at once).
     Span nextAfter;
-    // The stored moment lies too far ahead to be waited for: stored again as now, logged once.
+    // The stored moment is damaged or lies too far ahead to be waited for: stored again as
+    // now, logged once.
     bool resetsStoredMoment = false;
 };
 
@@ -146,6 +147,11 @@ const Fault kFaults[] = {
          storeMoment(d, f, std::chrono::floor<seconds>(DateTimeCode::TimePoint::max()));
      },
      false, hours(24), true},
+    // Read as now, and the day comes a whole day after it was found, not never.
+    {"stored moment unreadable", nullptr, std::nullopt, nullptr,
+     [](Device& d, const Feature& f) { d.prefs().setString(f.timeKey, "yesterday"); }, false, hours(24), true},
+    {"stored moment missing", nullptr, std::nullopt, nullptr,
+     [](Device& d, const Feature& f) { d.prefs().deleteKey(f.timeKey); }, false, hours(24)},
     // Further back than a time span reaches: long ago is more than a day.
     {"stored moment at the clock's first second", nullptr, std::nullopt, nullptr,
      [](Device& d, const Feature& f) {

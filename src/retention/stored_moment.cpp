@@ -16,13 +16,14 @@ Moment readStoredMoment(Engine& engine, std::string_view key) {
     const std::optional<Moment> at = DateTimeCode::parse(stored);
     if (at && *at <= now + kFurthestAheadKept)
         return *at;
+    const auto replaced = [&](const std::string& why) {
+        Debug::logWarning("vexo :: stored moment " + std::string(key) + " " + why + "; storing now in its place");
+    };
     if (at)
-        Debug::logWarning("vexo :: stored moment " + std::string(key) + " lies " +
-                          std::to_string(DateTimeCode::wholeDays(spanSince(now, *at))) + " days ahead of the clock (" +
-                          DateTimeCode::localText(*at) + "); storing now in its place");
+        replaced("lies " + std::to_string(DateTimeCode::wholeDays(spanSince(now, *at))) + " days ahead of the clock (" +
+                 DateTimeCode::localText(*at) + ")");
     else if (engine.prefs().hasKey(key))
-        Debug::logWarning("vexo :: stored moment " + std::string(key) + " is not a date-time code (\"" + stored +
-                          "\"); storing now in its place");
+        replaced("is not a date-time code (\"" + stored + "\")");
     storeNow(engine, key);
     return now;
 }

@@ -96,7 +96,7 @@ struct Fault {
     std::optional<DateTimeCode::TimePoint> startAt;
     // The zone from the fault on.
     const char* zoneAfter;
-    // Runs after the first reward and before the next launch.
+    // Runs after the first reward.
     std::function<void(Device&, const Feature&)> apply;
     bool paysAtOnce;
     // From the fault to the next reward (a day after the one at once, when it pays at once).
@@ -113,10 +113,10 @@ const Fault kFaults[] = {
      hours(25)},
     {"clock -3 s", nullptr, std::nullopt, nullptr, [](Device& d, const Feature&) { d.advance(-seconds(3)); }, false,
      hours(24) + seconds(3)},
-    // Local midnight has passed twice in +14, ten hours after a reward taken in UTC.
+    // In +14, ten hours after a reward taken in UTC, local time reads a whole day later.
     {"zone UTC to +14", kUtc, std::nullopt, kKiritimati, [](Device& d, const Feature&) { d.advance(hours(10)); },
      false, hours(14)},
-    // Local time falls back 22 hours: a day later it reads 2 hours after the reward.
+    // Local time falls back 21 or 22 hours: a day later it reads two or three hours after the reward.
     {"zone +14 to Los Angeles", kKiritimati, std::nullopt, kLosAngeles, [](Device&, const Feature&) {}, false,
      hours(24)},
     // 00:30 UTC is 01:30 in Berlin, half an hour before the clocks go forward; 23 hours
@@ -165,7 +165,8 @@ TEST(ClockFaults, EveryDailyFeaturePaysOncePerWholeDayWhateverTheClockDoes) {
     for (const Fault& fault : kFaults) {
         for (const Feature& feature : kFeatures) {
             for (const bool relaunch : {true, false}) {
-                SCOPED_TRACE(std::string(feature.name) + ", " + fault.name + (relaunch ? ", new launch" : ", same run"));
+                SCOPED_TRACE(std::string(feature.name) + ", " + fault.name +
+                             (relaunch ? ", new launch" : ", same run"));
                 Device d;
                 std::optional<ZoneScope> zone;
                 if (fault.zoneBefore)

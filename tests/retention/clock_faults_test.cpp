@@ -106,6 +106,18 @@ struct Fault {
     bool resetsStoredMoment = false;
 };
 
+// In Berlin from 00:30 UTC of `day`, half an hour before its clocks change, an hour on
+// across the change.
+Fault summerTimeChange(const char* name, sys_days day, long offsetBefore, long offsetAfter) {
+    return {name, kBerlin, day + minutes(30), nullptr,
+            [=](Device& d, const Feature&) {
+                EXPECT_EQ(localOffset(d), offsetBefore);
+                d.advance(hours(1));
+                EXPECT_EQ(localOffset(d), offsetAfter);
+            },
+            false, hours(23)};
+}
+
 const Fault kFaults[] = {
     {"clock +24 h", nullptr, std::nullopt, nullptr, [](Device& d, const Feature&) { d.advance(hours(24)); }, true,
      hours(24)},
@@ -121,21 +133,9 @@ const Fault kFaults[] = {
      hours(24)},
     // 00:30 UTC is 01:30 in Berlin, half an hour before the clocks go forward; 23 hours
     // after the switch local time reads a whole day and an hour later.
-    {"summer time begins", kBerlin, date(2027, 3, 28) + minutes(30), nullptr,
-     [](Device& d, const Feature&) {
-         EXPECT_EQ(localOffset(d), 3600);
-         d.advance(hours(1));
-         EXPECT_EQ(localOffset(d), 7200);
-     },
-     false, hours(23)},
+    summerTimeChange("summer time begins", date(2027, 3, 28), 3600, 7200),
     // 02:30 in Berlin, half an hour before the clocks go back; an hour later it is 02:30 again.
-    {"summer time ends", kBerlin, date(2027, 10, 31) + minutes(30), nullptr,
-     [](Device& d, const Feature&) {
-         EXPECT_EQ(localOffset(d), 7200);
-         d.advance(hours(1));
-         EXPECT_EQ(localOffset(d), 3600);
-     },
-     false, hours(23)},
+    summerTimeChange("summer time ends", date(2027, 10, 31), 7200, 3600),
     {"stored moment a day and a half ahead", nullptr, std::nullopt, nullptr,
      [](Device& d, const Feature& f) { storeMoment(d, f, d.engine().clock().now() + hours(36)); }, false,
      hours(24 + 36)},

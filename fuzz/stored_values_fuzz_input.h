@@ -26,7 +26,12 @@ namespace fs = std::filesystem;
 
 constexpr const char* kKeys[] = {
     "TotalCash", "TotalCoins", "TotalSpins", "TotalXP", "MedicPackCount", "MissilesCount", "AirStrikeCount",
-    "Gernades", "SelectedArmour", "DailyBonus", "DailyLogin", "DailyTask", "ShowRateUs", "showBanner",
+    "Gernades", "SelectedArmour", "ShowRateUs", "showBanner",
+    // The daily features' moments, days and marks, and a task's and an achievement's records.
+    "DailyBonusStarted", "DailyBonusTime", "DailyBonusDay", "DailyLoginStarted", "DailyLoginTime", "DailyLoginDay",
+    "DailyLoginDay1isClaimed", "DailyTaskStartedTime", "DailyTaskDay", "Day1Task1progress", "Day1Task1isCompleted",
+    "Day1Task1isClaimed", "AchievementModel1progress", "AchievementModel1isCompleted", "AchievementModel1isClaimed",
+    "Notification1", "PlayerScore",
     "Language", "music", "musicOn", "sound", "soundOn", "sensitivity", "tutorialCompleted", "tutorialStep",
     "Version", "Missions_version", "MissionVersion", "unlockedMissions", "PurchaseArmour0", "PurchaseArmour1",
     "PurchaseArmour2", "PurchaseArmour3", "GunUnlocked0", "GunUnlocked1", "GunUnlocked2", "GunUnlocked3",

@@ -193,7 +193,13 @@ void CombatUnit::movePlane(Vec2 v, float dt) {
     p.x += v.x * dt;
     p.z += v.y * dt;
     const float y = p.y;
-    p = PlaneBounds::of(engine()).clamp(p);
+    // The whole body stays inside the area, and so on screen while the camera holds it.
+    PlaneBounds inside = PlaneBounds::of(engine());
+    if (inside.maxX - inside.minX > kBodyHalfWidth * 2.0f) {
+        inside.minX += kBodyHalfWidth;
+        inside.maxX -= kBodyHalfWidth;
+    }
+    p = inside.clamp(p);
     p.y = y;
     transform().setPosition(p);
 }

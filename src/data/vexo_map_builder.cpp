@@ -100,7 +100,7 @@ void VexoMapBuilder::end() {
         entries.reserve(size_t(m_pending.end() - first));
         // A repeated key replaces the value in its first place, as SetProperty does.
         for (auto it = first; it != m_pending.end(); ++it)
-            entries.insert_or_assign(std::move(it->first), std::move(it->second));
+            entries.insert_or_assign(std::move(*it));
         m_pending.erase(first, m_pending.end());
         if (done.droppedArray)
             entries.eraseIf([](const Dictionary::Entry& entry) { return isDroppedArray(entry.second); });

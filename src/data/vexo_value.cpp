@@ -1,6 +1,8 @@
 #include "data/vexo_value.h"
 
 #include <charconv>
+#include <cmath>
+#include <optional>
 #include <type_traits>
 
 #include "data/vexo_map.h"
@@ -36,10 +38,50 @@ std::string_view kindName(Value::Kind kind) {
 }
 
 namespace {
+// Numbers with at most seven digits, no more than seven of them after the point: the
+// fewest decimals that read back as the same number are its shortest digits, and reading
+// back is one exact division. Nothing when the number is not of that kind.
+template <class Number>
+std::optional<std::string> shortDecimalText(Number value) {
+    constexpr Number kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
+    constexpr double kDigitsBelow = 1e7;
+    if (!std::isfinite(value))
+        return std::nullopt;
+    const Number magnitude = std::fabs(value);
+    for (int decimals = 0; decimals <= 7; ++decimals) {
+        const double scaled = double(magnitude) * double(kPowersOfTen[decimals]);
+        if (scaled >= kDigitsBelow)
+            return std::nullopt;
+        // Of the two neighbours that could read back, the nearer is the one to show.
+        double candidates[] = {std::floor(scaled), std::ceil(scaled)};
+        if (scaled - candidates[0] > candidates[1] - scaled)
+            std::swap(candidates[0], candidates[1]);
+        for (const double digits : candidates) {
+            if (static_cast<Number>(digits) / kPowersOfTen[decimals] != magnitude)
+                continue;
+            char buffer[16];
+            char* end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<int32_t>(digits)).ptr;
+            std::string whole(buffer, end);
+            std::string out = std::signbit(value) ? "-" : "";
+            if (decimals == 0)
+                return out + whole;
+            if (whole.size() <= size_t(decimals))
+                whole.insert(0, size_t(decimals) + 1 - whole.size(), '0');
+            out.append(whole, 0, whole.size() - size_t(decimals));
+            out += '.';
+            out.append(whole, whole.size() - size_t(decimals));
+            return out;
+        }
+    }
+    return std::nullopt;
+}
+
 // The shortest digits that read back as the same number, laid out in plain decimal unless
 // the exponent is far out (below -7 or from 21 on), where the e-form is kept.
 template <class Number>
 std::string shortestText(Number value) {
+    if (std::optional<std::string> text = shortDecimalText(value))
+        return std::move(*text);
     char buffer[64];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
     std::string_view scientific(buffer, size_t(result.ptr - buffer));
@@ -181,8 +223,8 @@ std::string Value::text() const {
                 return stored->ToString();
             } else if constexpr (std::is_same_v<T, std::shared_ptr<Dictionary>>) {
                 return entriesText(*stored);
-            } else if constexpr (std::is_same_v<T, UnfitNumber>) {
-                return stored.text;
+            } else if constexpr (std::is_same_v<T, std::shared_ptr<const UnfitNumber>>) {
+                return stored->text;
             } else {
                 std::string out;
                 appendListText(out, *stored);

@@ -170,6 +170,8 @@ private:
     // The number's own text is read once, as a float; its grammar is checked here rather
     // than by a second reading through simdjson.
     bool number(std::string_view text) {
+        if (shortNumber(text))
+            return true;
         if (!isJsonNumber(text))
             return fail("malformed number " + std::string(text));
         float parsed = 0.0f;
@@ -190,6 +192,45 @@ private:
         if (!(parsed >= -2147483648.0f && parsed < 2147483648.0f))
             return unfit(text, "32-bit integer");
         m_handler.intValue(static_cast<int32_t>(parsed));
+        return true;
+    }
+
+    // Numbers of at most seven digits with no exponent, nearly all that authored content
+    // holds: their digits and the power of ten are exact floats, so one float division
+    // rounds exactly as reading the text would. False leaves the number to the full path.
+    bool shortNumber(std::string_view text) {
+        constexpr float kPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
+        constexpr int kMaxDigits = 7;
+        const char* at = text.data();
+        const char* const end = at + text.size();
+        const bool negative = at < end && *at == '-';
+        if (negative)
+            ++at;
+        // A leading zero must stand alone before the point.
+        if (at == end || !isDigit(*at) || (*at == '0' && at + 1 < end && isDigit(at[1])))
+            return false;
+        int32_t digits = 0;
+        int count = 0;
+        int decimals = 0;
+        bool point = false;
+        for (; at < end; ++at) {
+            if (isDigit(*at)) {
+                if (++count > kMaxDigits)
+                    return false;
+                digits = digits * 10 + (*at - '0');
+                decimals += point ? 1 : 0;
+            } else if (*at == '.' && !point && at + 1 < end) {
+                point = true;
+            } else {
+                return false;
+            }
+        }
+        if (!point) {
+            m_handler.intValue(negative ? -digits : digits);
+            return true;
+        }
+        const float magnitude = static_cast<float>(digits) / kPowersOfTen[decimals];
+        m_handler.floatValue(negative ? -magnitude : magnitude);
         return true;
     }
 

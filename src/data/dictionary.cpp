@@ -6,13 +6,42 @@ namespace vexo {
 
 namespace {
 size_t hashOf(std::string_view key) { return std::hash<std::string_view>{}(key); }
+
+// Keys of another length or first byte are passed over without a call to compare them.
+bool sameKey(const std::string& stored, std::string_view key) {
+    return stored.size() == key.size() && (key.empty() || (stored[0] == key[0] && std::string_view(stored) == key));
+}
 } // namespace
+
+Dictionary::Dictionary(std::vector<Entry> entries) {
+    if (entries.size() >= kIndexFrom) {
+        reserve(entries.size());
+        for (Entry& entry : entries)
+            insert_or_assign(std::move(entry));
+        return;
+    }
+    // Small tables are collapsed in place, and nothing moves unless a key repeats.
+    m_entries = std::move(entries);
+    size_t kept = 0;
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        size_t earlier = 0;
+        while (earlier < kept && !sameKey(m_entries[earlier].first, m_entries[i].first))
+            ++earlier;
+        if (earlier < kept) {
+            m_entries[earlier].second = std::move(m_entries[i].second);
+            continue;
+        }
+        if (kept != i)
+            m_entries[kept] = std::move(m_entries[i]);
+        ++kept;
+    }
+    m_entries.erase(m_entries.begin() + std::ptrdiff_t(kept), m_entries.end());
+}
 
 size_t Dictionary::position(std::string_view key) const {
     if (m_index.empty()) {
         for (size_t i = 0; i < m_entries.size(); ++i) {
-            const std::string& stored = m_entries[i].first;
-            if (stored.size() == key.size() && std::string_view(stored) == key)
+            if (sameKey(m_entries[i].first, key))
                 return i;
         }
         return kNoEntry;

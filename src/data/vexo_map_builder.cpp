@@ -41,7 +41,8 @@ void VexoMapBuilder::open(Shape shape) {
     Open& opened = m_open.emplace_back();
     opened.shape = shape;
     switch (shape) {
-    case Shape::Map: opened.firstPending = m_pending.size(); break;
+    // As many as a table reserves for its first key.
+    case Shape::Map: opened.entries.reserve(8); break;
     case Shape::RawList: opened.values = std::make_shared<ValueList>(); break;
     case Shape::RawTable: opened.table = std::make_shared<Dictionary>(); break;
     default: break;
@@ -95,13 +96,8 @@ void VexoMapBuilder::end() {
     switch (done.shape) {
     case Shape::Map: {
         auto map = std::make_shared<VexoMap>();
-        Dictionary& entries = map->GetDictionary();
-        const auto first = m_pending.begin() + std::ptrdiff_t(done.firstPending);
-        entries.reserve(size_t(m_pending.end() - first));
         // A repeated key replaces the value in its first place, as SetProperty does.
-        for (auto it = first; it != m_pending.end(); ++it)
-            entries.insert_or_assign(std::move(*it));
-        m_pending.erase(first, m_pending.end());
+        Dictionary& entries = map->GetDictionary() = Dictionary(std::move(done.entries));
         if (done.droppedArray)
             entries.eraseIf([](const Dictionary::Entry& entry) { return isDroppedArray(entry.second); });
         if (m_open.empty())
@@ -113,7 +109,7 @@ void VexoMapBuilder::end() {
     case Shape::Undecided: {
         // An empty array: its key ends up not stored at all.
         Open& parent = m_open.back();
-        m_pending.emplace_back(std::move(parent.key), droppedArray());
+        parent.entries.emplace_back(std::move(parent.key), droppedArray());
         parent.droppedArray = true;
         return;
     }
@@ -128,12 +124,12 @@ void VexoMapBuilder::end() {
     }
 }
 
-void VexoMapBuilder::deliver(Value value) {
+void VexoMapBuilder::deliver(Value&& value) {
     if (m_open.empty())
         return;  // a root that is no object
     Open& innermost = m_open.back();
     switch (innermost.shape) {
-    case Shape::Map: m_pending.emplace_back(std::move(innermost.key), std::move(value)); return;
+    case Shape::Map: innermost.entries.emplace_back(std::move(innermost.key), std::move(value)); return;
     case Shape::Undecided:
         innermost.shape = Shape::ValueList;
         innermost.values = std::make_shared<ValueList>();

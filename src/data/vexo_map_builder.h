@@ -55,9 +55,8 @@ private:
     struct Open {
         Shape shape;
         std::string key;
-        // A map's entries wait in m_pending from here until it ends, so its table is made
-        // once at its final size.
-        size_t firstPending = 0;
+        // A map's entries as they come; the table takes them over when the map ends.
+        std::vector<Dictionary::Entry> entries;
         std::shared_ptr<MapList> maps;
         std::shared_ptr<ValueList> values;
         std::shared_ptr<Dictionary> table;
@@ -68,11 +67,9 @@ private:
 
     void open(Shape shape);
     void end();
-    void deliver(Value value);
+    void deliver(Value&& value);
 
     std::vector<Open> m_open;
-    // The entries of every open map, innermost last.
-    std::vector<Dictionary::Entry> m_pending;
     MapPtr m_root;
 };
 

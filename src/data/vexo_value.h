@@ -119,6 +119,11 @@ public:
     using iterator = std::vector<Entry>::iterator;
     using const_iterator = std::vector<Entry>::const_iterator;
 
+    Dictionary() = default;
+    // Takes the entries in their order; a repeated key keeps its first place and takes the
+    // later value, as inserting them one by one would.
+    explicit Dictionary(std::vector<Entry> entries);
+
     size_t size() const { return m_entries.size(); }
     bool empty() const { return m_entries.empty(); }
     iterator begin() { return m_entries.begin(); }

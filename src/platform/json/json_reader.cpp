@@ -14,6 +14,8 @@ namespace od = simdjson::ondemand;
 
 namespace {
 
+constexpr const char* kTextAfterValue = "text follows the end of the JSON value";
+
 bool isJsonBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -329,17 +331,7 @@ JsonStatus readJson(std::string_view text, JsonHandler& handler) {
         return JsonStatus::failure(simdjson::error_message(code));
 
     // On Demand stops reading at the end of the first value, so text after it is looked
-    // for here: the span of the root runs up to the next token, which must not exist.
-    std::string_view rootSpan;
-    if (auto code = document.raw_json().get(rootSpan))
-        return JsonStatus::failure(simdjson::error_message(code));
-    const char* textEnd = buffers.padded.data() + text.size();
-    for (const char* rest = rootSpan.data() + rootSpan.size(); rest < textEnd; ++rest) {
-        if (!isJsonBlank(*rest))
-            return JsonStatus::failure("text follows the end of the JSON value");
-    }
-    document.rewind();
-
+    // for separately.
     DocumentWalker walker(handler);
     od::json_type type;
     if (auto code = document.type().get(type))
@@ -350,7 +342,20 @@ JsonStatus readJson(std::string_view text, JsonHandler& handler) {
         if (auto code = document.get_value().get(root))
             return JsonStatus::failure(simdjson::error_message(code));
         read = walker.value(root, 0);
+        // Once the root has been read whole, any token left is text after it.
+        if (read && document.current_location().error() != simdjson::OUT_OF_BOUNDS)
+            return JsonStatus::failure(kTextAfterValue);
     } else {
+        // A lone value is one token: its span runs up to the next, which must not exist.
+        std::string_view rootSpan;
+        if (auto code = document.raw_json().get(rootSpan))
+            return JsonStatus::failure(simdjson::error_message(code));
+        const char* textEnd = buffers.padded.data() + text.size();
+        for (const char* rest = rootSpan.data() + rootSpan.size(); rest < textEnd; ++rest) {
+            if (!isJsonBlank(*rest))
+                return JsonStatus::failure(kTextAfterValue);
+        }
+        document.rewind();
         read = walker.scalar(document, type);
     }
     if (read)

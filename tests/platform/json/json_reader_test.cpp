@@ -199,7 +199,8 @@ TEST(JsonReaderValues, MalformedTextIsRefusedWithAReason) {
         EXPECT_FALSE(parsed.ok()) << text;
         EXPECT_FALSE(parsed.error().empty()) << text;
     }
-    EXPECT_EQ(parseJson("[1] x").error(), "text follows the end of the JSON value");
+    for (const char* text : {"[1] x", "[1] [2]", "{} {}", "{\"a\": [1, {\"b\": 2}]}  \"tail\"", "5 6", "\"a\" 1"})
+        EXPECT_EQ(parseJson(text).error(), "text follows the end of the JSON value") << text;
 }
 
 TEST(JsonReaderValues, ALeadingByteOrderMarkIsSkipped) {

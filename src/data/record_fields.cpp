@@ -21,6 +21,11 @@ RecordFields& RecordFields::integer(std::string_view key, int32_t& field, int32_
 }
 
 std::optional<float> RecordFields::readDecimal(std::string_view key, const Value* stored, double fallback) {
+    // The JSON reader's own numbers come through the conversions unchanged.
+    if (const float* number = stored->getIf<float>())
+        return *number;
+    if (const int32_t* whole = stored->getIf<int32_t>())
+        return static_cast<float>(static_cast<double>(*whole));
     Converted<double> wide = VexoMap::doubleValue(stored, fallback);
     if (!wide) {
         m_error = fieldError(key, Failure{wide.error()});

@@ -56,6 +56,8 @@ std::vector<Value> VexoMap::GetAllValuesN() const {
 int32_t VexoMap::GetIntValueForKey(std::string_view key, int32_t err) const { return intValue(find(key), err); }
 
 int32_t VexoMap::intValue(const Value* stored, int32_t err) {
+    if (const int32_t* whole = stored ? stored->getIf<int32_t>() : nullptr)
+        return *whole;
     if (!stored || stored->isNull())
         return err;
     Converted<int32_t> converted = toInt32(*stored);

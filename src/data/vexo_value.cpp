@@ -1,5 +1,6 @@
 #include "data/vexo_value.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -59,18 +60,28 @@ std::optional<std::string> shortDecimalText(Number value) {
         for (const double digits : candidates) {
             if (static_cast<Number>(digits) / kPowersOfTen[decimals] != magnitude)
                 continue;
-            char buffer[16];
-            char* end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<int32_t>(digits)).ptr;
-            std::string whole(buffer, end);
-            std::string out = std::signbit(value) ? "-" : "";
-            if (decimals == 0)
-                return out + whole;
-            if (whole.size() <= size_t(decimals))
-                whole.insert(0, size_t(decimals) + 1 - whole.size(), '0');
-            out.append(whole, 0, whole.size() - size_t(decimals));
-            out += '.';
-            out.append(whole, whole.size() - size_t(decimals));
-            return out;
+            char whole[16];
+            const char* const wholeStart = whole;
+            const char* const wholeEnd = std::to_chars(whole, whole + sizeof whole, static_cast<int32_t>(digits)).ptr;
+            const std::ptrdiff_t count = wholeEnd - wholeStart;
+            // Sign, "0." and six zeros before at most seven digits.
+            char text[24];
+            char* out = text;
+            if (std::signbit(value))
+                *out++ = '-';
+            if (decimals == 0) {
+                out = std::copy(wholeStart, wholeEnd, out);
+            } else if (count <= decimals) {
+                *out++ = '0';
+                *out++ = '.';
+                out = std::fill_n(out, decimals - count, '0');
+                out = std::copy(wholeStart, wholeEnd, out);
+            } else {
+                out = std::copy(wholeStart, wholeEnd - decimals, out);
+                *out++ = '.';
+                out = std::copy(wholeEnd - decimals, wholeEnd, out);
+            }
+            return std::string(text, out);
         }
     }
     return std::nullopt;

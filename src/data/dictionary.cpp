@@ -11,6 +11,14 @@ size_t hashOf(std::string_view key) { return std::hash<std::string_view>{}(key);
 bool sameKey(const std::string& stored, std::string_view key) {
     return stored.size() == key.size() && (key.empty() || (stored[0] == key[0] && std::string_view(stored) == key));
 }
+
+// One of 64 bits, picked by a key's length and outer bytes.
+uint64_t markOf(std::string_view key) {
+    size_t pick = key.size() * 7;
+    if (!key.empty())
+        pick += static_cast<unsigned char>(key.front()) + 3u * static_cast<unsigned char>(key.back());
+    return uint64_t(1) << (pick & 63);
+}
 } // namespace
 
 Dictionary::Dictionary(std::vector<Entry> entries) {
@@ -20,12 +28,17 @@ Dictionary::Dictionary(std::vector<Entry> entries) {
             insert_or_assign(std::move(entry));
         return;
     }
-    // Small tables are collapsed in place, and nothing moves unless a key repeats.
+    // Small tables are collapsed in place, and nothing moves unless a key repeats. A key
+    // whose length and outer bytes no earlier key shares is new without comparing texts.
     m_entries = std::move(entries);
+    uint64_t seen = 0;
     size_t kept = 0;
     for (size_t i = 0; i < m_entries.size(); ++i) {
-        size_t earlier = 0;
-        while (earlier < kept && !sameKey(m_entries[earlier].first, m_entries[i].first))
+        const std::string& key = m_entries[i].first;
+        const uint64_t mark = markOf(key);
+        size_t earlier = (seen & mark) ? 0 : kept;
+        seen |= mark;
+        while (earlier < kept && !sameKey(m_entries[earlier].first, key))
             ++earlier;
         if (earlier < kept) {
             m_entries[earlier].second = std::move(m_entries[i].second);

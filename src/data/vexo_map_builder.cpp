@@ -3,6 +3,17 @@
 namespace vexo {
 
 namespace {
+// Lists of the content files mostly hold a few elements; room for them up front saves
+// the first regrowths.
+constexpr size_t kListReserve = 4;
+
+template <class List>
+std::shared_ptr<List> newList() {
+    auto list = std::make_shared<List>();
+    list->reserve(kListReserve);
+    return list;
+}
+
 // Stands in for an empty array until its object ends. A reader that collected the object
 // into a table first would let a later value of the same key replace the array, or the
 // array replace an earlier value, before dropping it; holding the key's place until the
@@ -43,7 +54,7 @@ void VexoMapBuilder::open(Shape shape) {
     switch (shape) {
     // As many as a table reserves for its first key.
     case Shape::Map: opened.entries.reserve(8); break;
-    case Shape::RawList: opened.values = std::make_shared<ValueList>(); break;
+    case Shape::RawList: opened.values = newList<ValueList>(); break;
     case Shape::RawTable: opened.table = std::make_shared<Dictionary>(); break;
     default: break;
     }
@@ -56,7 +67,7 @@ void VexoMapBuilder::beginObject() {
     switch (parent.shape) {
     case Shape::Undecided:
         parent.shape = Shape::MapList;
-        parent.maps = std::make_shared<MapList>();
+        parent.maps = newList<MapList>();
         return open(Shape::Map);
     case Shape::Map:
     case Shape::MapList:
@@ -75,7 +86,7 @@ void VexoMapBuilder::beginArray() {
     case Shape::Map: return open(Shape::Undecided);
     case Shape::Undecided:
         parent.shape = Shape::ValueList;
-        parent.values = std::make_shared<ValueList>();
+        parent.values = newList<ValueList>();
         return open(Shape::RawList);
     case Shape::MapList: return open(Shape::Skipped);
     case Shape::ValueList:
@@ -132,7 +143,7 @@ void VexoMapBuilder::deliver(Value&& value) {
     case Shape::Map: innermost.entries.emplace_back(std::move(innermost.key), std::move(value)); return;
     case Shape::Undecided:
         innermost.shape = Shape::ValueList;
-        innermost.values = std::make_shared<ValueList>();
+        innermost.values = newList<ValueList>();
         innermost.values->push_back(std::move(value));
         return;
     case Shape::MapList: {

@@ -317,6 +317,24 @@ TEST(VexoMapFromJson, RepeatedKeysKeepTheLaterValue) {
     EXPECT_EQ(map.ToString(), R"({"b":2,"c":["5"],"d":6})");
 }
 
+TEST(VexoMapFromJson, RepeatedKeysKeepTheirFirstPlaceInSmallAndLargeObjects) {
+    for (int count : {3, 12, 31, 32, 40}) {
+        // Keys alike in length and outer bytes ("k1x", "k2x", ...) sit beside the repeats.
+        std::string text = "{";
+        for (int i = 0; i < count; ++i)
+            text += "\"k" + std::to_string(i) + "x\": " + std::to_string(i) + ", ";
+        text += "\"k0x\": -1, \"k" + std::to_string(count - 1) + "x\": -2}";
+        VexoMap map = VexoMap::fromJsonText(text);
+        ASSERT_EQ(map.count(), count) << text;
+        const std::vector<std::string> keys = map.Properties();
+        for (int i = 0; i < count; ++i)
+            EXPECT_EQ(keys[size_t(i)], "k" + std::to_string(i) + "x") << count;
+        EXPECT_EQ(map.GetIntValueForKey("k0x", 0), -1) << count;
+        EXPECT_EQ(map.GetIntValueForKey("k" + std::to_string(count - 1) + "x", 0), -2) << count;
+        EXPECT_EQ(map.GetIntValueForKey("k1x", 0), 1) << count;
+    }
+}
+
 TEST(VexoMapFromJson, NonObjectsInAListOfMapsAreNullWhateverTheyHold) {
     VexoMap map = VexoMap::fromJsonText(R"({"l": [{"a": 1}, [{"b": [1, {"c": 2}]}, []], {"d": {}}, 3], "after": 4})");
     std::shared_ptr<MapList> maps = map.GetList<MapPtr>("l");

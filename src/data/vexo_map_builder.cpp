@@ -39,7 +39,7 @@ VexoMap VexoMapBuilder::take() {
 
 void VexoMapBuilder::stringValue(std::string_view value) {
     if (m_open.empty() || m_open.back().shape != Shape::Skipped)
-        deliver(std::string(value));
+        deliverScalar(value);
 }
 
 void VexoMapBuilder::key(std::string_view key) {

@@ -22,9 +22,9 @@ public:
     VexoMap take();
 
     void nullValue() override { deliver(Value()); }
-    void boolValue(bool value) override { deliver(value); }
-    void intValue(int32_t value) override { deliver(value); }
-    void floatValue(float value) override { deliver(value); }
+    void boolValue(bool value) override { deliverScalar(value); }
+    void intValue(int32_t value) override { deliverScalar(value); }
+    void floatValue(float value) override { deliverScalar(value); }
     bool unfitNumber(std::string_view text, std::string_view reason) override {
         deliver(UnfitNumber{std::string(text), std::string(reason)});
         return true;
@@ -68,6 +68,16 @@ private:
     void open(Shape shape);
     void end();
     void deliver(Value&& value);
+    // Most values land in a map: made in their entry's place there rather than moved in.
+    template <class T>
+    void deliverScalar(T value) {
+        if (!m_open.empty() && m_open.back().shape == Shape::Map) {
+            Open& innermost = m_open.back();
+            innermost.entries.emplace_back(std::move(innermost.key), value);
+            return;
+        }
+        deliver(value);
+    }
 
     std::vector<Open> m_open;
     MapPtr m_root;

@@ -533,6 +533,9 @@ TEST(VexoDictionaryTable, ACursorFindsKeysInAnyOrderAndStaysOnAMiss) {
             EXPECT_EQ(*value->getIf<int32_t>(), expected[n]) << order[n];
             EXPECT_EQ(cursor, size_t(expected[n] + 1)) << order[n];
         }
+        size_t pastTheEnd = size_t(count) + 5;
+        ASSERT_NE(table.find("key1", pastTheEnd), nullptr);
+        EXPECT_EQ(pastTheEnd, 2u);
     }
 }
 

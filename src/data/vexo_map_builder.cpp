@@ -52,8 +52,7 @@ void VexoMapBuilder::open(Shape shape) {
     Open& opened = m_open.emplace_back();
     opened.shape = shape;
     switch (shape) {
-    // As many as a table reserves for its first key.
-    case Shape::Map: opened.entries.reserve(8); break;
+    case Shape::Map: opened.firstPending = m_pending.size(); break;
     case Shape::RawList: opened.values = newList<ValueList>(); break;
     case Shape::RawTable: opened.table = std::make_shared<Dictionary>(); break;
     default: break;
@@ -108,7 +107,10 @@ void VexoMapBuilder::end() {
     case Shape::Map: {
         auto map = std::make_shared<VexoMap>();
         // A repeated key replaces the value in its first place, as SetProperty does.
-        Dictionary& entries = map->GetDictionary() = Dictionary(std::move(done.entries));
+        const auto first = m_pending.begin() + std::ptrdiff_t(done.firstPending);
+        Dictionary& entries = map->GetDictionary() =
+            Dictionary(std::vector<Dictionary::Entry>(std::make_move_iterator(first), std::make_move_iterator(m_pending.end())));
+        m_pending.erase(first, m_pending.end());
         if (done.droppedArray)
             entries.eraseIf([](const Dictionary::Entry& entry) { return isDroppedArray(entry.second); });
         if (m_open.empty())
@@ -120,7 +122,7 @@ void VexoMapBuilder::end() {
     case Shape::Undecided: {
         // An empty array: its key ends up not stored at all.
         Open& parent = m_open.back();
-        parent.entries.emplace_back(std::move(parent.key), droppedArray());
+        m_pending.emplace_back(std::move(parent.key), droppedArray());
         parent.droppedArray = true;
         return;
     }
@@ -140,7 +142,7 @@ void VexoMapBuilder::deliver(Value&& value) {
         return;  // a root that is no object
     Open& innermost = m_open.back();
     switch (innermost.shape) {
-    case Shape::Map: innermost.entries.emplace_back(std::move(innermost.key), std::move(value)); return;
+    case Shape::Map: m_pending.emplace_back(std::move(innermost.key), std::move(value)); return;
     case Shape::Undecided:
         innermost.shape = Shape::ValueList;
         innermost.values = newList<ValueList>();

@@ -55,8 +55,9 @@ private:
     struct Open {
         Shape shape;
         std::string key;
-        // A map's entries as they come; the table takes them over when the map ends.
-        std::vector<Dictionary::Entry> entries;
+        // A map's entries wait in m_pending from here until it ends, so its table is made
+        // once at its final size (most maps of the content hold a single key).
+        size_t firstPending = 0;
         std::shared_ptr<MapList> maps;
         std::shared_ptr<ValueList> values;
         std::shared_ptr<Dictionary> table;
@@ -72,14 +73,15 @@ private:
     template <class T>
     void deliverScalar(T value) {
         if (!m_open.empty() && m_open.back().shape == Shape::Map) {
-            Open& innermost = m_open.back();
-            innermost.entries.emplace_back(std::move(innermost.key), value);
+            m_pending.emplace_back(std::move(m_open.back().key), value);
             return;
         }
         deliver(value);
     }
 
     std::vector<Open> m_open;
+    // The entries of every open map, innermost last.
+    std::vector<Dictionary::Entry> m_pending;
     MapPtr m_root;
 };
 

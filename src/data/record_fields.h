@@ -33,8 +33,8 @@ public:
 
 private:
     // The value to read, or nullptr when the key is absent or the reading has stopped.
-    // Records ask for their fields mostly in the file's order, so each search starts
-    // after the field found last.
+    // Records ask for their fields mostly in the file's order, so each search first
+    // looks just after the field found last.
     const Value* present(std::string_view key) {
         return failed() ? nullptr : m_map.GetDictionary().find(key, m_cursor);
     }

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "data/missions_document.h"
 #include "interleaved_ratio.h"
@@ -55,6 +56,27 @@ void BM_VexoMapFromText(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
 }
 BENCHMARK(BM_VexoMapFromText)->Unit(benchmark::kMicrosecond);
+
+// The records alone, read from a map built once: the other part of the split.
+void BM_MissionRecordsFromMap(benchmark::State& state) {
+    vexo::Log log;
+    log.setKeepLines(false);
+    const vexo::VexoMap document = vexo::VexoMap::fromJsonText(missionsText());
+    for (auto _ : state) {
+        std::vector<vexo::Mission> missions;
+        for (int i = 1; i <= 3; ++i) {
+            const vexo::Value* value = document.find("Mission" + std::to_string(i));
+            vexo::Converted<vexo::Mission> mission = vexo::Mission::fromMap(value ? value->asMap() : nullptr);
+            if (!mission) {
+                state.SkipWithError("a built-in mission did not read");
+                break;
+            }
+            missions.push_back(std::move(mission).value());
+        }
+        benchmark::DoNotOptimize(missions.data());
+    }
+}
+BENCHMARK(BM_MissionRecordsFromMap)->Unit(benchmark::kMicrosecond);
 
 void BM_NlohmannDomParse(benchmark::State& state) {
     const std::string& text = missionsText();

@@ -1,4 +1,3 @@
-#include <cstring>
 #include <functional>
 
 #include "data/vexo_value.h"
@@ -8,25 +7,54 @@ namespace vexo {
 namespace {
 size_t hashOf(std::string_view key) { return std::hash<std::string_view>{}(key); }
 
-uint32_t tagOf(std::string_view key) {
-    uint32_t head = 0;
-    uint32_t tail = 0;
-    if (key.size() >= 4) {
-        std::memcpy(&head, key.data(), 4);
-        std::memcpy(&tail, key.data() + key.size() - 4, 4);
-    } else {
-        for (const char c : key)
-            head = (head << 8) | static_cast<unsigned char>(c);
-    }
-    return (head * 0x9E3779B1u) ^ tail ^ static_cast<uint32_t>(key.size());
+// Keys of another length or first byte are passed over without a call to compare them.
+bool sameKey(const std::string& stored, std::string_view key) {
+    return stored.size() == key.size() && (key.empty() || (stored[0] == key[0] && std::string_view(stored) == key));
+}
+
+// One of 64 bits, picked by a key's length and outer bytes.
+uint64_t markOf(std::string_view key) {
+    size_t pick = key.size() * 7;
+    if (!key.empty())
+        pick += static_cast<unsigned char>(key.front()) + 3u * static_cast<unsigned char>(key.back());
+    return uint64_t(1) << (pick & 63);
 }
 } // namespace
 
+Dictionary::Dictionary(std::vector<Entry> entries) {
+    if (entries.size() >= kIndexFrom) {
+        reserve(entries.size());
+        for (Entry& entry : entries)
+            insert_or_assign(std::move(entry));
+        return;
+    }
+    // Small tables are collapsed in place, and nothing moves unless a key repeats. A key
+    // whose length and outer bytes no earlier key shares is new without comparing texts.
+    m_entries = std::move(entries);
+    uint64_t seen = 0;
+    size_t kept = 0;
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        const std::string& key = m_entries[i].first;
+        const uint64_t mark = markOf(key);
+        size_t earlier = (seen & mark) ? 0 : kept;
+        seen |= mark;
+        while (earlier < kept && !sameKey(m_entries[earlier].first, key))
+            ++earlier;
+        if (earlier < kept) {
+            m_entries[earlier].second = std::move(m_entries[i].second);
+            continue;
+        }
+        if (kept != i)
+            m_entries[kept] = std::move(m_entries[i]);
+        ++kept;
+    }
+    m_entries.erase(m_entries.begin() + std::ptrdiff_t(kept), m_entries.end());
+}
+
 size_t Dictionary::position(std::string_view key) const {
     if (m_index.empty()) {
-        const uint32_t tag = tagOf(key);
-        for (size_t i = 0; i < m_tags.size(); ++i) {
-            if (m_tags[i] == tag && m_entries[i].first == key)
+        for (size_t i = 0; i < m_entries.size(); ++i) {
+            if (sameKey(m_entries[i].first, key))
                 return i;
         }
         return kNoEntry;
@@ -53,9 +81,6 @@ void Dictionary::addToIndex(size_t position) {
 }
 
 void Dictionary::rebuildIndex() {
-    m_tags.clear();
-    for (const Entry& entry : m_entries)
-        m_tags.push_back(tagOf(entry.first));
     m_index.clear();
     if (m_entries.size() < kIndexFrom)
         return;
@@ -82,17 +107,28 @@ Value* Dictionary::find(std::string_view key) {
     return at == kNoEntry ? nullptr : &m_entries[at].second;
 }
 
+const Value* Dictionary::find(std::string_view key, size_t& cursor) const {
+    size_t at = cursor < m_entries.size() && m_entries[cursor].first == key ? cursor : position(key);
+    if (at == kNoEntry)
+        return nullptr;
+    cursor = at + 1;
+    return &m_entries[at].second;
+}
+
 void Dictionary::insert_or_assign(std::string key, Value value) {
-    size_t at = position(key);
+    insert_or_assign(Entry(std::move(key), std::move(value)));
+}
+
+void Dictionary::insert_or_assign(Entry&& entry) {
+    size_t at = position(entry.first);
     if (at != kNoEntry) {
-        m_entries[at].second = std::move(value);
+        m_entries[at].second = std::move(entry.second);
         return;
     }
     // Most tables hold a handful of keys; starting at eight saves the first regrowths.
     if (m_entries.capacity() == 0)
         reserve(8);
-    m_tags.push_back(tagOf(key));
-    m_entries.emplace_back(std::move(key), std::move(value));
+    m_entries.push_back(std::move(entry));
     if (!m_index.empty())
         addToIndex(m_entries.size() - 1);
     else if (m_entries.size() >= kIndexFrom)
@@ -104,7 +140,6 @@ bool Dictionary::erase(std::string_view key) {
     if (at == kNoEntry)
         return false;
     m_entries.erase(m_entries.begin() + std::ptrdiff_t(at));
-    m_tags.erase(m_tags.begin() + std::ptrdiff_t(at));
     if (!m_index.empty())
         rebuildIndex();
     return true;
@@ -112,7 +147,6 @@ bool Dictionary::erase(std::string_view key) {
 
 void Dictionary::clear() {
     m_entries.clear();
-    m_tags.clear();
     m_index.clear();
 }
 

@@ -25,8 +25,12 @@ Converted<EnemyModelMeta> EnemyModelMeta::fromMap(const VexoMap* enemy) {
     // The log lines follow the reads step by step, so a failed read cuts them short.
     RecordFields fields(*enemy);
     auto logFloat = [&](std::string_view key, float value) {
-        if (enemy->ContainsProperty(key))
-            Debug::log(":: Float value " + std::string(key) + " " + floatText(value));
+        if (!enemy->ContainsProperty(key))
+            return;
+        std::string line;
+        line.reserve(48);
+        line.append(":: Float value ").append(key).append(" ").append(floatText(value));
+        Debug::log(line);
     };
     Debug::log("EnemyModelMeta");
     fields.text("prefabName", meta.prefabName).text("id", meta.modelMetaId);

@@ -15,13 +15,18 @@ ConversionError fieldError(std::string_view key, const ConversionError& error) {
 } // namespace
 
 RecordFields& RecordFields::integer(std::string_view key, int32_t& field, int32_t fallback) {
-    if (!skip(key))
-        field = m_map.GetIntValueForKey(key, fallback);
+    if (const Value* stored = present(key))
+        field = VexoMap::intValue(stored, fallback);
     return *this;
 }
 
-std::optional<float> RecordFields::readDecimal(std::string_view key, double fallback) {
-    Converted<double> wide = m_map.GetDoubleValueForKey(key, fallback);
+std::optional<float> RecordFields::readDecimal(std::string_view key, const Value* stored, double fallback) {
+    // The JSON reader's own numbers come through the conversions unchanged.
+    if (const float* number = stored->getIf<float>())
+        return *number;
+    if (const int32_t* whole = stored->getIf<int32_t>())
+        return static_cast<float>(static_cast<double>(*whole));
+    Converted<double> wide = VexoMap::doubleValue(stored, fallback);
     if (!wide) {
         m_error = fieldError(key, Failure{wide.error()});
         return std::nullopt;
@@ -35,23 +40,24 @@ std::optional<float> RecordFields::readDecimal(std::string_view key, double fall
 }
 
 RecordFields& RecordFields::decimal(std::string_view key, float& field, double fallback) {
-    if (skip(key))
-        return *this;
-    if (std::optional<float> value = readDecimal(key, fallback))
-        field = *value;
+    if (const Value* stored = present(key)) {
+        if (std::optional<float> value = readDecimal(key, stored, fallback))
+            field = *value;
+    }
     return *this;
 }
 
 RecordFields& RecordFields::text(std::string_view key, std::string& field) {
-    if (!skip(key))
-        field = m_map.find(key)->text();
+    if (const Value* stored = present(key))
+        field = stored->text();
     return *this;
 }
 
 RecordFields& RecordFields::flag(std::string_view key, bool& field, bool fallback) {
-    if (skip(key))
+    const Value* stored = present(key);
+    if (!stored)
         return *this;
-    Converted<bool> value = m_map.GetBoolValueForKey(key, fallback);
+    Converted<bool> value = VexoMap::boolValue(stored, fallback);
     if (value)
         field = value.value();
     else
@@ -60,11 +66,14 @@ RecordFields& RecordFields::flag(std::string_view key, bool& field, bool fallbac
 }
 
 RecordFields& RecordFields::position(Vec3& field) {
-    if (skip("playerPosX") || skip("playerPosY") || skip("playerPosZ"))
+    const Value* xs = present("playerPosX");
+    const Value* ys = xs ? present("playerPosY") : nullptr;
+    const Value* zs = ys ? present("playerPosZ") : nullptr;
+    if (!zs)
         return *this;
-    std::optional<float> x = readDecimal("playerPosX", 0.0);
-    std::optional<float> y = x ? readDecimal("playerPosY", 0.0) : std::nullopt;
-    std::optional<float> z = y ? readDecimal("playerPosZ", 0.0) : std::nullopt;
+    std::optional<float> x = readDecimal("playerPosX", xs, 0.0);
+    std::optional<float> y = x ? readDecimal("playerPosY", ys, 0.0) : std::nullopt;
+    std::optional<float> z = y ? readDecimal("playerPosZ", zs, 0.0) : std::nullopt;
     if (z)
         field = Vec3(*x, *y, *z);
     return *this;

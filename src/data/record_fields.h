@@ -32,10 +32,16 @@ public:
     const ConversionError& error() const { return *m_error; }
 
 private:
-    bool skip(std::string_view key) const { return failed() || !m_map.ContainsProperty(key); }
-    std::optional<float> readDecimal(std::string_view key, double fallback);
+    // The value to read, or nullptr when the key is absent or the reading has stopped.
+    // Records ask for their fields mostly in the file's order, so each search first
+    // looks just after the field found last.
+    const Value* present(std::string_view key) {
+        return failed() ? nullptr : m_map.GetDictionary().find(key, m_cursor);
+    }
+    std::optional<float> readDecimal(std::string_view key, const Value* stored, double fallback);
 
     const VexoMap& m_map;
+    size_t m_cursor = 0;
     std::optional<ConversionError> m_error;
 };
 

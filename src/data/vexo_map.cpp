@@ -53,8 +53,11 @@ std::vector<Value> VexoMap::GetAllValuesN() const {
     return values;
 }
 
-int32_t VexoMap::GetIntValueForKey(std::string_view key, int32_t err) const {
-    const Value* stored = find(key);
+int32_t VexoMap::GetIntValueForKey(std::string_view key, int32_t err) const { return intValue(find(key), err); }
+
+int32_t VexoMap::intValue(const Value* stored, int32_t err) {
+    if (const int32_t* whole = stored ? stored->getIf<int32_t>() : nullptr)
+        return *whole;
     if (!stored || stored->isNull())
         return err;
     Converted<int32_t> converted = toInt32(*stored);
@@ -72,7 +75,10 @@ Converted<int64_t> VexoMap::GetLongValueForKey(std::string_view key, int32_t err
 }
 
 Converted<double> VexoMap::GetDoubleValueForKey(std::string_view key, double err) const {
-    const Value* stored = find(key);
+    return doubleValue(find(key), err);
+}
+
+Converted<double> VexoMap::doubleValue(const Value* stored, double err) {
     if (!stored || stored->isNull())
         return err;
     return toDouble(*stored);
@@ -89,8 +95,9 @@ Converted<float> VexoMap::GetFloatValueForKey(std::string_view key, int32_t err)
     return typeMismatch(stored->kind(), "32-bit float");
 }
 
-Converted<bool> VexoMap::GetBoolValueForKey(std::string_view key, bool err) const {
-    const Value* stored = find(key);
+Converted<bool> VexoMap::GetBoolValueForKey(std::string_view key, bool err) const { return boolValue(find(key), err); }
+
+Converted<bool> VexoMap::boolValue(const Value* stored, bool err) {
     if (!stored || stored->isNull())
         return err;
     // Numbers and strings qualify through their text, so 1 and "1" both count.

@@ -91,6 +91,12 @@ public:
     // An empty stored string also gives `err`.
     Converted<std::string> GetStringValueForKey(std::string_view key, std::string err) const;
 
+    // The same rules for a value already found (nullptr when absent), so a reader that
+    // looked the key up once does not look it up again.
+    static int32_t intValue(const Value* stored, int32_t err);
+    static Converted<double> doubleValue(const Value* stored, double err);
+    static Converted<bool> boolValue(const Value* stored, bool err);
+
     // The diagnostic text form: {"key":value,...}. JSON-like but not JSON: nothing is
     // escaped, booleans and list elements are quoted.
     std::string ToString() const { return entriesText(m_properties); }

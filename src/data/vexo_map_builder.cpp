@@ -3,6 +3,17 @@
 namespace vexo {
 
 namespace {
+// Lists of the content files mostly hold a few elements; room for them up front saves
+// the first regrowths.
+constexpr size_t kListReserve = 4;
+
+template <class List>
+std::shared_ptr<List> newList() {
+    auto list = std::make_shared<List>();
+    list->reserve(kListReserve);
+    return list;
+}
+
 // Stands in for an empty array until its object ends. A reader that collected the object
 // into a table first would let a later value of the same key replace the array, or the
 // array replace an earlier value, before dropping it; holding the key's place until the
@@ -28,7 +39,7 @@ VexoMap VexoMapBuilder::take() {
 
 void VexoMapBuilder::stringValue(std::string_view value) {
     if (m_open.empty() || m_open.back().shape != Shape::Skipped)
-        deliver(std::string(value));
+        deliverScalar(value);
 }
 
 void VexoMapBuilder::key(std::string_view key) {
@@ -42,7 +53,7 @@ void VexoMapBuilder::open(Shape shape) {
     opened.shape = shape;
     switch (shape) {
     case Shape::Map: opened.firstPending = m_pending.size(); break;
-    case Shape::RawList: opened.values = std::make_shared<ValueList>(); break;
+    case Shape::RawList: opened.values = newList<ValueList>(); break;
     case Shape::RawTable: opened.table = std::make_shared<Dictionary>(); break;
     default: break;
     }
@@ -55,7 +66,7 @@ void VexoMapBuilder::beginObject() {
     switch (parent.shape) {
     case Shape::Undecided:
         parent.shape = Shape::MapList;
-        parent.maps = std::make_shared<MapList>();
+        parent.maps = newList<MapList>();
         return open(Shape::Map);
     case Shape::Map:
     case Shape::MapList:
@@ -74,7 +85,7 @@ void VexoMapBuilder::beginArray() {
     case Shape::Map: return open(Shape::Undecided);
     case Shape::Undecided:
         parent.shape = Shape::ValueList;
-        parent.values = std::make_shared<ValueList>();
+        parent.values = newList<ValueList>();
         return open(Shape::RawList);
     case Shape::MapList: return open(Shape::Skipped);
     case Shape::ValueList:
@@ -95,12 +106,10 @@ void VexoMapBuilder::end() {
     switch (done.shape) {
     case Shape::Map: {
         auto map = std::make_shared<VexoMap>();
-        Dictionary& entries = map->GetDictionary();
-        const auto first = m_pending.begin() + std::ptrdiff_t(done.firstPending);
-        entries.reserve(size_t(m_pending.end() - first));
         // A repeated key replaces the value in its first place, as SetProperty does.
-        for (auto it = first; it != m_pending.end(); ++it)
-            entries.insert_or_assign(std::move(it->first), std::move(it->second));
+        const auto first = m_pending.begin() + std::ptrdiff_t(done.firstPending);
+        Dictionary& entries = map->GetDictionary() =
+            Dictionary(std::vector<Dictionary::Entry>(std::make_move_iterator(first), std::make_move_iterator(m_pending.end())));
         m_pending.erase(first, m_pending.end());
         if (done.droppedArray)
             entries.eraseIf([](const Dictionary::Entry& entry) { return isDroppedArray(entry.second); });
@@ -128,7 +137,7 @@ void VexoMapBuilder::end() {
     }
 }
 
-void VexoMapBuilder::deliver(Value value) {
+void VexoMapBuilder::deliver(Value&& value) {
     if (m_open.empty())
         return;  // a root that is no object
     Open& innermost = m_open.back();
@@ -136,7 +145,7 @@ void VexoMapBuilder::deliver(Value value) {
     case Shape::Map: m_pending.emplace_back(std::move(innermost.key), std::move(value)); return;
     case Shape::Undecided:
         innermost.shape = Shape::ValueList;
-        innermost.values = std::make_shared<ValueList>();
+        innermost.values = newList<ValueList>();
         innermost.values->push_back(std::move(value));
         return;
     case Shape::MapList: {

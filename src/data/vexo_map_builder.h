@@ -22,9 +22,9 @@ public:
     VexoMap take();
 
     void nullValue() override { deliver(Value()); }
-    void boolValue(bool value) override { deliver(value); }
-    void intValue(int32_t value) override { deliver(value); }
-    void floatValue(float value) override { deliver(value); }
+    void boolValue(bool value) override { deliverScalar(value); }
+    void intValue(int32_t value) override { deliverScalar(value); }
+    void floatValue(float value) override { deliverScalar(value); }
     bool unfitNumber(std::string_view text, std::string_view reason) override {
         deliver(UnfitNumber{std::string(text), std::string(reason)});
         return true;
@@ -56,7 +56,7 @@ private:
         Shape shape;
         std::string key;
         // A map's entries wait in m_pending from here until it ends, so its table is made
-        // once at its final size.
+        // once at its final size (most maps of the content hold a single key).
         size_t firstPending = 0;
         std::shared_ptr<MapList> maps;
         std::shared_ptr<ValueList> values;
@@ -68,7 +68,16 @@ private:
 
     void open(Shape shape);
     void end();
-    void deliver(Value value);
+    void deliver(Value&& value);
+    // Most values land in a map: made in their entry's place there rather than moved in.
+    template <class T>
+    void deliverScalar(T value) {
+        if (!m_open.empty() && m_open.back().shape == Shape::Map) {
+            m_pending.emplace_back(std::move(m_open.back().key), value);
+            return;
+        }
+        deliver(value);
+    }
 
     std::vector<Open> m_open;
     // The entries of every open map, innermost last.

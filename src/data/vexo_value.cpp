@@ -1,6 +1,10 @@
 #include "data/vexo_value.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
 #include <type_traits>
 
 #include "data/vexo_map.h"
@@ -36,30 +40,12 @@ std::string_view kindName(Value::Kind kind) {
 }
 
 namespace {
-// The shortest digits that read back as the same number, laid out in plain decimal unless
-// the exponent is far out (below -7 or from 21 on), where the e-form is kept.
-template <class Number>
-std::string shortestText(Number value) {
-    char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-    std::string_view scientific(buffer, size_t(result.ptr - buffer));
-    size_t e = scientific.find('e');
-    if (e == std::string_view::npos)
-        return std::string(scientific);  // inf, nan
-    int exponent = 0;
-    std::from_chars(scientific.data() + e + 1 + (scientific[e + 1] == '+'), scientific.data() + scientific.size(),
-        exponent);
-    if (exponent < -7 || exponent >= 21)
-        return std::string(scientific);
+// Decimal digits, the first standing for 10^exponent, written out without an exponent.
+std::string plainText(bool negative, std::string_view digits, int exponent) {
     std::string out;
-    std::string_view mantissa = scientific.substr(0, e);
-    if (mantissa.front() == '-') {
+    out.reserve(digits.size() + size_t(std::abs(exponent)) + 3);
+    if (negative)
         out += '-';
-        mantissa.remove_prefix(1);
-    }
-    std::string digits(1, mantissa.front());
-    if (mantissa.size() > 2)
-        digits += mantissa.substr(2);
     if (exponent < 0) {
         out += "0.";
         out.append(size_t(-exponent - 1), '0');
@@ -73,6 +59,68 @@ std::string shortestText(Number value) {
         out += digits.substr(size_t(exponent) + 1);
     }
     return out;
+}
+
+struct ScaledDigits {
+    int32_t digits;
+    int decimals;
+};
+
+// Numbers with at most seven digits, no more than seven of them after the point: the
+// fewest decimals that read back as the same number give its shortest digits, and reading
+// back is one exact division. Nothing when the number is not of that kind.
+template <class Number>
+std::optional<ScaledDigits> fewestDecimals(Number magnitude) {
+    constexpr Number kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
+    constexpr double kDigitsBelow = 1e7;
+    if (!std::isfinite(magnitude))
+        return std::nullopt;
+    for (int decimals = 0; decimals <= 7; ++decimals) {
+        const double scaled = double(magnitude) * double(kPowersOfTen[decimals]);
+        if (scaled >= kDigitsBelow)
+            return std::nullopt;
+        // Of the two neighbours that could read back, the nearer is the one to show.
+        double candidates[] = {std::floor(scaled), std::ceil(scaled)};
+        if (scaled - candidates[0] > candidates[1] - scaled)
+            std::swap(candidates[0], candidates[1]);
+        for (const double digits : candidates) {
+            if (static_cast<Number>(digits) / kPowersOfTen[decimals] == magnitude)
+                return ScaledDigits{static_cast<int32_t>(digits), decimals};
+        }
+    }
+    return std::nullopt;
+}
+
+// The shortest digits that read back as the same number, laid out in plain decimal unless
+// the exponent is far out (below -7 or from 21 on), where the e-form is kept.
+template <class Number>
+std::string shortestText(Number value) {
+    char buffer[64];
+    if (std::optional<ScaledDigits> scaled = fewestDecimals(std::fabs(value))) {
+        const char* end = std::to_chars(buffer, buffer + sizeof buffer, scaled->digits).ptr;
+        const int count = static_cast<int>(end - buffer);
+        return plainText(std::signbit(value), std::string_view(buffer, size_t(count)), count - 1 - scaled->decimals);
+    }
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    std::string_view scientific(buffer, size_t(result.ptr - buffer));
+    size_t e = scientific.find('e');
+    if (e == std::string_view::npos)
+        return std::string(scientific);  // inf, nan
+    int exponent = 0;
+    std::from_chars(scientific.data() + e + 1 + (scientific[e + 1] == '+'), scientific.data() + scientific.size(),
+        exponent);
+    if (exponent < -7 || exponent >= 21)
+        return std::string(scientific);
+    std::string_view mantissa = scientific.substr(0, e);
+    const bool negative = mantissa.front() == '-';
+    if (negative)
+        mantissa.remove_prefix(1);
+    // The digits around the point of d.ddd, joined.
+    char digits[64];
+    digits[0] = mantissa.front();
+    const std::string_view fraction = mantissa.size() > 2 ? mantissa.substr(2) : std::string_view();
+    std::copy(fraction.begin(), fraction.end(), digits + 1);
+    return plainText(negative, std::string_view(digits, fraction.size() + 1), exponent);
 }
 
 void appendListText(std::string& out, const ValueList& values);
@@ -181,8 +229,8 @@ std::string Value::text() const {
                 return stored->ToString();
             } else if constexpr (std::is_same_v<T, std::shared_ptr<Dictionary>>) {
                 return entriesText(*stored);
-            } else if constexpr (std::is_same_v<T, UnfitNumber>) {
-                return stored.text;
+            } else if constexpr (std::is_same_v<T, std::shared_ptr<const UnfitNumber>>) {
+                return stored->text;
             } else {
                 std::string out;
                 appendListText(out, *stored);

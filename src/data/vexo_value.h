@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -55,7 +56,7 @@ public:
     Value(std::shared_ptr<MapList> value) : m_value(shared(std::move(value))) {}
     Value(std::shared_ptr<ValueList> value) : m_value(shared(std::move(value))) {}
     Value(std::shared_ptr<Dictionary> value) : m_value(shared(std::move(value))) {}
-    Value(UnfitNumber value) : m_value(std::move(value)) {}
+    Value(UnfitNumber value) : m_value(std::make_shared<const UnfitNumber>(std::move(value))) {}
 
     Kind kind() const { return static_cast<Kind>(m_value.index()); }
     bool isNull() const { return kind() == Kind::Null; }
@@ -64,7 +65,14 @@ public:
     // double, std::string, MapPtr, std::shared_ptr<MapList>, std::shared_ptr<ValueList> or
     // std::shared_ptr<Dictionary> or UnfitNumber.
     template <class T>
-    const T* getIf() const { return std::get_if<T>(&m_value); }
+    const T* getIf() const {
+        if constexpr (std::is_same_v<T, UnfitNumber>) {
+            const auto* unfit = std::get_if<std::shared_ptr<const UnfitNumber>>(&m_value);
+            return unfit ? unfit->get() : nullptr;
+        } else {
+            return std::get_if<T>(&m_value);
+        }
+    }
     // The stored map, or nullptr when the value is not a map.
     const VexoMap* asMap() const;
 
@@ -73,8 +81,10 @@ public:
     std::string text() const;
 
 private:
+    // An unfit number is rare and large, so it is held apart to keep every value small.
     using Storage = std::variant<std::monostate, bool, int32_t, int64_t, float, double, std::string, MapPtr,
-        std::shared_ptr<MapList>, std::shared_ptr<ValueList>, std::shared_ptr<Dictionary>, UnfitNumber>;
+        std::shared_ptr<MapList>, std::shared_ptr<ValueList>, std::shared_ptr<Dictionary>,
+        std::shared_ptr<const UnfitNumber>>;
 
     template <class P>
     static Storage shared(P pointer) {
@@ -100,13 +110,19 @@ std::string entriesText(const Dictionary& entries);
 // A string-keyed table of values: a VexoMap's entries, and the shape of an object inside a
 // nested array, which is stored as the reader gave it rather than converted to a map.
 // Keys are unique and compared exactly; entries keep the order in which their keys were
-// first stored. Small tables are searched in place; large ones keep a hash index, so
-// building one stays linear however many keys it gets.
+// first stored. Small tables are searched in place, passing over keys of another length
+// without reading their text; large ones keep a hash index, so building one stays linear
+// however many keys it gets.
 class Dictionary {
 public:
     using Entry = std::pair<std::string, Value>;
     using iterator = std::vector<Entry>::iterator;
     using const_iterator = std::vector<Entry>::const_iterator;
+
+    Dictionary() = default;
+    // Takes the entries in their order; a repeated key keeps its first place and takes the
+    // later value, as inserting them one by one would.
+    explicit Dictionary(std::vector<Entry> entries);
 
     size_t size() const { return m_entries.size(); }
     bool empty() const { return m_entries.empty(); }
@@ -114,16 +130,18 @@ public:
     iterator end() { return m_entries.end(); }
     const_iterator begin() const { return m_entries.begin(); }
     const_iterator end() const { return m_entries.end(); }
-    void reserve(size_t count) {
-        m_entries.reserve(count);
-        m_tags.reserve(count);
-    }
+    void reserve(size_t count) { m_entries.reserve(count); }
 
     // nullptr when the key is absent.
     const Value* find(std::string_view key) const;
     Value* find(std::string_view key);
+    // Tries the entry at `cursor` first and leaves `cursor` just after the entry found, so
+    // a reader asking for keys in the table's order finds each at the first look.
+    const Value* find(std::string_view key, size_t& cursor) const;
     // Replaces the value of an existing key, or appends the entry.
     void insert_or_assign(std::string key, Value value);
+    // The same for a whole entry, moved in as it is.
+    void insert_or_assign(Entry&& entry);
     // False when the key was absent.
     bool erase(std::string_view key);
     template <class Predicate>
@@ -142,10 +160,6 @@ private:
     void rebuildIndex();
 
     std::vector<Entry> m_entries;
-    // A small table is searched through these first: one number per entry, made from the
-    // key's length and its outer bytes, so most keys that differ are told apart without
-    // comparing their texts.
-    std::vector<uint32_t> m_tags;
     // Open addressing over entry positions plus one (0 marks a free slot); empty while the
     // table is small.
     std::vector<uint32_t> m_index;

@@ -317,6 +317,24 @@ TEST(VexoMapFromJson, RepeatedKeysKeepTheLaterValue) {
     EXPECT_EQ(map.ToString(), R"({"b":2,"c":["5"],"d":6})");
 }
 
+TEST(VexoMapFromJson, RepeatedKeysKeepTheirFirstPlaceInSmallAndLargeObjects) {
+    for (int count : {3, 12, 31, 32, 40}) {
+        // Keys alike in length and outer bytes ("k1x", "k2x", ...) sit beside the repeats.
+        std::string text = "{";
+        for (int i = 0; i < count; ++i)
+            text += "\"k" + std::to_string(i) + "x\": " + std::to_string(i) + ", ";
+        text += "\"k0x\": -1, \"k" + std::to_string(count - 1) + "x\": -2}";
+        VexoMap map = VexoMap::fromJsonText(text);
+        ASSERT_EQ(map.count(), count) << text;
+        const std::vector<std::string> keys = map.Properties();
+        for (int i = 0; i < count; ++i)
+            EXPECT_EQ(keys[size_t(i)], "k" + std::to_string(i) + "x") << count;
+        EXPECT_EQ(map.GetIntValueForKey("k0x", 0), -1) << count;
+        EXPECT_EQ(map.GetIntValueForKey("k" + std::to_string(count - 1) + "x", 0), -2) << count;
+        EXPECT_EQ(map.GetIntValueForKey("k1x", 0), 1) << count;
+    }
+}
+
 TEST(VexoMapFromJson, NonObjectsInAListOfMapsAreNullWhateverTheyHold) {
     VexoMap map = VexoMap::fromJsonText(R"({"l": [{"a": 1}, [{"b": [1, {"c": 2}]}, []], {"d": {}}, 3], "after": 4})");
     std::shared_ptr<MapList> maps = map.GetList<MapPtr>("l");
@@ -495,9 +513,35 @@ TEST(VexoDictionaryTable, LargeTablesFindReplaceAndEraseLikeSmallOnes) {
     }
 }
 
+TEST(VexoDictionaryTable, ACursorFindsKeysInAnyOrderAndStaysOnAMiss) {
+    for (int count : {4, 40}) {
+        Dictionary table;
+        for (int i = 0; i < count; ++i)
+            table.insert_or_assign("key" + std::to_string(i), i);
+        const std::string order[] = {"key0", "key1", "key3", "key2", "absent", "key0", "key" + std::to_string(count - 1)};
+        const int expected[] = {0, 1, 3, 2, -1, 0, count - 1};
+        size_t cursor = 0;
+        for (size_t n = 0; n < std::size(order); ++n) {
+            const size_t before = cursor;
+            const Value* value = table.find(order[n], cursor);
+            if (expected[n] < 0) {
+                EXPECT_EQ(value, nullptr) << order[n];
+                EXPECT_EQ(cursor, before) << order[n];
+                continue;
+            }
+            ASSERT_NE(value, nullptr) << order[n];
+            EXPECT_EQ(*value->getIf<int32_t>(), expected[n]) << order[n];
+            EXPECT_EQ(cursor, size_t(expected[n] + 1)) << order[n];
+        }
+        size_t pastTheEnd = size_t(count) + 5;
+        ASSERT_NE(table.find("key1", pastTheEnd), nullptr);
+        EXPECT_EQ(pastTheEnd, 2u);
+    }
+}
+
 TEST(VexoDictionaryTable, KeysAlikeInLengthAndEndsStayApart) {
-    // Small tables tell keys apart by length and outer bytes first; these share both, or
-    // are short enough to be read whole, and must still find their own entries.
+    // Small tables pass over keys of another length first; these share lengths and outer
+    // bytes, or are short, and must still find their own entries.
     const std::vector<std::string> keys = {"playerPosX", "playerPosY", "playerAAAAX", "playerBBBBX", "", "a",
                                            "ab", "ba", "abc", std::string("a\0c", 3), "Mission1", "Mission10"};
     Dictionary table;
@@ -523,6 +567,9 @@ TEST(VexoValueNumberText, ShortestDigitsInPlainDecimal) {
         {0.0001f, "0.0001"}, {1e-7f, "0.0000001"}, {1e-8f, "1e-08"}, {123456.79f, "123456.79"},
         {3e9f, "3000000000"}, {1e20f, "100000000000000000000"}, {1e21f, "1e+21"}, {-2.5e-3f, "-0.0025"},
         {16777216.0f, "16777216"}, {0.33333334f, "0.33333334"},
+        // Around the limits of seven digits and seven decimals.
+        {9999999.0f, "9999999"}, {8388610.0f, "8388610"}, {0.1234567f, "0.1234567"}, {1.1f, "1.1"},
+        {-0.3f, "-0.3"}, {0.05f, "0.05"}, {1.9999999f, "1.9999999"}, {12345678.0f, "12345678"},
     };
     for (const auto& [value, text] : floats)
         EXPECT_EQ(floatText(value), text);

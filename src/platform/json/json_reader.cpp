@@ -14,6 +14,8 @@ namespace od = simdjson::ondemand;
 
 namespace {
 
+constexpr const char* kTextAfterValue = "text follows the end of the JSON value";
+
 bool isJsonBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -170,6 +172,8 @@ private:
     // The number's own text is read once, as a float; its grammar is checked here rather
     // than by a second reading through simdjson.
     bool number(std::string_view text) {
+        if (shortNumber(text))
+            return true;
         if (!isJsonNumber(text))
             return fail("malformed number " + std::string(text));
         float parsed = 0.0f;
@@ -190,6 +194,45 @@ private:
         if (!(parsed >= -2147483648.0f && parsed < 2147483648.0f))
             return unfit(text, "32-bit integer");
         m_handler.intValue(static_cast<int32_t>(parsed));
+        return true;
+    }
+
+    // Numbers of at most seven digits with no exponent, nearly all that authored content
+    // holds: their digits and the power of ten are exact floats, so one float division
+    // rounds exactly as reading the text would. False leaves the number to the full path.
+    bool shortNumber(std::string_view text) {
+        constexpr float kPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
+        constexpr int kMaxDigits = 7;
+        const char* at = text.data();
+        const char* const end = at + text.size();
+        const bool negative = at < end && *at == '-';
+        if (negative)
+            ++at;
+        // A leading zero must stand alone before the point.
+        if (at == end || !isDigit(*at) || (*at == '0' && at + 1 < end && isDigit(at[1])))
+            return false;
+        int32_t digits = 0;
+        int count = 0;
+        int decimals = 0;
+        bool point = false;
+        for (; at < end; ++at) {
+            if (isDigit(*at)) {
+                if (++count > kMaxDigits)
+                    return false;
+                digits = digits * 10 + (*at - '0');
+                decimals += point ? 1 : 0;
+            } else if (*at == '.' && !point && at + 1 < end) {
+                point = true;
+            } else {
+                return false;
+            }
+        }
+        if (!point) {
+            m_handler.intValue(negative ? -digits : digits);
+            return true;
+        }
+        const float magnitude = static_cast<float>(digits) / kPowersOfTen[decimals];
+        m_handler.floatValue(negative ? -magnitude : magnitude);
         return true;
     }
 
@@ -288,17 +331,7 @@ JsonStatus readJson(std::string_view text, JsonHandler& handler) {
         return JsonStatus::failure(simdjson::error_message(code));
 
     // On Demand stops reading at the end of the first value, so text after it is looked
-    // for here: the span of the root runs up to the next token, which must not exist.
-    std::string_view rootSpan;
-    if (auto code = document.raw_json().get(rootSpan))
-        return JsonStatus::failure(simdjson::error_message(code));
-    const char* textEnd = buffers.padded.data() + text.size();
-    for (const char* rest = rootSpan.data() + rootSpan.size(); rest < textEnd; ++rest) {
-        if (!isJsonBlank(*rest))
-            return JsonStatus::failure("text follows the end of the JSON value");
-    }
-    document.rewind();
-
+    // for separately.
     DocumentWalker walker(handler);
     od::json_type type;
     if (auto code = document.type().get(type))
@@ -309,7 +342,20 @@ JsonStatus readJson(std::string_view text, JsonHandler& handler) {
         if (auto code = document.get_value().get(root))
             return JsonStatus::failure(simdjson::error_message(code));
         read = walker.value(root, 0);
+        // Once the root has been read whole, any token left is text after it.
+        if (read && document.current_location().error() != simdjson::OUT_OF_BOUNDS)
+            return JsonStatus::failure(kTextAfterValue);
     } else {
+        // A lone value is one token: its span runs up to the next, which must not exist.
+        std::string_view rootSpan;
+        if (auto code = document.raw_json().get(rootSpan))
+            return JsonStatus::failure(simdjson::error_message(code));
+        const char* textEnd = buffers.padded.data() + text.size();
+        for (const char* rest = rootSpan.data() + rootSpan.size(); rest < textEnd; ++rest) {
+            if (!isJsonBlank(*rest))
+                return JsonStatus::failure(kTextAfterValue);
+        }
+        document.rewind();
         read = walker.scalar(document, type);
     }
     if (read)

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace vexo {
 namespace {
@@ -72,6 +74,36 @@ TEST(JsonReaderNumbers, TextWithPointStaysA32BitFloat) {
         JsonValue value = onlyElement(c.text);
         ASSERT_NE(value.asFloat(), nullptr) << c.text;
         EXPECT_EQ(*value.asFloat(), c.expected) << c.text;
+    }
+}
+
+// Short numbers take a quicker path than long ones; both must round the same way.
+TEST(JsonReaderNumbers, ShortAndLongNumbersRoundAsTheirTextReadsAsAFloat) {
+    std::vector<std::string> texts = {"9999999", "1234567", "12345678", "0.1234567", "0.12345678", "0.0000001",
+        "1.1", "-0.3", "3.141593", "8388609", "8388609.5", "0.5", "0", "7.0000000"};
+    // Every spread of the digits 1..7 around the point, with a sign and without.
+    for (std::string digits = "1"; digits.size() <= 7; digits += char('1' + digits.size())) {
+        for (size_t point = 1; point < digits.size(); ++point) {
+            const std::string text = digits.substr(0, point) + "." + digits.substr(point);
+            texts.push_back(text);
+            texts.push_back("-" + text);
+            texts.push_back("0." + digits.substr(point));
+        }
+    }
+    for (int i = 1; i < 200000; i += 37)
+        texts.push_back(std::to_string(i / 1000) + "." + std::to_string(1000 + i % 1000).substr(1));
+    for (const std::string& text : texts) {
+        float expected = 0.0f;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        JsonValue value = onlyElement(text);
+        if (text.find('.') == std::string::npos) {
+            ASSERT_NE(value.asInt(), nullptr) << text;
+            EXPECT_EQ(*value.asInt(), static_cast<int32_t>(expected)) << text;
+        } else {
+            ASSERT_NE(value.asFloat(), nullptr) << text;
+            EXPECT_EQ(*value.asFloat(), expected) << text;
+            EXPECT_EQ(std::signbit(*value.asFloat()), std::signbit(expected)) << text;
+        }
     }
 }
 
@@ -167,7 +199,8 @@ TEST(JsonReaderValues, MalformedTextIsRefusedWithAReason) {
         EXPECT_FALSE(parsed.ok()) << text;
         EXPECT_FALSE(parsed.error().empty()) << text;
     }
-    EXPECT_EQ(parseJson("[1] x").error(), "text follows the end of the JSON value");
+    for (const char* text : {"[1] x", "[1] [2]", "{} {}", "{\"a\": [1, {\"b\": 2}]}  \"tail\"", "5 6", "\"a\" 1"})
+        EXPECT_EQ(parseJson(text).error(), "text follows the end of the JSON value") << text;
 }
 
 TEST(JsonReaderValues, ALeadingByteOrderMarkIsSkipped) {

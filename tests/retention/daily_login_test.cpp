@@ -136,6 +136,30 @@ TEST(DailyLogin, ABoughtSpinCostsThreeCoinsAndTwoCoinsBuyNothing) {
     EXPECT_FALSE(s.screen->rewardPanel->activeSelf()) << "the wheel did not turn";
 }
 
+// Each frame's writes are one commit, so a run killed after any frame keeps what the frames
+// so far wrote: the coins and the prize must change in the same frame.
+TEST(DailyLogin, ABoughtSpinTakesItsCoinsInTheFrameThatPaysItsPrize) {
+    Device d;
+    d.launch();
+    d.store().addCoins(3);
+    SpinScreen s(d, 1);
+    s.screen->ButtonPressed("buySpin");
+    ASSERT_TRUE(s.screen->refBonus->spinning());
+    int frames = 0;
+    while (s.screen->refBonus->spinning() && frames < 3000) {
+        d.play(1.0 / 30.0);
+        ++frames;
+        const int coins = d.store().GetTotalCoinsCount();
+        const int cash = d.store().GetTotalCashCount();
+        ASSERT_TRUE((coins == 3 && cash == 0) || (coins == 0 && cash == 300))
+            << "after frame " << frames << ": " << coins << " coins, " << cash << " cash";
+        ASSERT_FALSE(d.prefs().isPending("TotalCoins")) << frames;
+    }
+    EXPECT_GT(frames, 1) << "the wheel turns for a while";
+    EXPECT_EQ(d.store().GetTotalCoinsCount(), 0);
+    EXPECT_EQ(d.store().GetTotalCashCount(), 300);
+}
+
 TEST(DailyLogin, EachPrizePaysAndSaysWhatTheTableSays) {
     struct Case {
         int id;

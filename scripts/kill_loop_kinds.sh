@@ -91,11 +91,25 @@ relaunch_menu() {
   echo "frames 2"
 }
 
+claim_args() { echo "--scene MainMenuNew --resources $claim_resources"; }
+
 # The first launch on the claims' folder, unkilled, so that the store is there to check.
 open_claim_store() {
-  printf 'frames 2\nquit\n' |
-    "$vexo" --headless --scene MainMenuNew --resources "$claim_resources" --data-dir "$1/data" --seed 1 \
-      >"$1/setup.out" 2>&1
+  # shellcheck disable=SC2046
+  printf 'frames 2\nquit\n' | "$vexo" --headless $(claim_args) --data-dir "$1/data" --seed 1 >"$1/setup.out" 2>&1
+}
+
+# Claims that pay 10 cash and 1 coin each: the marks under keys matching GLOB against the
+# balances. Prints the number of marks, or what is broken.
+check_claims_paid() {
+  local claimed cash coins
+  read -r claimed cash coins < <(sql "$1/data" \
+    "SELECT $(marks "$2"), $(stored_int TotalCash 0), $(stored_int TotalCoins 0)")
+  if ((cash != 10 * claimed || coins != claimed)); then
+    echo "broken: $claimed $3 marked claimed, TotalCash $cash, TotalCoins $coins"
+  else
+    echo "$claimed"
+  fi
 }
 
 # Purchases: the store's medipack, bought until killed; price and pack in the same frame.
@@ -142,7 +156,7 @@ prepare_bonus() {
   } >"$1/run.txt"
   open_claim_store "$1"
 }
-args_bonus() { echo "--scene MainMenuNew --resources $claim_resources"; }
+args_bonus() { claim_args; }
 check_bonus() {
   local days claimed cash coins
   read -r days claimed cash coins < <(sql "$1/data" \
@@ -184,7 +198,7 @@ prepare_spin() {
   } >"$1/run.txt"
   open_claim_store "$1"
 }
-args_spin() { echo "--scene MainMenuNew --resources $claim_resources"; }
+args_spin() { claim_args; }
 check_spin() {
   local free claimed coins cash bought
   read -r free claimed coins cash < <(sql "$1/data" \
@@ -229,17 +243,8 @@ prepare_task() {
   } >"$1/run.txt"
   open_claim_store "$1"
 }
-args_task() { echo "--scene MainMenuNew --resources $claim_resources"; }
-check_task() {
-  local claimed cash coins
-  read -r claimed cash coins < <(sql "$1/data" \
-    "SELECT $(marks 'Day[0-9]*Task[0-9]*isClaimed'), $(stored_int TotalCash 0), $(stored_int TotalCoins 0)")
-  if ((cash != 10 * claimed || coins != claimed)); then
-    echo "broken: $claimed tasks marked claimed, TotalCash $cash, TotalCoins $coins"
-  else
-    echo "$claimed"
-  fi
-}
+args_task() { claim_args; }
+check_task() { check_claims_paid "$1" 'Day[0-9]*Task[0-9]*isClaimed' tasks; }
 
 # Achievements: all of them completed beforehand, claimed page by page.
 prepare_achievement() {
@@ -265,14 +270,5 @@ prepare_achievement() {
   } >"$1/run.txt"
   open_claim_store "$1"
 }
-args_achievement() { echo "--scene MainMenuNew --resources $claim_resources"; }
-check_achievement() {
-  local claimed cash coins
-  read -r claimed cash coins < <(sql "$1/data" \
-    "SELECT $(marks 'AchievementModel[0-9]*isClaimed'), $(stored_int TotalCash 0), $(stored_int TotalCoins 0)")
-  if ((cash != 10 * claimed || coins != claimed)); then
-    echo "broken: $claimed achievements marked claimed, TotalCash $cash, TotalCoins $coins"
-  else
-    echo "$claimed"
-  fi
-}
+args_achievement() { claim_args; }
+check_achievement() { check_claims_paid "$1" 'AchievementModel[0-9]*isClaimed' achievements; }

@@ -35,8 +35,9 @@ struct SpinScreen {
     bool playable() { return screen->playBtn->interactable; }
     void press(std::string_view action) {
         screen->ButtonPressed(action);
-        while (screen->refBonus->spinning())
+        for (int second = 0; second < 120 && screen->refBonus->spinning(); ++second)
             device.play(1.0);
+        EXPECT_FALSE(screen->refBonus->spinning()) << "the wheel stops within two minutes";
         device.play(0.1);
     }
     void show() { device.engine().findObjectOfType<UIScreensHandler>()->setScreen(ScreenId::DailyLoginSpin); }
@@ -157,6 +158,24 @@ TEST(DailyLogin, ABoughtSpinTakesItsCoinsInTheFrameThatPaysItsPrize) {
     }
     EXPECT_GT(frames, 1) << "the wheel turns for a while";
     EXPECT_EQ(d.store().GetTotalCoinsCount(), 0);
+    EXPECT_EQ(d.store().GetTotalCashCount(), 300);
+}
+
+TEST(DailyLogin, LeavingTheScreenMidSpinTakesNothingPaysNothingAndLeavesTheWheelFree) {
+    Device d;
+    d.launch();
+    d.store().addCoins(3);
+    SpinScreen s(d, 1);
+    s.screen->ButtonPressed("buySpin");
+    d.play(0.5);
+    ASSERT_TRUE(s.screen->refBonus->spinning());
+    s.screen->ButtonPressed("Exit");
+    d.play(30.0);
+    EXPECT_EQ(d.store().GetTotalCoinsCount(), 3);
+    EXPECT_EQ(d.store().GetTotalCashCount(), 0);
+    s.show();
+    s.press("buySpin");
+    EXPECT_EQ(d.store().GetTotalCoinsCount(), 0) << "the wheel turns again";
     EXPECT_EQ(d.store().GetTotalCashCount(), 300);
 }
 

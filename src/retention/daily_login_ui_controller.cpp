@@ -102,7 +102,7 @@ void DailyLoginUIController::ButtonPressed(std::string_view action) {
 void DailyLoginUIController::checkAndSpin() {
     StoreManager* store = GameController::Instance().storeManager.get();
     // The coins are taken when the wheel stops, in the frame that pays the prize, so that
-    // a run ended mid-spin keeps both.
+    // a run ended mid-spin has neither.
     if (store && store->GetTotalCoinsCount() >= kSpinCoinPrice && refBonus && !refBonus->spinning() &&
         refBonus->ChoiceRandom(false))
         setButtons(false);

@@ -165,6 +165,7 @@ void GoogleMobileAdsImplement::HandleRewardBasedVideoFailedToLoad(const std::str
 }
 
 void GoogleMobileAdsImplement::HandleRewardBasedVideoOpened() {
+    m_rewardReported = false;
     Debug::log("HandleRewardBasedVideoOpened event received");
 }
 
@@ -174,6 +175,11 @@ void GoogleMobileAdsImplement::HandleRewardBasedVideoStarted() {
 
 void GoogleMobileAdsImplement::HandleRewardBasedVideoRewarded(const Reward& reward) {
     Debug::log("HandleRewardBasedVideoRewarded event received for " + formatAmount(reward.amount) + " " + reward.type);
+    if (m_rewardReported) {
+        Debug::logWarning("GoogleMobileAdsImplement :: a second reward for the same video; ignored");
+        return;
+    }
+    m_rewardReported = true;
     Ref<VexoAdsManager> manager = GameController::Instance().adsManager;
     if (!manager || !manager->rewardedVideoCB)
         return;

@@ -2,7 +2,7 @@
 // The mobile-ads adapter: a top banner, an interstitial and the shared rewarded video, on a
 // timetable from its first frame (interstitial at once, rewarded handlers at 1.0 s, banner
 // and rewarded load at 1.5 s). A reward it hears of goes to the ads manager's pending
-// callback with code 2.
+// callback with code 2, once per showing.
 //
 // Its handlers on the shared rewarded video are never detached: the component is meant to
 // start once per run (createAdsObjects keeps it on the ads manager's object).
@@ -75,6 +75,10 @@ private:
         };
     }
     std::string unitId(const char* setting) const;
+
+    // One reward per showing of the rewarded video, from its opening on: the SDK may
+    // report a reward again, and by then another screen's callback may be pending.
+    bool m_rewardReported = false;
 };
 
 } // namespace vexo

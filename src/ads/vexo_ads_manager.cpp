@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -99,10 +100,19 @@ bool VexoAdsManager::ShowRewardedServiceAd() {
     VideoAds& video = engine().service<VideoAds>();
     if (!video.isReady(VideoAds::kRewardedPlacement))
         return false;
-    video.show(VideoAds::kRewardedPlacement, [self = Ref<VexoAdsManager>(this)](VideoAdResult result) {
-        if (self)
-            self->HandleShowResult(result);
-    });
+    // A video ends once: a service that reports the same end again must not pay whichever
+    // callback is pending by then.
+    video.show(VideoAds::kRewardedPlacement,
+               [self = Ref<VexoAdsManager>(this), answered = std::make_shared<bool>(false)](VideoAdResult result) {
+                   if (!self)
+                       return;
+                   if (*answered) {
+                       Debug::logWarning("VexoAdsManager :: a rewarded video reported its end again; ignored");
+                       return;
+                   }
+                   *answered = true;
+                   self->HandleShowResult(result);
+               });
     return true;
 }
 

@@ -15,6 +15,8 @@ constexpr float kStrikeAt = 0.45f;
 constexpr float kDepthAligned = 0.3f;
 constexpr float kDeathLinger = 2.0f;
 constexpr float kPersonalSpace = 0.7f;
+// Far enough in depth from an opponent to walk past it.
+constexpr float kPassBy = 0.4f;
 
 float sign(float v) { return v < 0.0f ? -1.0f : 1.0f; }
 
@@ -52,7 +54,9 @@ RANGE EnemyAI::distanceClass() const {
         return RANGE::FARRANGE;
     const float d = distanceToTarget();
     const float dz = std::fabs(target->transform().position().z - transform().position().z);
-    if (d <= attackRangeDistance + 0.05f && dz <= kDepthAligned)
+    // In reach, not inside the target, and not crowding one that stands nearer to it.
+    if (d <= attackRangeDistance + 0.05f && d >= attackRangeDistance * 0.5f && dz <= kDepthAligned &&
+        !crowdsNearerOne())
         return RANGE::ATTACKRANGE;
     if (d <= closeRangeDistance + rangeMarging)
         return RANGE::CLOSERANGE;
@@ -68,26 +72,118 @@ void EnemyAI::LookAtTarget() {
         lookAt(target->transform().position());
 }
 
+bool EnemyAI::crowdsNearerOne() const {
+    const Vec3 here = transform().position();
+    const float there = target->transform().position().x;
+    const float gap = std::fabs(here.x - there);
+    bool afterThis = false;
+    for (EnemyAI* other : engine().findObjectsOfType<EnemyAI>()) {
+        if (other == this) {
+            afterThis = true;
+            continue;
+        }
+        if (other->isDead())
+            continue;
+        const Vec3 p = other->transform().position();
+        if (std::fabs(p.x - here.x) >= kPersonalSpace * 0.75f || std::fabs(p.z - here.z) >= kPersonalSpace * 0.5f)
+            continue;
+        const float theirs = std::fabs(p.x - there);
+        if (theirs < gap - 0.05f || (std::fabs(theirs - gap) <= 0.05f && afterThis))
+            return true;
+    }
+    return false;
+}
+
+bool EnemyAI::spotTaken(const std::vector<EnemyAI*>& enemies, float spotX, float spotZ) const {
+    const float mine = std::fabs(transform().position().x - spotX);
+    bool afterThis = false;
+    for (EnemyAI* other : enemies) {
+        if (other == this) {
+            afterThis = true;
+            continue;
+        }
+        if (other->isDead())
+            continue;
+        const Vec3 p = other->transform().position();
+        const float theirs = std::fabs(p.x - spotX);
+        if (theirs >= kPersonalSpace * 0.5f || std::fabs(p.z - spotZ) >= kPersonalSpace * 0.5f)
+            continue;
+        // The one nearer the spot keeps it; on a tie the earlier in the scene's order, so
+        // that a replay settles it the same way.
+        if (theirs < mine - 0.05f || (std::fabs(theirs - mine) <= 0.05f && afterThis))
+            return true;
+    }
+    return false;
+}
+
 void EnemyAI::WalkTo(float distance, float margin) {
     m_walk = {};
     if (!target)
         return;
     const Vec3 here = transform().position();
     const Vec3 there = target->transform().position();
-    const float side = sign(here.x - there.x);
-    const float offX = there.x + side * distance - here.x;
+    const auto enemies = engine().findObjectsOfType<EnemyAI>();
+    const float near = sign(here.x - there.x);
+    float side = near;
+    float want = distance;
+    // An attacker whose side of the target is taken goes round to the other side when
+    // that one is free and on the plane; otherwise it waits in the first free place of
+    // the line behind, rather than stand inside the one in front.
+    const bool attacking = margin == 0.0f && distance <= attackRangeDistance;
+    const PlaneBounds& bounds = PlaneBounds::of(engine());
+    if (attacking && spotTaken(enemies, there.x + near * distance, there.z)) {
+        const float farSpot = there.x - near * distance;
+        if (farSpot > bounds.minX && farSpot < bounds.maxX && !spotTaken(enemies, farSpot, there.z)) {
+            side = -near;
+        } else {
+            constexpr int kLine = 4;
+            for (int place = 1; place <= kLine; ++place) {
+                want = distance + static_cast<float>(place) * kPersonalSpace;
+                if (!spotTaken(enemies, there.x + near * want, there.z))
+                    break;
+            }
+        }
+    }
+    const bool goingRound = side != near;
+    const float offX = there.x + side * want - here.x;
     if (std::fabs(offX) > margin + 0.05f)
         m_walk.x = sign(offX);
     const float offZ = there.z - here.z;
     if (std::fabs(offZ) > kDepthAligned * 0.5f)
         m_walk.y = sign(offZ);
-    // Make room for a neighbour rather than stand inside it.
-    for (EnemyAI* other : engine().findObjectsOfType<EnemyAI>()) {
-        if (other == this || other->isDead())
+    // The target's body is in the way: pass it a step deeper or shallower, whichever the
+    // plane has room for.
+    if (goingRound && std::fabs(here.z - there.z) < kPassBy) {
+        float aside = here.z >= there.z ? 1.0f : -1.0f;
+        if (there.z + aside * kPassBy > bounds.maxZ || there.z + aside * kPassBy < bounds.minZ)
+            aside = -aside;
+        m_walk.y = aside;
+    }
+    // Of two that crowd each other, the one further from the target yields: it waits
+    // behind, or steps back and aside when they stand level; one going round steps aside.
+    const float gap = std::fabs(here.x - there.x);
+    bool afterThis = false;
+    for (EnemyAI* other : enemies) {
+        if (other == this) {
+            afterThis = true;
+            continue;
+        }
+        if (other->isDead())
             continue;
         const Vec3 p = other->transform().position();
-        if (std::fabs(p.x - here.x) < kPersonalSpace * 0.5f && std::fabs(p.z - here.z) < kPersonalSpace * 0.5f)
-            m_walk.y = here.z >= p.z ? 1.0f : -1.0f;
+        if (std::fabs(p.x - here.x) >= kPersonalSpace || std::fabs(p.z - here.z) >= kPersonalSpace * 0.5f)
+            continue;
+        const float theirGap = std::fabs(p.x - there.x);
+        const bool level = std::fabs(gap - theirGap) < 0.05f;
+        const float aside = here.z > p.z || (here.z == p.z && afterThis) ? 1.0f : -1.0f;
+        if (goingRound) {
+            m_walk.y = aside;
+        } else if (!level && gap > theirGap && m_walk.x == -near) {
+            m_walk.x = 0.0f;
+        } else if (level && afterThis) {
+            m_walk.x = near;
+            m_walk.y = aside;
+        }
     }
 }
 

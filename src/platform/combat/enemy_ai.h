@@ -59,6 +59,11 @@ protected:
 
 private:
     void findTarget();
+    // Another live enemy stands about where this one does, nearer to the target (or level
+    // with it and earlier in the scene's order).
+    bool crowdsNearerOne() const;
+    // Another live enemy stands at (spotX, spotZ) and is nearer to it than this one.
+    bool spotTaken(const std::vector<EnemyAI*>& enemies, float spotX, float spotZ) const;
 
     Vec2 m_walk; // this frame's walking direction, set by WalkTo
     int m_attackIndex = 0;

@@ -33,7 +33,7 @@ void AdStage::show(std::string service, std::string placement, std::weak_ptr<voi
     overlay.secondsLeft = kShowSeconds;
     overlay.showId = id;
     m_shows.push_back({id, m_engine.time().unscaledTime + kShowSeconds, Ref<TestAdOverlay>(overlay), std::move(owner),
-                       std::move(onEnd)});
+                       std::move(onEnd), switches().repeat});
 }
 
 void AdStage::recordShown(std::string service, std::string placement) {
@@ -73,7 +73,10 @@ void AdStage::endDueShows(double now) {
     for (Show& s : ended) {
         if (TestAdOverlay* overlay = s.overlay.get())
             m_engine.destroy(overlay->gameObject());
-        deliverLater(std::move(s.owner), std::move(s.onEnd));
+        const double latency = switches().latency;
+        deliverAfter(latency, s.owner, s.onEnd);
+        if (s.repeat)
+            deliverAfter(latency + *s.repeat, std::move(s.owner), std::move(s.onEnd));
     }
 }
 

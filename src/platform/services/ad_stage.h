@@ -8,6 +8,7 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,8 @@ public:
     void deliverLater(std::weak_ptr<void> owner, std::function<void()> deliver);
 
     // Records the ad, puts a TestAdOverlay over the scene for kShowSeconds, then removes
-    // it and delivers `onEnd` after the latency.
+    // it and delivers `onEnd` after the latency, and once more after the `repeat` switch
+    // (as it was when the ad started) when that is on.
     void show(std::string service, std::string placement, std::weak_ptr<void> owner, std::function<void()> onEnd);
     // An ad that is not a full-screen show (a banner) only goes on the record.
     void recordShown(std::string service, std::string placement);
@@ -80,6 +82,7 @@ private:
         Ref<TestAdOverlay> overlay;
         std::weak_ptr<void> owner;
         std::function<void()> onEnd;
+        std::optional<double> repeat;
     };
 
     void onServicePhase();

@@ -17,6 +17,8 @@ constexpr std::string_view kNetworkCached = "network.cached";
 constexpr std::string_view kMobileFill = "mobile.fill";
 constexpr std::string_view kMobileReward = "mobile.reward";
 constexpr std::string_view kLatency = "latency";
+constexpr std::string_view kRepeat = "repeat";
+constexpr std::string_view kOff = "off";
 
 std::optional<bool> parseOnOff(std::string_view text) {
     if (text == "on" || text == "true")
@@ -36,7 +38,7 @@ std::optional<VideoAdResult> parseResult(std::string_view text) {
     return std::nullopt;
 }
 
-std::optional<double> parseLatency(std::string_view text) {
+std::optional<double> parseSeconds(std::string_view text) {
     const std::optional<double> seconds = numberFromText<double>(text);
     if (!seconds || *seconds < 0.0 || *seconds > kMaxAdLatency)
         return std::nullopt;
@@ -51,7 +53,7 @@ bool isOnOffSwitch(std::string_view name) {
 
 const std::vector<std::string_view>& adSwitchNames() {
     static const std::vector<std::string_view> names{kVideoInterstitial, kVideoRewarded, kVideoResult, kNetworkCached,
-                                                     kMobileFill,        kMobileReward,   kLatency};
+                                                     kMobileFill,        kMobileReward,   kLatency,    kRepeat};
     return names;
 }
 
@@ -76,6 +78,14 @@ AdSwitches readAdSwitches(const Settings& settings) {
         else
             Debug::logWarning("TestAds :: latency " + std::to_string(seconds) + " is outside 0 to 60 s; using 0.5");
     }
+    if (const auto repeat = settings.get(kRepeat); repeat && repeat->text != kOff) {
+        const bool inRange = repeat->kind == Settings::Value::Kind::Number && std::isfinite(repeat->number) &&
+                             repeat->number >= 0.0 && repeat->number <= kMaxAdLatency;
+        if (inRange)
+            s.repeat = repeat->number;
+        else
+            Debug::logWarning("TestAds :: repeat \"" + repeat->text + "\" is neither off nor 0 to 60 s; using off");
+    }
     return s;
 }
 
@@ -94,8 +104,12 @@ bool setAdSwitch(Engine& engine, std::string_view name, std::string_view value) 
         settings.setString(name, value);
         return true;
     }
-    if (name == kLatency) {
-        const auto seconds = parseLatency(value);
+    if (name == kRepeat && value == kOff) {
+        settings.setString(name, kOff);
+        return true;
+    }
+    if (name == kLatency || name == kRepeat) {
+        const auto seconds = parseSeconds(value);
         if (!seconds)
             return false;
         settings.setNumber(name, *seconds);

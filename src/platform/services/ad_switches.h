@@ -11,6 +11,9 @@
 //   mobile.fill         on/off   mobile-ads loads succeed
 //   mobile.reward       on/off   a shown mobile-ads rewarded video pays a reward
 //   latency             seconds  (0 to 60) before a load or a result is reported
+//   repeat              off/seconds  (0 to 60) a shown ad reports its end once more, so
+//                       long after the first report, as a service that repeats itself
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +33,7 @@ struct AdSwitches {
     bool mobileFill = true;
     bool mobileReward = true;
     double latency = 0.5;
+    std::optional<double> repeat;
 };
 
 inline constexpr double kMaxAdLatency = 60.0;

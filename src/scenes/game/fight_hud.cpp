@@ -24,12 +24,15 @@ void buildLoading(Engine& e, GameObject& screen) {
 }
 
 void buildHealthBar(Engine& e, GameObject& hud, const char* name, bool isPlayer) {
-    const RectPlacement place = isPlayer ? layout::topLeft(250, -50, {440, 70}) : layout::topRight(-250, -50, {440, 70});
+    // Each bar fits in the strip beside the banner, which takes the middle half of the top.
+    constexpr float kWidth = 280;
+    const RectPlacement place = isPlayer ? layout::topLeft(170, -50, {kWidth, 70})
+                                         : layout::topRight(-170, -50, {kWidth, 70});
     GameObject& group = layout::group(e, name, hud, place).gameObject();
-    auto& label = layout::text(e, isPlayer ? "PlayerName" : "EnemyName", group, layout::top(0, -14, {440, 28}), "",
+    auto& label = layout::text(e, isPlayer ? "PlayerName" : "EnemyName", group, layout::top(0, -14, {kWidth, 28}), "",
                                layout::kBody, isPlayer ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight);
     auto& slider = layout::slider(e, isPlayer ? "PlayerHealth" : "EnemyHealth", group,
-                                  layout::bottom(0, 16, {440, 26}), 0.0f, 1.0f, 1.0f);
+                                  layout::bottom(0, 16, {kWidth, 26}), 0.0f, 1.0f, 1.0f);
     auto& bar = group.addComponent<HealthBar>();
     bar.isPlayer = isPlayer;
     bar.nameField = Ref<Text>(label);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "platform/combat/enemy_wave_system.h"
@@ -122,6 +123,45 @@ TEST(CombatDefence, AGuardBlocksAHitFromTheFrontUnlessTheHitOverridesIt) {
         hit.DefenceOverride = c.overrideDefence;
         player.Hit(hit);
         EXPECT_EQ(player.health()->CurrentHp, c.hpAfter) << c.name;
+    }
+}
+
+TEST(CombatEnemies, AttackersShareTheTargetAndNeverStandInsideEachOther) {
+    struct Case {
+        const char* name;
+        float playerX;
+        int enemies;
+        int attackersLeft; // of the target, once they have settled; the rest wait in line
+        int attackersRight;
+    };
+    // Made alike at one place, as a wave makes them; at the plane's edge nobody can go round.
+    const Case cases[] = {
+        {"two, room on both sides", 0.0f, 2, 1, 1},
+        {"three, room on both sides", 0.0f, 3, 1, 1},
+        {"two, the target at the edge", -19.8f, 2, 0, 1},
+    };
+    for (const Case& c : cases) {
+        Arena arena;
+        PlayerCombat& player = arena.player({c.playerX, 0, 1}, 1000000);
+        std::vector<EnemyAI*> enemies;
+        for (int i = 0; i < c.enemies; ++i)
+            enemies.push_back(&arena.enemy({c.playerX + 5.0f, 0, 1}));
+        arena.seconds(8);
+        const float px = player.transform().position().x;
+        int left = 0;
+        int right = 0;
+        for (size_t i = 0; i < enemies.size(); ++i) {
+            const Vec3 a = enemies[i]->transform().position();
+            if (enemies[i]->distanceClass() == RANGE::ATTACKRANGE)
+                ++(a.x < px ? left : right);
+            for (size_t j = i + 1; j < enemies.size(); ++j) {
+                const Vec3 b = enemies[j]->transform().position();
+                EXPECT_TRUE(std::fabs(a.x - b.x) >= 0.5f || std::fabs(a.z - b.z) >= 0.3f)
+                    << c.name << ": enemies " << i << " and " << j << " stand inside each other at x " << a.x;
+            }
+        }
+        EXPECT_EQ(left, c.attackersLeft) << c.name;
+        EXPECT_EQ(right, c.attackersRight) << c.name;
     }
 }
 

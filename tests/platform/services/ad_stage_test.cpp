@@ -85,6 +85,25 @@ TEST(AdStageShow, AnOverlayStaysForItsSecondsOfUnscaledTimeAcrossSceneLoadsThenE
     EXPECT_EQ(ended, 1);
 }
 
+TEST(AdStageShow, WithRepeatOnAnAdReportsItsEndOnceMoreThatLongAfterTheFirst) {
+    Engine engine;
+    ASSERT_TRUE(setAdSwitch(engine, "latency", "0"));
+    ASSERT_TRUE(setAdSwitch(engine, "repeat", "1"));
+    AdStage& stage = engine.service<AdStage>();
+    AdLifetime owner;
+    int ended = 0;
+    stage.show("video", "rewardedVideo", owner.watch(), [&] { ++ended; });
+    ASSERT_TRUE(setAdSwitch(engine, "repeat", "off")); // the switch as the ad started counts
+    runFrames(engine, 31, 0.1);
+    EXPECT_EQ(ended, 1);
+    runFrames(engine, 8, 0.1);
+    EXPECT_EQ(ended, 1);
+    runFrames(engine, 2, 0.1);
+    EXPECT_EQ(ended, 2);
+    runFrames(engine, 40, 0.1);
+    EXPECT_EQ(ended, 2);
+}
+
 TEST(AdStageShow, TheCloseButtonEndsTheAdAtTheNextFrame) {
     Engine engine;
     ASSERT_TRUE(setAdSwitch(engine, "latency", "0"));

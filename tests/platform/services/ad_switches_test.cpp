@@ -31,6 +31,8 @@ TEST(AdSwitchSetting, AcceptsOnlyKnownNamesAndWellFormedValues) {
         {"video.result", "Skipped", false},  {"video.result", "on", false},     {"latency", "-1", false},
         {"latency", "61", false},            {"latency", "nan", false},         {"latency", "1s", false},
         {"latency", "", false},              {"video.banner", "on", false},     {"Latency", "1", false},
+        {"repeat", "off", true},             {"repeat", "0", true},             {"repeat", "2.5", true},
+        {"repeat", "on", false},             {"repeat", "-1", false},           {"repeat", "61", false},
     };
     for (const Case& c : cases) {
         Engine engine;
@@ -56,6 +58,11 @@ TEST(AdSwitchSetting, ASetSwitchIsWhatTheNextReadSees) {
     EXPECT_TRUE(s.videoInterstitial);
     EXPECT_EQ(s.videoResult, VideoAdResult::Failed);
     EXPECT_DOUBLE_EQ(s.latency, 1.25);
+    EXPECT_FALSE(s.repeat.has_value()) << "off unless set";
+    ASSERT_TRUE(setAdSwitch(engine, "repeat", "2"));
+    EXPECT_EQ(readAdSwitches(engine.settings()).repeat, 2.0);
+    ASSERT_TRUE(setAdSwitch(engine, "repeat", "off"));
+    EXPECT_FALSE(readAdSwitches(engine.settings()).repeat.has_value());
 }
 
 TEST(AdSwitchSetting, ABadValueFromTheSettingsFileKeepsTheDefaultWithAWarning) {
@@ -63,12 +70,14 @@ TEST(AdSwitchSetting, ABadValueFromTheSettingsFileKeepsTheDefaultWithAWarning) {
     engine.settings().setFromText("video.result", "sometimes");
     engine.settings().setFromText("latency", "-3");
     engine.settings().setFromText("mobile.fill", "\"perhaps\"");
+    engine.settings().setFromText("repeat", "often");
     engine.log().takeLines();
     const AdSwitches s = readAdSwitches(engine.settings());
     EXPECT_EQ(s.videoResult, VideoAdResult::Finished);
     EXPECT_DOUBLE_EQ(s.latency, AdSwitches{}.latency);
     EXPECT_TRUE(s.mobileFill);
-    EXPECT_EQ(engine.log().takeLines().size(), 3u);
+    EXPECT_FALSE(s.repeat.has_value());
+    EXPECT_EQ(engine.log().takeLines().size(), 4u);
 }
 
 } // namespace

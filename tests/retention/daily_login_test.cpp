@@ -1,4 +1,5 @@
 #include <functional>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -137,17 +138,28 @@ TEST(DailyLogin, ABoughtSpinCostsThreeCoinsAndTwoCoinsBuyNothing) {
     EXPECT_FALSE(s.screen->rewardPanel->activeSelf()) << "the wheel did not turn";
 }
 
+// A bought spin under way, started with exactly its price in coins on a wheel that lands on
+// 300 cash.
+class DailyLoginBoughtSpin : public ::testing::Test {
+protected:
+    void SetUp() override {
+        d.launch();
+        d.store().addCoins(3);
+        s.emplace(d, 1);
+        s->screen->ButtonPressed("buySpin");
+        ASSERT_TRUE(spinning());
+    }
+    bool spinning() { return s->screen->refBonus->spinning(); }
+
+    Device d;
+    std::optional<SpinScreen> s;
+};
+
 // Each frame's writes are one commit, so a run killed after any frame keeps what the frames
 // so far wrote: the coins and the prize must change in the same frame.
-TEST(DailyLogin, ABoughtSpinTakesItsCoinsInTheFrameThatPaysItsPrize) {
-    Device d;
-    d.launch();
-    d.store().addCoins(3);
-    SpinScreen s(d, 1);
-    s.screen->ButtonPressed("buySpin");
-    ASSERT_TRUE(s.screen->refBonus->spinning());
+TEST_F(DailyLoginBoughtSpin, TakesItsCoinsInTheFrameThatPaysItsPrize) {
     int frames = 0;
-    while (s.screen->refBonus->spinning() && frames < 3000) {
+    while (spinning() && frames < 3000) {
         d.play(1.0 / 30.0);
         ++frames;
         const int coins = d.store().GetTotalCoinsCount();
@@ -161,20 +173,15 @@ TEST(DailyLogin, ABoughtSpinTakesItsCoinsInTheFrameThatPaysItsPrize) {
     EXPECT_EQ(d.store().GetTotalCashCount(), 300);
 }
 
-TEST(DailyLogin, LeavingTheScreenMidSpinTakesNothingPaysNothingAndLeavesTheWheelFree) {
-    Device d;
-    d.launch();
-    d.store().addCoins(3);
-    SpinScreen s(d, 1);
-    s.screen->ButtonPressed("buySpin");
+TEST_F(DailyLoginBoughtSpin, LeftMidwayTakesNothingPaysNothingAndLeavesTheWheelFree) {
     d.play(0.5);
-    ASSERT_TRUE(s.screen->refBonus->spinning());
-    s.screen->ButtonPressed("Exit");
+    ASSERT_TRUE(spinning());
+    s->screen->ButtonPressed("Exit");
     d.play(30.0);
     EXPECT_EQ(d.store().GetTotalCoinsCount(), 3);
     EXPECT_EQ(d.store().GetTotalCashCount(), 0);
-    s.show();
-    s.press("buySpin");
+    s->show();
+    s->press("buySpin");
     EXPECT_EQ(d.store().GetTotalCoinsCount(), 0) << "the wheel turns again";
     EXPECT_EQ(d.store().GetTotalCashCount(), 300);
 }

@@ -13,6 +13,8 @@ void DailyBonusController::awake() {
     field("spinning", m_spinning, Access::ReadOnly);
 }
 
+void DailyBonusController::onDisable() { m_spinning = false; }
+
 bool DailyBonusController::ChoiceRandom(bool isRegular) {
     if (m_spinning || !Arrow)
         return false;

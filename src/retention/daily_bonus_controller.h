@@ -29,6 +29,8 @@ public:
     int id = 0;
 
     void awake() override;
+    // A hidden wheel stops turning (its routine ends with it): the spin is dropped unpaid.
+    void onDisable() override;
 
     // Starts a spin; false (with the reason logged) when the segments cannot be drawn from.
     bool ChoiceRandom(bool isRegular);

@@ -101,12 +101,11 @@ void DailyLoginUIController::ButtonPressed(std::string_view action) {
 
 void DailyLoginUIController::checkAndSpin() {
     StoreManager* store = GameController::Instance().storeManager.get();
+    // The coins are taken when the wheel stops, in the frame that pays the prize, so that
+    // a run ended mid-spin has neither.
     if (store && store->GetTotalCoinsCount() >= kSpinCoinPrice && refBonus && !refBonus->spinning() &&
-        refBonus->ChoiceRandom(false)) {
+        refBonus->ChoiceRandom(false))
         setButtons(false);
-        store->consumeCoins(kSpinCoinPrice);
-        raiseStoreUpdate();
-    }
     playButtonClick();
 }
 
@@ -122,6 +121,8 @@ void DailyLoginUIController::spinComplete(int choice, bool val) {
             store->consumeSpin();
             spinsAvailable = store->GetTotalSpins();
         }
+    } else if (store) {
+        store->consumeCoins(kSpinCoinPrice);
     }
     showRewardPopUp(choice);
     // After the prize, so a won spin already counts for Play and the counter.

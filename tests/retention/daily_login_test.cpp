@@ -1,4 +1,5 @@
 #include <functional>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -35,8 +36,9 @@ struct SpinScreen {
     bool playable() { return screen->playBtn->interactable; }
     void press(std::string_view action) {
         screen->ButtonPressed(action);
-        while (screen->refBonus->spinning())
+        for (int second = 0; second < 120 && screen->refBonus->spinning(); ++second)
             device.play(1.0);
+        EXPECT_FALSE(screen->refBonus->spinning()) << "the wheel stops within two minutes";
         device.play(0.1);
     }
     void show() { device.engine().findObjectOfType<UIScreensHandler>()->setScreen(ScreenId::DailyLoginSpin); }
@@ -134,6 +136,54 @@ TEST(DailyLogin, ABoughtSpinCostsThreeCoinsAndTwoCoinsBuyNothing) {
     s.press("buySpin");
     EXPECT_EQ(d.store().GetTotalCoinsCount(), 2);
     EXPECT_FALSE(s.screen->rewardPanel->activeSelf()) << "the wheel did not turn";
+}
+
+// A bought spin under way, started with exactly its price in coins on a wheel that lands on
+// 300 cash.
+class DailyLoginBoughtSpin : public ::testing::Test {
+protected:
+    void SetUp() override {
+        d.launch();
+        d.store().addCoins(3);
+        s.emplace(d, 1);
+        s->screen->ButtonPressed("buySpin");
+        ASSERT_TRUE(spinning());
+    }
+    bool spinning() { return s->screen->refBonus->spinning(); }
+
+    Device d;
+    std::optional<SpinScreen> s;
+};
+
+// Each frame's writes are one commit, so a run killed after any frame keeps what the frames
+// so far wrote: the coins and the prize must change in the same frame.
+TEST_F(DailyLoginBoughtSpin, TakesItsCoinsInTheFrameThatPaysItsPrize) {
+    int frames = 0;
+    while (spinning() && frames < 3000) {
+        d.play(1.0 / 30.0);
+        ++frames;
+        const int coins = d.store().GetTotalCoinsCount();
+        const int cash = d.store().GetTotalCashCount();
+        ASSERT_TRUE((coins == 3 && cash == 0) || (coins == 0 && cash == 300))
+            << "after frame " << frames << ": " << coins << " coins, " << cash << " cash";
+        ASSERT_FALSE(d.prefs().isPending("TotalCoins")) << frames;
+    }
+    EXPECT_GT(frames, 1) << "the wheel turns for a while";
+    EXPECT_EQ(d.store().GetTotalCoinsCount(), 0);
+    EXPECT_EQ(d.store().GetTotalCashCount(), 300);
+}
+
+TEST_F(DailyLoginBoughtSpin, LeftMidwayTakesNothingPaysNothingAndLeavesTheWheelFree) {
+    d.play(0.5);
+    ASSERT_TRUE(spinning());
+    s->screen->ButtonPressed("Exit");
+    d.play(30.0);
+    EXPECT_EQ(d.store().GetTotalCoinsCount(), 3);
+    EXPECT_EQ(d.store().GetTotalCashCount(), 0);
+    s->show();
+    s->press("buySpin");
+    EXPECT_EQ(d.store().GetTotalCoinsCount(), 0) << "the wheel turns again";
+    EXPECT_EQ(d.store().GetTotalCashCount(), 300);
 }
 
 TEST(DailyLogin, EachPrizePaysAndSaysWhatTheTableSays) {

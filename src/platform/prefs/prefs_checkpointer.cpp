@@ -2,14 +2,17 @@
 
 #include <utility>
 
+#include "platform/prefs/prefs_log.h"
+#include "platform/prefs/prefs_store.h"
 #include "platform/prefs/sqlite_handle.h"
 
 #include <sqlite3.h>
 
 namespace vexo {
 
-PrefsCheckpointer::PrefsCheckpointer(std::filesystem::path file, std::string vfs)
-    : m_file(std::move(file)), m_vfs(std::move(vfs)), m_thread([this] { run(); }) {}
+PrefsCheckpointer::PrefsCheckpointer(std::filesystem::path file, std::string vfs,
+                                     std::chrono::milliseconds quietBeforeStartOver)
+    : m_file(std::move(file)), m_vfs(std::move(vfs)), m_quiet(quietBeforeStartOver), m_thread([this] { run(); }) {}
 
 PrefsCheckpointer::~PrefsCheckpointer() {
     {
@@ -19,6 +22,8 @@ PrefsCheckpointer::~PrefsCheckpointer() {
     m_wake.notify_one();
     m_thread.join();
 }
+
+void PrefsCheckpointer::committed() { m_lastCommit.store(Clock::now().time_since_epoch().count()); }
 
 void PrefsCheckpointer::request() {
     if (m_requested.load())
@@ -40,30 +45,40 @@ void PrefsCheckpointer::holdOff() {
     std::unique_lock lock(m_mutex);
     m_holding = true;
     m_idle.wait(lock, [this] { return !m_running; });
+    unpin();
 }
 
 void PrefsCheckpointer::resume() {
     {
         const std::lock_guard lock(m_mutex);
+        pin();
         m_holding = false;
     }
     m_wake.notify_one();
 }
 
 void PrefsCheckpointer::run() {
-    SqliteDb db;
     bool reported = false;
+    bool revisit = false;
     while (true) {
         {
             std::unique_lock lock(m_mutex);
-            m_wake.wait(lock, [this] { return m_stopping || (m_requested.load() && !m_holding); });
+            const auto asked = [this] { return m_stopping || (m_requested.load() && !m_holding); };
+            // A log left to fold in or start over is looked at again once commits have
+            // paused, even if none asks.
+            if (revisit)
+                m_wake.wait_for(lock, m_quiet, asked);
+            else
+                m_wake.wait(lock, asked);
             if (m_stopping)
                 return;
+            if (m_holding)
+                continue;
             m_running = true;
         }
         // Cleared before the checkpoint, so a commit during it asks for the next one.
         m_requested = false;
-        const std::string failure = checkpoint(db);
+        const std::string failure = pass(revisit);
         {
             const std::lock_guard lock(m_mutex);
             m_running = false;
@@ -78,25 +93,86 @@ void PrefsCheckpointer::run() {
     }
 }
 
-std::string PrefsCheckpointer::checkpoint(SqliteDb& db) {
-    if (!db) {
+std::string PrefsCheckpointer::open() {
+    const char* vfs = m_vfs.empty() ? nullptr : m_vfs.c_str();
+    const struct {
+        SqliteDb& db;
+        int flags;
+    } connections[] = {{m_db, SQLITE_OPEN_READWRITE}, {m_pin, SQLITE_OPEN_READONLY}};
+    for (const auto& connection : connections) {
+        if (connection.db)
+            continue;
         sqlite3* raw = nullptr;
-        const int rc = sqlite3_open_v2(m_file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
-                                       m_vfs.empty() ? nullptr : m_vfs.c_str());
-        db.reset(raw);
+        const int rc = sqlite3_open_v2(m_file.c_str(), &raw, connection.flags | SQLITE_OPEN_NOMUTEX, vfs);
+        connection.db.reset(raw);
         if (rc != SQLITE_OK) {
-            db.reset();
+            connection.db.reset();
             return sqlite3_errstr(rc);
         }
-        // The checkpoint's own syncs (the log before copying, the database after) come
-        // from this connection's setting.
-        sqlite3_exec(raw, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
     }
-    const int rc = sqlite3_wal_checkpoint_v2(db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    // BUSY: a checkpoint of the frame's connection runs; it does the same work.
-    if (rc != SQLITE_OK && rc != SQLITE_BUSY)
-        return sqlite3_errmsg(db.get());
+    static const std::string settings = "PRAGMA synchronous = NORMAL; PRAGMA journal_size_limit = " +
+                                        std::to_string(PrefsStore::kLogSizeLimit);
+    // The checkpoint's own syncs (the log before copying, the database after) and the
+    // start-over's cut come from this connection's settings. A start-over waits for the
+    // frame's commit to end; that takes a millisecond, not a second.
+    sqlite3_exec(m_db.get(), settings.c_str(), nullptr, nullptr, nullptr);
+    sqlite3_busy_timeout(m_db.get(), 1000);
+    return {};
+}
+
+void PrefsCheckpointer::pin() {
+    if (!m_pin || !sqlite3_get_autocommit(m_pin.get()))
+        return;
+    // The read that opens the transaction takes its place in the log until unpin().
+    if (sqlite3_exec(m_pin.get(), "BEGIN; SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr, nullptr) !=
+            SQLITE_OK &&
+        !sqlite3_get_autocommit(m_pin.get()))
+        sqlite3_exec(m_pin.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void PrefsCheckpointer::unpin() {
+    if (m_pin && !sqlite3_get_autocommit(m_pin.get()))
+        sqlite3_exec(m_pin.get(), "COMMIT", nullptr, nullptr, nullptr);
+}
+
+std::string PrefsCheckpointer::pass(bool& revisit) {
+    revisit = false;
+    if (std::string failure = open(); !failure.empty())
+        return failure;
+    // Before the first checkpoint: the pin must be in the log before it can be folded in whole.
+    pin();
+    int logFrames = 0;
+    int folded = 0;
+    const int rc = sqlite3_wal_checkpoint_v2(m_db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &folded);
+    // BUSY: another connection checkpoints; it does the same work.
+    if (rc == SQLITE_BUSY) {
+        revisit = true;
+        return {};
+    }
+    if (rc != SQLITE_OK)
+        return sqlite3_errmsg(m_db.get());
     ++m_completed;
+    if (folded < logFrames) {
+        // Commits came after the pin. The log is not folded in whole, so the new pin is
+        // sure to land in it rather than in the database alone.
+        unpin();
+        pin();
+        revisit = true;
+        return {};
+    }
+    if (logFrames == 0)
+        return {};
+    if (Clock::now() - Clock::time_point(Clock::duration(m_lastCommit.load())) < m_quiet) {
+        revisit = true;
+        return {};
+    }
+    // The pin goes only once this connection holds the writer's lock, so no frame's commit
+    // starts the log over in between.
+    const int started = startLogOver(m_db.get(), [this] { unpin(); });
+    pin();
+    if (started != SQLITE_OK)
+        return sqlite3_errstr(started);
+    ++m_startedOver;
     return {};
 }
 

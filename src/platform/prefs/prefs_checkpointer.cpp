@@ -1,5 +1,6 @@
 #include "platform/prefs/prefs_checkpointer.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/prefs/prefs_log.h"
@@ -28,16 +29,24 @@ void PrefsCheckpointer::committed() { m_lastCommit.store(Clock::now().time_since
 void PrefsCheckpointer::request() {
     if (m_requested.load())
         return;
+    m_requested = true;
+    // A worker with work left comes back by itself: waking it would only let it take the
+    // frame's processor.
+    if (!m_asleep.load())
+        return;
     {
-        // Under the lock, so the flag cannot flip between the worker's look and its sleep.
+        // Through the lock, so the wake cannot fall between the worker's look and its sleep.
         const std::lock_guard lock(m_mutex);
-        m_requested = true;
     }
     m_wake.notify_one();
 }
 
 std::string PrefsCheckpointer::takeFailure() {
+    // A worker that holds the lock may have lost its processor: the frame would wait for it.
+    if (!m_failed.load())
+        return {};
     const std::lock_guard lock(m_mutex);
+    m_failed = false;
     return std::exchange(m_failure, {});
 }
 
@@ -59,17 +68,25 @@ void PrefsCheckpointer::resume() {
 
 void PrefsCheckpointer::run() {
     bool reported = false;
-    bool revisit = false;
+    Clock::duration revisit{};
+    {
+        // Now, while the store opens, rather than in the frame whose commit first asks.
+        const std::string failure = open();
+        pin();
+        const std::lock_guard lock(m_mutex);
+        report(failure, reported);
+    }
     while (true) {
         {
             std::unique_lock lock(m_mutex);
-            const auto asked = [this] { return m_stopping || (m_requested.load() && !m_holding); };
-            // A log left to fold in or start over is looked at again once commits have
-            // paused, even if none asks.
-            if (revisit)
-                m_wake.wait_for(lock, m_quiet, asked);
-            else
-                m_wake.wait(lock, asked);
+            if (revisit != Clock::duration{}) {
+                // Work left: back after a while, whatever the commits ask meanwhile.
+                m_wake.wait_for(lock, revisit, [this] { return m_stopping; });
+            } else {
+                m_asleep = true;
+                m_wake.wait(lock, [this] { return m_stopping || (m_requested.load() && !m_holding); });
+                m_asleep = false;
+            }
             if (m_stopping)
                 return;
             if (m_holding)
@@ -82,15 +99,20 @@ void PrefsCheckpointer::run() {
         {
             const std::lock_guard lock(m_mutex);
             m_running = false;
-            // The log belongs to the main thread: the failure waits there for the next commit.
-            if (!failure.empty() && !reported) {
-                m_failure = "Prefs: background checkpoint of \"" + m_file.string() + "\" failed (" + failure +
-                            "); the next one tries again";
-                reported = true;
-            }
+            report(failure, reported);
         }
         m_idle.notify_all();
     }
+}
+
+void PrefsCheckpointer::report(const std::string& failure, bool& reported) {
+    // The log belongs to the main thread: the failure waits there for the next commit.
+    if (failure.empty() || reported)
+        return;
+    m_failure = "Prefs: background checkpoint of \"" + m_file.string() + "\" failed (" + failure +
+                "); the next one tries again";
+    m_failed = true;
+    reported = true;
 }
 
 std::string PrefsCheckpointer::open() {
@@ -135,8 +157,8 @@ void PrefsCheckpointer::unpin() {
         sqlite3_exec(m_pin.get(), "COMMIT", nullptr, nullptr, nullptr);
 }
 
-std::string PrefsCheckpointer::pass(bool& revisit) {
-    revisit = false;
+std::string PrefsCheckpointer::pass(Clock::duration& revisit) {
+    revisit = {};
     if (std::string failure = open(); !failure.empty())
         return failure;
     // Before the first checkpoint: the pin must be in the log before it can be folded in whole.
@@ -146,7 +168,7 @@ std::string PrefsCheckpointer::pass(bool& revisit) {
     const int rc = sqlite3_wal_checkpoint_v2(m_db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &folded);
     // BUSY: another connection checkpoints; it does the same work.
     if (rc == SQLITE_BUSY) {
-        revisit = true;
+        revisit = kPassInterval;
         return {};
     }
     if (rc != SQLITE_OK)
@@ -157,13 +179,14 @@ std::string PrefsCheckpointer::pass(bool& revisit) {
         // sure to land in it rather than in the database alone.
         unpin();
         pin();
-        revisit = true;
+        revisit = kPassInterval;
         return {};
     }
     if (logFrames == 0)
         return {};
-    if (Clock::now() - Clock::time_point(Clock::duration(m_lastCommit.load())) < m_quiet) {
-        revisit = true;
+    const Clock::duration quietFor = Clock::now() - Clock::time_point(Clock::duration(m_lastCommit.load()));
+    if (quietFor < m_quiet) {
+        revisit = std::max<Clock::duration>(m_quiet - quietFor, kPassInterval);
         return {};
     }
     // The pin goes only once this connection holds the writer's lock, so no frame's commit

@@ -35,11 +35,11 @@ public:
     // Told after each commit of the frame's connection; the log's start-over waits for a
     // quiet moment after the last one. Cheap: no lock, no allocation.
     void committed();
-    // Asks for a checkpoint soon. Cheap, and a request while one is pending adds nothing,
-    // so the frame may call it after every commit.
+    // Asks for a checkpoint soon. Cheap, and a request while one is pending or while the
+    // worker has work left adds nothing, so the frame may call it after every commit.
     void request();
     // The line to log about a failed background checkpoint, once; empty when there is none.
-    // Called on the main thread, which owns the log.
+    // Called on the main thread, which owns the log; takes no lock while there is none.
     std::string takeFailure();
     // Checkpoints and start-overs finished so far, for tests.
     int completed() const { return m_completed.load(); }
@@ -55,11 +55,17 @@ private:
     using Clock = std::chrono::steady_clock;
 
     void run();
+    // Between two passes over a log that is still being folded in: the checkpoints pace
+    // themselves rather than follow every commit.
+    static constexpr std::chrono::milliseconds kPassInterval{2};
+
     // One pass: a PASSIVE checkpoint, then the pin moves up or the log starts over. Sets
-    // `revisit` when the log still waits to be folded in or started over without a further
-    // request. Why it failed, or an empty text.
-    std::string pass(bool& revisit);
+    // `revisit` to when to look again without a request while work is left, or to zero.
+    // Why it failed, or an empty text.
+    std::string pass(Clock::duration& revisit);
     std::string open();
+    // Under m_mutex: keeps the first failure for takeFailure().
+    void report(const std::string& failure, bool& reported);
     void pin();
     void unpin();
 
@@ -73,11 +79,14 @@ private:
     std::condition_variable m_wake;
     std::condition_variable m_idle;
     std::atomic<bool> m_requested{false};
+    std::atomic<bool> m_asleep{false}; // waiting for a request rather than coming back by itself
     // Under m_mutex:
     bool m_stopping = false;
     bool m_holding = false;
     bool m_running = false;
     std::string m_failure;
+    // Set with m_failure, so that the frame takes the lock only when there is one.
+    std::atomic<bool> m_failed{false};
     std::atomic<int> m_completed{0};
     std::atomic<int> m_startedOver{0};
     std::thread m_thread; // last: it starts once everything above exists

@@ -55,9 +55,11 @@ private:
     using Clock = std::chrono::steady_clock;
 
     void run();
-    // Between two passes over a log that is still being folded in: the checkpoints pace
-    // themselves rather than follow every commit.
-    static constexpr std::chrono::milliseconds kPassInterval{2};
+    // Between two passes over a log that is still being folded in. Each pass syncs the log
+    // and the database, and a sync makes the file system commit its journal, which a
+    // frame's write to the log may have to wait for; so the passes pace themselves rather
+    // than follow every commit (at 2 ms the slowest frame took several milliseconds).
+    static constexpr std::chrono::milliseconds kPassInterval{25};
 
     // One pass: a PASSIVE checkpoint, then the pin moves up or the log starts over. Sets
     // `revisit` to when to look again without a request while work is left, or to zero.

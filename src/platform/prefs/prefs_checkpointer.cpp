@@ -70,12 +70,23 @@ void PrefsCheckpointer::run() {
     bool reported = false;
     Clock::duration revisit{};
     {
-        // Now, while the store opens, rather than in the frame whose commit first asks.
+        // Opened now, while the store opens, rather than in the frame whose commit first
+        // asks; as a pass, so that holdOff() waits for it.
+        std::unique_lock lock(m_mutex);
+        m_wake.wait(lock, [this] { return m_stopping || !m_holding; });
+        if (m_stopping)
+            return;
+        m_running = true;
+    }
+    {
         const std::string failure = open();
-        pin();
+        if (failure.empty())
+            pin();
         const std::lock_guard lock(m_mutex);
+        m_running = false;
         report(failure, reported);
     }
+    m_idle.notify_all();
     while (true) {
         {
             std::unique_lock lock(m_mutex);
@@ -182,7 +193,8 @@ std::string PrefsCheckpointer::pass(Clock::duration& revisit) {
         revisit = kPassInterval;
         return {};
     }
-    if (logFrames == 0)
+    // A short log is not worth a sync; the pin keeps the frames from starting it over.
+    if (logFrames < PrefsStore::kCheckpointPages)
         return {};
     const Clock::duration quietFor = Clock::now() - Clock::time_point(Clock::duration(m_lastCommit.load()));
     if (quietFor < m_quiet) {

@@ -5,7 +5,9 @@
 //
 // The *Spread benchmarks time 20,000 single frames each and report the spread of one
 // frame's commit in microseconds (p50, p99, p999, max), where a checkpoint shows as the
-// one slow frame in a thousand that a mean hides. Goal for ours: max <= 1 ms, p999 <= 0.5 ms.
+// one slow frame in a thousand that a mean hides, the largest log file, and the heap
+// allocations a frame makes on the frame's thread. Goal for ours: max <= 1 ms,
+// p999 <= 0.5 ms. Ours labels its line with what bounds its log.
 #include "interleaved_ratio.h"
 #include "platform/prefs/prefs.h"
 
@@ -15,11 +17,26 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <new>
 #include <thread>
 #include <filesystem>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+namespace {
+// Heap allocations made on the calling thread so far.
+thread_local size_t t_allocations = 0;
+} // namespace
+
+void* operator new(std::size_t size) {
+    ++t_allocations;
+    if (void* memory = std::malloc(size ? size : 1))
+        return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -224,14 +241,18 @@ void frameSpread(benchmark::State& state, const std::filesystem::path& log, Fram
     std::vector<double> micros;
     micros.reserve(kSpreadFrames);
     uintmax_t largestLog = 0;
+    size_t allocations = 0;
     for (auto _ : state) {
         for (int i = 0; i < kSpreadFrames; ++i) {
+            const size_t allocationsBefore = t_allocations;
             const auto t0 = Clock::now();
             if (!frame()) {
                 state.SkipWithError("commit failed");
                 return;
             }
-            micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+            const auto t1 = Clock::now();
+            allocations += t_allocations - allocationsBefore;
+            micros.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
             std::error_code ec;
             largestLog = std::max(largestLog, std::filesystem::exists(log, ec) ? std::filesystem::file_size(log, ec) : 0);
             std::this_thread::sleep_for(kFrameGap);
@@ -244,6 +265,7 @@ void frameSpread(benchmark::State& state, const std::filesystem::path& log, Fram
     state.counters["p999_us"] = at(0.999);
     state.counters["max_us"] = micros.back();
     state.counters["log_max_KiB"] = double(largestLog) / 1024.0;
+    state.counters["allocs_per_frame"] = double(allocations) / double(kSpreadFrames);
 }
 
 void BM_PrefsFrameCommitSpread(benchmark::State& state) {
@@ -257,6 +279,8 @@ void BM_PrefsFrameCommitSpread(benchmark::State& state) {
         prefs->endFrame();
         return true;
     });
+    state.SetLabel("log: folded in by the worker, started over by it after a 50 ms pause in the commits, at scene "
+                   "loads and at quit; no cap while commits never pause (here: none for 20,000 frames)");
 }
 BENCHMARK(BM_PrefsFrameCommitSpread)->Iterations(1)->Unit(benchmark::kMillisecond);
 

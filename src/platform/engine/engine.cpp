@@ -551,6 +551,9 @@ void Engine::processSceneLoads() {
         buildBatch([&] { builder(*this); });
         m_buildScene = previousBuild;
     }
+    // A scene load stalls anyway: the store's log is folded in here rather than in a frame.
+    if (!loads.empty())
+        m_prefs->checkpointIfBehind();
 }
 
 void Engine::registerTemplate(std::string name, TemplateBuilder builder) { m_templates[std::move(name)] = std::move(builder); }

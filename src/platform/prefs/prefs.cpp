@@ -248,4 +248,6 @@ void Prefs::endFrame() {
     m_impl->commitAndRetryLater();
 }
 
+void Prefs::checkpointIfBehind() { m_impl->store->checkpointIfBehind(); }
+
 } // namespace vexo

@@ -64,6 +64,9 @@ public:
     // Called by the engine around each frame.
     void beginFrame();
     void endFrame();
+    // Called by the engine where a stall does not show (scene loads): catches up on the
+    // store's upkeep that the frames' commits leave to the background.
+    void checkpointIfBehind();
 
 private:
     explicit Prefs(std::unique_ptr<PrefsStore> store);

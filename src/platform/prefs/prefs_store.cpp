@@ -3,6 +3,7 @@
 #include "platform/engine/log.h"
 #include "platform/prefs/broken_file.h"
 #include "platform/prefs/prefs_checkpointer.h"
+#include "platform/prefs/prefs_log.h"
 
 #include <sqlite3.h>
 
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <limits>
 #include <system_error>
+#include <thread>
 
 namespace vexo {
 
@@ -142,6 +144,7 @@ PrefsStore::~PrefsStore() {
 }
 
 int PrefsStore::backgroundCheckpoints() const { return m_checkpointer ? m_checkpointer->completed() : 0; }
+int PrefsStore::backgroundStartOvers() const { return m_checkpointer ? m_checkpointer->startedOver() : 0; }
 
 std::unique_ptr<PrefsStore> PrefsStore::openFile(const std::filesystem::path& file,
                                                  const PrefsOpenOptions& options) {
@@ -168,7 +171,8 @@ std::unique_ptr<PrefsStore> PrefsStore::openFile(const std::filesystem::path& fi
     }
     if (outcome.status == OpenStatus::Ok) {
         if (store->m_writeAhead)
-            store->m_checkpointer = std::make_unique<PrefsCheckpointer>(file, options.vfs);
+            store->m_checkpointer =
+                std::make_unique<PrefsCheckpointer>(file, options.vfs, options.quietBeforeLogStartsOver);
         return store;
     }
     store->close();
@@ -206,7 +210,8 @@ PrefsStore::OpenOutcome PrefsStore::open(const std::string& name, const PrefsOpe
     m_db.reset(raw);
     if (rc != SQLITE_OK)
         return failure(rc);
-    sqlite3_busy_timeout(raw, static_cast<int>(options.busyTimeout.count()));
+    m_busyTimeout = options.busyTimeout;
+    sqlite3_busy_handler(raw, &PrefsStore::onBusy, this);
 
     // Only reads until the file is known to be ours, so a file moved aside keeps its bytes.
     // The first statement reads the header: a file that is no database fails here.
@@ -235,25 +240,29 @@ PrefsStore::OpenOutcome PrefsStore::open(const std::string& name, const PrefsOpe
     m_writeAhead = mode.text == "wal";
     // In WAL mode a commit only appends to the log; the syncs that order it against the
     // database belong to the checkpoints. NORMAL rather than OFF: the log's header is synced
-    // when the log starts over, which costs that one commit a sync but keeps a power cut
-    // from damaging the store (and so from losing all progress).
+    // when the log starts over, which keeps a power cut from damaging the store (and so from
+    // losing all progress); that commit is the worker's or a scene load's, never a frame's.
     const std::string settings = m_writeAhead ? "PRAGMA synchronous = NORMAL; PRAGMA journal_size_limit = " +
                                                     std::to_string(kLogSizeLimit)
                                               : std::string("PRAGMA synchronous = NORMAL");
     if (const int rc = sqlite3_exec(raw, settings.c_str(), nullptr, nullptr, nullptr); rc != SQLITE_OK)
         return failure(rc);
-    if (m_writeAhead) {
+    if (m_writeAhead)
         // Replaces SQLite's own checkpoint after 1,000 pages, which ran inside the commit.
         sqlite3_wal_hook(raw, &PrefsStore::onLogCommitted, this);
-        // A log left by a killed run is folded in now, before any frame.
-        checkpointHere();
+    if (fresh) {
+        // One transaction, so a process killed here leaves an empty file, not half a schema.
+        // Being the log's first commit, it also starts the log.
+        if (const int created = sqlite3_exec(raw, kCreateSchema.c_str(), nullptr, nullptr, nullptr);
+            created != SQLITE_OK)
+            return failure(created);
+        return prepareStatements();
     }
-    if (!fresh)
-        return {};
-    // One transaction, so a process killed here leaves an empty file, not half a schema.
-    if (const int created = sqlite3_exec(raw, kCreateSchema.c_str(), nullptr, nullptr, nullptr); created != SQLITE_OK)
-        return failure(created);
-    return prepareStatements();
+    // A log left by a killed run is folded in now, and the log started over, before any
+    // frame. A file that cannot be written to is still read; its commits fail and say so.
+    if (m_writeAhead)
+        static_cast<void>(foldInAndStartOver());
+    return {};
 }
 
 PrefsStore::OpenOutcome PrefsStore::checkSchema(bool& fresh) {
@@ -320,11 +329,45 @@ int PrefsStore::onLogCommitted(void* store, sqlite3*, const char*, int pages) {
     return SQLITE_OK;
 }
 
-void PrefsStore::checkpointHere() {
+int PrefsStore::onBusy(void* store, int attempts) {
+    auto* self = static_cast<PrefsStore*>(store);
+    const auto now = std::chrono::steady_clock::now();
+    if (attempts == 0)
+        self->m_busySince = now;
+    const auto waited = now - self->m_busySince;
+    if (waited >= self->m_busyTimeout)
+        return 0;
+    // SQLite's own handler sleeps a millisecond and more at once. The worker's start-over
+    // holds the lock for a sync, so short naps first end the wait soon after it does; a
+    // lock another process holds for long is waited for in coarser steps.
+    using namespace std::chrono_literals;
+    std::this_thread::sleep_for(waited < 20ms ? 20us : 1ms);
+    return 1;
+}
+
+std::string PrefsStore::foldInAndStartOver() {
     sqlite3* db = m_db.get();
-    // BUSY while another connection checkpoints: the next commit tries again.
-    if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK)
-        m_logPages = 0;
+    int logFrames = 0;
+    int folded = 0;
+    int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &folded);
+    if (rc == SQLITE_OK && folded < logFrames)
+        return "another connection reads the log";
+    if (rc == SQLITE_OK)
+        rc = startLogOver(db);
+    return rc == SQLITE_OK ? std::string() : sqlite3_errmsg(db);
+}
+
+void PrefsStore::checkpointIfBehind() {
+    if (!m_writeAhead || m_logPages < kCheckpointPages)
+        return;
+    if (m_checkpointer)
+        m_checkpointer->holdOff();
+    const std::string failure = foldInAndStartOver();
+    if (m_checkpointer)
+        m_checkpointer->resume();
+    if (!failure.empty())
+        Debug::logWarning("Prefs: checkpoint of \"" + std::string(sqlite3_db_filename(m_db.get(), nullptr)) +
+                          "\" failed (" + failure + "); the background tries again");
 }
 
 int PrefsStore::run(sqlite3_stmt* statement) {
@@ -381,18 +424,18 @@ PrefsCommitResult PrefsStore::commit(bool clearFirst, std::span<const PrefsChang
     if (rc == SQLITE_DONE)
         rc = run(m_commit.get());
     if (rc == SQLITE_DONE) {
-        if (m_logPages >= kForcedCheckpointPages) {
-            // The background checkpoint would keep this one busy while commits outrun it.
-            if (m_checkpointer)
-                m_checkpointer->holdOff();
-            checkpointHere();
-            if (m_checkpointer)
-                m_checkpointer->resume();
-        } else if (m_logPages >= kCheckpointPages && m_checkpointer)
-            m_checkpointer->request();
-        if (m_checkpointer)
+        if (m_checkpointer) {
+            m_checkpointer->committed();
+            if (m_logPages >= kCheckpointPages)
+                m_checkpointer->request();
             if (const std::string failure = m_checkpointer->takeFailure(); !failure.empty())
                 Debug::logWarning(failure);
+        }
+        if (m_logPages >= kFallenBehindPages && !m_toldFallenBehind)
+            Debug::logWarning("Prefs: the log of \"" + std::string(sqlite3_db_filename(db, nullptr)) + "\" holds " +
+                              std::to_string(m_logPages) +
+                              " pages: commits came too fast to fold it in; it is folded in at the next scene load");
+        m_toldFallenBehind = m_logPages >= kFallenBehindPages;
         return {};
     }
     PrefsCommitResult result = Failure{sqlite3_errmsg(db), rc & 0xff};

@@ -2,18 +2,19 @@
 // The SQLite side of the preferences: one table (key, type, value) in a WAL-mode file, or
 // in memory. Changes arrive in batches, each written in one transaction.
 //
-// A commit never checkpoints: the log is folded into the database by a PrefsCheckpointer
-// once it holds kCheckpointPages, and SQLite starts it over from the beginning once it is
-// folded in whole. The file is cut back to kLogSizeLimit when it starts over. Only a log
-// that reaches kForcedCheckpointPages, because commits outrun the disk for thousands of
-// frames, is checkpointed after the commit that took it there, in that frame, once a
-// background checkpoint under way has ended.
+// A commit never checkpoints, never starts the log over and never cuts its file back: a
+// PrefsCheckpointer folds the log into the database once it holds kCheckpointPages and
+// starts it over once it is folded in whole and commits have paused (see there). The file
+// is cut back to kLogSizeLimit when the log starts over. Commits that never pause let the
+// log grow; checkpointIfBehind() at a scene load folds it in and starts it over, and
+// closing the store folds it in and removes it.
 #include "platform/engine/result.h"
 #include "platform/prefs/pref_value.h"
 #include "platform/prefs/prefs_commit_result.h"
 #include "platform/prefs/prefs_open_options.h"
 #include "platform/prefs/sqlite_handle.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -33,7 +34,8 @@ class PrefsCheckpointer;
 class PrefsStore {
 public:
     static constexpr int kCheckpointPages = 256;
-    static constexpr int kForcedCheckpointPages = 4096;
+    // Past this the worker has fallen behind (or commits never paused); said once in the log.
+    static constexpr int kFallenBehindPages = 4096;
     static constexpr int64_t kLogSizeLimit = int64_t{4} << 20;
 
     // Never fails: a damaged file is moved aside and replaced by a fresh one; a file of a
@@ -55,10 +57,16 @@ public:
     // On failure nothing of the batch is stored.
     [[nodiscard]] PrefsCommitResult commit(bool clearFirst, std::span<const PrefsChange> changes);
 
-    // Pages in the write-ahead log after the last commit; 0 without one.
+    // For a moment a stall does not show (a scene load): when the log holds
+    // kCheckpointPages or more, folds it in and starts it over here, with the syncs that takes.
+    void checkpointIfBehind();
+
+    // Pages in the write-ahead log after the last commit of this connection; 0 without one.
     int logPages() const { return m_logPages; }
-    // Checkpoints run in the background so far; 0 for a store without a log.
+    // Checkpoints and start-overs of the log run in the background so far; 0 for a store
+    // without a log.
     int backgroundCheckpoints() const;
+    int backgroundStartOvers() const;
 
 private:
     // Newer: written by a later version of the game; never moved aside nor written to.
@@ -77,9 +85,10 @@ private:
     void close();
     int run(sqlite3_stmt* statement);
     static int onLogCommitted(void* store, sqlite3* db, const char* name, int pages);
-    // A blocking checkpoint on this connection that also empties the log; for moments
-    // outside the frame's budget.
-    void checkpointHere();
+    static int onBusy(void* store, int attempts);
+    // A blocking checkpoint on this connection, then a start-over of the log; for moments
+    // outside the frame's budget. Why it failed, or an empty text.
+    std::string foldInAndStartOver();
 
     SqliteDb m_db;
     SqliteStatement m_begin;
@@ -91,6 +100,9 @@ private:
     SqliteStatement m_selectAll;
     bool m_writeAhead = false; // the file is in WAL mode
     int m_logPages = 0;
+    bool m_toldFallenBehind = false;
+    std::chrono::milliseconds m_busyTimeout{0};
+    std::chrono::steady_clock::time_point m_busySince;
     std::unique_ptr<PrefsCheckpointer> m_checkpointer; // last: it goes before the connection
 };
 

@@ -1,5 +1,8 @@
 #include "platform/prefs/prefs_store.h"
 
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "platform/prefs/prefs.h"
 #include "platform/prefs/prefs_test_support.h"
 
 #include <gtest/gtest.h>
@@ -11,10 +14,22 @@
 namespace vexo {
 namespace {
 
+using namespace std::chrono_literals;
 using prefs_test::StoreReader;
 using prefs_test::TempFolder;
 
 const std::string kKeys[] = {"cash", "coins", "experience", "spins", "medipacks"};
+// A log of this many pages is past the size its file is cut back to.
+constexpr int kPastTheCut = static_cast<int>(PrefsStore::kLogSizeLimit / 4096) + 100;
+// Slack over the cut for the frames written after it.
+constexpr uintmax_t kSlack = 64 * 1024;
+
+// Keeps the worker from starting the log over: only the frames' commits could then.
+PrefsOpenOptions neverQuiet() {
+    PrefsOpenOptions options;
+    options.quietBeforeLogStartsOver = std::chrono::hours(1);
+    return options;
+}
 
 // One frame's batch: five ints, each frame new values.
 bool commitFrame(PrefsStore& store, int32_t frame) {
@@ -31,26 +46,31 @@ uintmax_t logBytes(const std::filesystem::path& file) {
     return ec ? 0 : size;
 }
 
-TEST(PrefsCheckpoints, TheLogIsFoldedInOffTheFrameAndStartsOver) {
+template <class Done>
+bool waitFor(Done&& done) {
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(2ms);
+    }
+    return true;
+}
+
+TEST(PrefsCheckpoints, TheWorkerFoldsTheLogInAndStartsItOverOnceCommitsPause) {
     TempFolder folder;
     const auto file = folder.file("prefs.db");
     auto store = PrefsStore::openFile(file);
     int32_t frame = 0;
-    while (store->logPages() < PrefsStore::kCheckpointPages) {
+    while (store->logPages() < kPastTheCut) {
         ASSERT_TRUE(commitFrame(*store, ++frame));
-        ASSERT_LT(frame, 100 * PrefsStore::kCheckpointPages) << "commits do not reach the log";
+        ASSERT_LT(frame, 100 * kPastTheCut) << "the log never grew past its cut";
     }
-    // Each commit past the mark asks again; once the worker has caught up, the next commit
-    // writes at the start of the log.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (store->logPages() >= PrefsStore::kCheckpointPages) {
-        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the log never started over";
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        ASSERT_TRUE(commitFrame(*store, ++frame));
-    }
+    ASSERT_TRUE(waitFor([&] { return store->backgroundStartOvers() >= 1; })) << "the log never started over";
     EXPECT_GE(store->backgroundCheckpoints(), 1);
-    EXPECT_LE(logBytes(file), static_cast<uintmax_t>(PrefsStore::kLogSizeLimit) + 64 * 1024)
-        << "the log file is cut back when it starts over";
+    EXPECT_LE(logBytes(file), static_cast<uintmax_t>(PrefsStore::kLogSizeLimit)) << "the file is cut back";
+    ASSERT_TRUE(commitFrame(*store, ++frame));
+    EXPECT_LE(store->logPages(), 3) << "the next commit writes near the start of the log";
 
     store.reset();
     EXPECT_EQ(logBytes(file), 0u) << "closing folds in and removes the log";
@@ -59,20 +79,63 @@ TEST(PrefsCheckpoints, TheLogIsFoldedInOffTheFrameAndStartsOver) {
     EXPECT_EQ(reader.number("medipacks"), frame + 4);
 }
 
-TEST(PrefsCheckpoints, ALogThatOutrunsTheWorkerStopsAtItsBound) {
+// Starting the log over syncs its header; a frame must never be the one to pay for it.
+// The pauses let the worker fold in everything it may; a commit that then started the log
+// over itself would show as a log that shrank.
+TEST(PrefsCheckpoints, NoCommitStartsTheLogOverEvenWhenTheWorkerHasFoldedItIn) {
+    TempFolder folder;
+    auto store = PrefsStore::openFile(folder.file("prefs.db"), neverQuiet());
+    int previous = 0;
+    for (int32_t frame = 1; frame <= 3 * PrefsStore::kCheckpointPages; ++frame) {
+        ASSERT_TRUE(commitFrame(*store, frame));
+        ASSERT_GT(store->logPages(), previous) << "frame " << frame << " started the log over";
+        previous = store->logPages();
+        if (frame % 50 == 0)
+            std::this_thread::sleep_for(30ms);
+    }
+    EXPECT_GE(store->backgroundCheckpoints(), 2);
+    EXPECT_EQ(store->backgroundStartOvers(), 0);
+}
+
+TEST(PrefsCheckpoints, ALogThatOutrunsTheWorkerIsSaidOnceAndFoldedInWhereAStallDoesNotShow) {
     TempFolder folder;
     const auto file = folder.file("prefs.db");
-    auto store = PrefsStore::openFile(file);
-    int largest = 0;
-    // Back to back, with no pause for the worker, well past the forced mark.
-    for (int32_t frame = 1; frame <= PrefsStore::kForcedCheckpointPages * 3 / 2; ++frame) {
-        ASSERT_TRUE(commitFrame(*store, frame));
-        largest = std::max(largest, store->logPages());
+    Log log;
+    auto store = PrefsStore::openFile(file, neverQuiet());
+    int32_t frame = 0;
+    // Back to back, with no pause for the worker, past the mark.
+    while (store->logPages() < PrefsStore::kFallenBehindPages + 10)
+        ASSERT_TRUE(commitFrame(*store, ++frame));
+    const auto lines = log.takeLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("commits came too fast to fold it in"), std::string::npos) << lines[0];
+
+    store->checkpointIfBehind();
+    EXPECT_LE(logBytes(file), static_cast<uintmax_t>(PrefsStore::kLogSizeLimit));
+    ASSERT_TRUE(commitFrame(*store, ++frame));
+    EXPECT_LE(store->logPages(), 3);
+    EXPECT_TRUE(log.takeLines().empty());
+    StoreReader reader(file);
+    EXPECT_EQ(reader.number("cash"), frame);
+}
+
+TEST(PrefsCheckpoints, ASceneLoadFoldsInTheLog) {
+    TempFolder folder;
+    const auto file = folder.file("prefs.db");
+    EngineOptions options;
+    options.prefs = Prefs::openFile(file, neverQuiet());
+    Engine engine(std::move(options));
+    engine.registerScene("Next", [](Engine&) {});
+    for (int32_t frame = 1; logBytes(file) < PrefsStore::kLogSizeLimit + kSlack; ++frame) {
+        ASSERT_LT(frame, 100 * kPastTheCut);
+        // Outside the frame each write commits at once.
+        for (const std::string& key : kKeys)
+            engine.prefs().setInt(key, frame);
+        engine.step(1.0 / 60.0);
     }
-    // A frame writes a page or two; the commit that passes the mark empties the log.
-    const int bound = PrefsStore::kForcedCheckpointPages + 8;
-    EXPECT_LE(largest, bound);
-    EXPECT_LE(logBytes(file), static_cast<uintmax_t>(bound) * 4200);
+    engine.loadScene("Next");
+    engine.step(1.0 / 60.0);
+    EXPECT_LE(logBytes(file), static_cast<uintmax_t>(PrefsStore::kLogSizeLimit));
 }
 
 TEST(PrefsCheckpoints, ALogLeftByAKilledRunIsFoldedInAtOpen) {
@@ -88,11 +151,13 @@ TEST(PrefsCheckpoints, ALogLeftByAKilledRunIsFoldedInAtOpen) {
         std::filesystem::copy_file(file.string() + "-wal", folder.file("killed.db-wal"));
     }
     const auto killed = folder.file("killed.db");
-    ASSERT_GT(logBytes(killed), 0u);
+    ASSERT_GT(logBytes(killed), 8192u);
     auto store = PrefsStore::openFile(killed);
-    EXPECT_EQ(store->logPages(), 0);
-    EXPECT_EQ(logBytes(killed), 0u) << "folded in and emptied before the first frame";
-    StoreReader reader(killed);
+    // Started over with one commit, so that no frame writes the new log's header.
+    EXPECT_EQ(store->logPages(), 1);
+    // The database file alone holds what the log held.
+    std::filesystem::copy_file(killed, folder.file("folded.db"));
+    StoreReader reader(folder.file("folded.db"));
     EXPECT_EQ(reader.number("cash"), 50);
 }
 

@@ -63,8 +63,9 @@ TEST(SaveMeCash, PaysThePriceOrOpensTheNotEnoughCashWindow) {
         EXPECT_EQ(s.ledger->GetTotalCashCount(), c.cashAfter) << c.cash;
         NotEnoughCreditUI* window = s.engine.findObjectOfType<NotEnoughCreditUI>();
         EXPECT_EQ(window != nullptr, !c.continued) << c.cash;
-        if (window)
+        if (window) {
             EXPECT_EQ(window->gameObject().parent(), &s.retry->gameObject());
+        }
         bool logged = false;
         for (const std::string& line : s.engine.log().lines())
             logged = logged || line.find("Not enough cash") != std::string::npos;

@@ -17,6 +17,10 @@ struct PrefsOpenOptions {
     // would wait for it. The game's writes come in bursts (a purchase, a won stage); a wait
     // of a few frames tells a pause from a frame that was late.
     std::chrono::milliseconds quietBeforeLogStartsOver{50};
+    // The bound of the log when commits never pause: the commit that takes it past this
+    // many pages folds it in and starts it over itself, a stall of one frame. 32768 pages
+    // of 4 KiB are 128 MiB, far beyond what play writes between two pauses.
+    int logPagesCap = 32768;
 };
 
 } // namespace vexo

@@ -211,6 +211,7 @@ PrefsStore::OpenOutcome PrefsStore::open(const std::string& name, const PrefsOpe
     if (rc != SQLITE_OK)
         return failure(rc);
     m_busyTimeout = options.busyTimeout;
+    m_logPagesCap = options.logPagesCap;
     sqlite3_busy_handler(raw, &PrefsStore::onBusy, this);
 
     // Only reads until the file is known to be ours, so a file moved aside keeps its bytes.
@@ -436,6 +437,8 @@ PrefsCommitResult PrefsStore::commit(bool clearFirst, std::span<const PrefsChang
                               std::to_string(m_logPages) +
                               " pages: commits came too fast to fold it in; it is folded in at the next scene load");
         m_toldFallenBehind = m_logPages >= kFallenBehindPages;
+        if (m_logPagesCap > 0 && m_logPages >= m_logPagesCap)
+            checkpointIfBehind();
         return {};
     }
     PrefsCommitResult result = Failure{sqlite3_errmsg(db), rc & 0xff};

@@ -102,6 +102,7 @@ private:
     int m_logPages = 0;
     bool m_toldFallenBehind = false;
     std::chrono::milliseconds m_busyTimeout{0};
+    int m_logPagesCap = 0;
     std::chrono::steady_clock::time_point m_busySince;
     std::unique_ptr<PrefsCheckpointer> m_checkpointer; // last: it goes before the connection
 };

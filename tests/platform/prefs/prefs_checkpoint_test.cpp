@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -117,6 +118,24 @@ TEST(PrefsCheckpoints, ALogThatOutrunsTheWorkerIsSaidOnceAndFoldedInWhereAStallD
     EXPECT_TRUE(log.takeLines().empty());
     StoreReader reader(file);
     EXPECT_EQ(reader.number("cash"), frame);
+}
+
+TEST(PrefsCheckpoints, CommitsThatNeverPauseStillFindTheLogBounded) {
+    TempFolder folder;
+    const auto file = folder.file("prefs.db");
+    PrefsOpenOptions options = neverQuiet();
+    options.logPagesCap = PrefsStore::kFallenBehindPages + 100;
+    auto store = PrefsStore::openFile(file, options);
+    int most = 0;
+    for (int32_t frame = 1; frame <= 3 * options.logPagesCap; ++frame) {
+        ASSERT_TRUE(commitFrame(*store, frame));
+        most = std::max(most, store->logPages());
+        // A log frame is a page and its 24-byte header.
+        ASSERT_LE(logBytes(file), static_cast<uintmax_t>(options.logPagesCap + 8) * (4096 + 24)) << "frame " << frame;
+    }
+    EXPECT_LE(most, options.logPagesCap);
+    StoreReader reader(file);
+    EXPECT_EQ(reader.number("cash"), 3 * options.logPagesCap);
 }
 
 TEST(PrefsCheckpoints, ASceneLoadFoldsInTheLog) {

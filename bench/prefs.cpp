@@ -280,7 +280,7 @@ void BM_PrefsFrameCommitSpread(benchmark::State& state) {
         return true;
     });
     state.SetLabel("log: folded in by the worker, started over by it after a 50 ms pause in the commits, at scene "
-                   "loads and at quit; no cap while commits never pause (here: none for 20,000 frames)");
+                   "loads and at quit; commits that never pause (here: none for 20,000 frames) meet the 128 MiB cap");
 }
 BENCHMARK(BM_PrefsFrameCommitSpread)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -29,6 +29,10 @@ namespace {
 thread_local size_t t_allocations = 0;
 } // namespace
 
+// The replacements pair malloc with free; GCC, seeing both inlined at a call site of new
+// and delete, takes them for a mismatch.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     ++t_allocations;
     if (void* memory = std::malloc(size ? size : 1))
@@ -37,6 +41,7 @@ void* operator new(std::size_t size) {
 }
 void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#pragma GCC diagnostic pop
 
 namespace {
 

@@ -72,30 +72,10 @@ void EnemyAI::LookAtTarget() {
         lookAt(target->transform().position());
 }
 
-bool EnemyAI::crowdsNearerOne() const {
-    const Vec3 here = transform().position();
-    const float there = target->transform().position().x;
-    const float gap = std::fabs(here.x - there);
-    bool afterThis = false;
-    for (EnemyAI* other : engine().findObjectsOfType<EnemyAI>()) {
-        if (other == this) {
-            afterThis = true;
-            continue;
-        }
-        if (other->isDead())
-            continue;
-        const Vec3 p = other->transform().position();
-        if (std::fabs(p.x - here.x) >= kPersonalSpace * 0.75f || std::fabs(p.z - here.z) >= kPersonalSpace * 0.5f)
-            continue;
-        const float theirs = std::fabs(p.x - there);
-        if (theirs < gap - 0.05f || (std::fabs(theirs - gap) <= 0.05f && afterThis))
-            return true;
-    }
-    return false;
-}
-
-bool EnemyAI::spotTaken(const std::vector<EnemyAI*>& enemies, float spotX, float spotZ) const {
-    const float mine = std::fabs(transform().position().x - spotX);
+template <class Visit>
+bool EnemyAI::anyNeighbour(const std::vector<EnemyAI*>& enemies, float x, float z, float reachX, Visit&& visit) const {
+    // Whether the neighbour comes later in the scene's order settles ties the same way in
+    // every replay.
     bool afterThis = false;
     for (EnemyAI* other : enemies) {
         if (other == this) {
@@ -105,15 +85,28 @@ bool EnemyAI::spotTaken(const std::vector<EnemyAI*>& enemies, float spotX, float
         if (other->isDead())
             continue;
         const Vec3 p = other->transform().position();
-        const float theirs = std::fabs(p.x - spotX);
-        if (theirs >= kPersonalSpace * 0.5f || std::fabs(p.z - spotZ) >= kPersonalSpace * 0.5f)
-            continue;
-        // The one nearer the spot keeps it; on a tie the earlier in the scene's order, so
-        // that a replay settles it the same way.
-        if (theirs < mine - 0.05f || (std::fabs(theirs - mine) <= 0.05f && afterThis))
+        if (std::fabs(p.x - x) < reachX && std::fabs(p.z - z) < kPersonalSpace * 0.5f && visit(p, afterThis))
             return true;
     }
     return false;
+}
+
+bool EnemyAI::nearerOneAt(const std::vector<EnemyAI*>& enemies, float x, float z, float reachX, float towardX) const {
+    const float mine = std::fabs(transform().position().x - towardX);
+    return anyNeighbour(enemies, x, z, reachX, [&](Vec3 p, bool afterThis) {
+        const float theirs = std::fabs(p.x - towardX);
+        return theirs < mine - 0.05f || (std::fabs(theirs - mine) <= 0.05f && afterThis);
+    });
+}
+
+bool EnemyAI::crowdsNearerOne() const {
+    const Vec3 here = transform().position();
+    return nearerOneAt(engine().findObjectsOfType<EnemyAI>(), here.x, here.z, kPersonalSpace * 0.75f,
+                       target->transform().position().x);
+}
+
+bool EnemyAI::spotTaken(const std::vector<EnemyAI*>& enemies, float spotX, float spotZ) const {
+    return nearerOneAt(enemies, spotX, spotZ, kPersonalSpace * 0.5f, spotX);
 }
 
 void EnemyAI::WalkTo(float distance, float margin) {
@@ -162,17 +155,7 @@ void EnemyAI::WalkTo(float distance, float margin) {
     // Of two that crowd each other, the one further from the target yields: it waits
     // behind, or steps back and aside when they stand level; one going round steps aside.
     const float gap = std::fabs(here.x - there.x);
-    bool afterThis = false;
-    for (EnemyAI* other : enemies) {
-        if (other == this) {
-            afterThis = true;
-            continue;
-        }
-        if (other->isDead())
-            continue;
-        const Vec3 p = other->transform().position();
-        if (std::fabs(p.x - here.x) >= kPersonalSpace || std::fabs(p.z - here.z) >= kPersonalSpace * 0.5f)
-            continue;
+    anyNeighbour(enemies, here.x, here.z, kPersonalSpace, [&](Vec3 p, bool afterThis) {
         const float theirGap = std::fabs(p.x - there.x);
         const bool level = std::fabs(gap - theirGap) < 0.05f;
         const float aside = here.z > p.z || (here.z == p.z && afterThis) ? 1.0f : -1.0f;
@@ -184,7 +167,8 @@ void EnemyAI::WalkTo(float distance, float margin) {
             m_walk.x = near;
             m_walk.y = aside;
         }
-    }
+        return false;
+    });
 }
 
 void EnemyAI::Ready() { m_walk = {}; }

@@ -20,20 +20,8 @@ TEST(FightExamples, TheWinningScriptWinsAndTheLosingScriptLosesEveryRunAlike) {
                            "field Player HealthSystem CurrentHp = int 0\n"},
     };
     for (const Case& c : cases) {
-        const std::string script = test::readExampleWithoutShots(c.file);
-        ASSERT_FALSE(script.empty()) << c.file;
-        std::string first;
-        for (int run = 0; run < 2; ++run) {
-            test::TempFolder data("fight-example");
-            const test::VexoRun out = test::runVexo(data.path(), script, {"--scene", "Game", "--seed", "1"});
-            EXPECT_EQ(out.status, 0) << c.file << "\n" << out.err;
-            EXPECT_EQ(out.out.find("error"), std::string::npos) << c.file << "\n" << out.out;
-            EXPECT_NE(out.out.find(c.expected), std::string::npos) << c.file << "\n" << out.out;
-            if (run == 0)
-                first = out.out;
-            else
-                EXPECT_EQ(out.out, first) << c.file << ": the same seed gives the same run";
-        }
+        const test::VexoRun out = test::runExampleTwiceAlike(c.file, {"--scene", "Game", "--seed", "1"});
+        EXPECT_NE(out.out.find(c.expected), std::string::npos) << c.file << "\n" << out.out;
     }
 }
 

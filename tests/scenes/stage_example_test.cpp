@@ -27,25 +27,13 @@ TEST(StageExamples, EachScriptPlaysItsRoundTheSameWayForASeed) {
           "active GameOver = false"}},
     };
     for (const Case& c : cases) {
-        const std::string script = test::readExampleWithoutShots(c.file);
-        ASSERT_FALSE(script.empty()) << c.file;
-        std::string first;
-        for (int run = 0; run < 2; ++run) {
-            test::TempFolder data("stage-example");
-            const test::VexoRun out = test::runVexo(data.path(), script, {"--scene", "Game", "--seed", "1"});
-            EXPECT_EQ(out.status, 0) << c.file << "\n" << out.err;
-            EXPECT_EQ(out.out.find("error"), std::string::npos) << c.file << "\n" << out.out;
-            size_t at = 0;
-            for (const std::string& line : c.expected) {
-                const size_t found = out.out.find(line, at);
-                EXPECT_NE(found, std::string::npos) << c.file << ": " << line << "\n" << out.out;
-                if (found != std::string::npos)
-                    at = found + line.size();
-            }
-            if (run == 0)
-                first = out.out;
-            else
-                EXPECT_EQ(out.out, first) << c.file << ": the same seed gives the same run";
+        const test::VexoRun out = test::runExampleTwiceAlike(c.file, {"--scene", "Game", "--seed", "1"});
+        size_t at = 0;
+        for (const std::string& line : c.expected) {
+            const size_t found = out.out.find(line, at);
+            EXPECT_NE(found, std::string::npos) << c.file << ": " << line << "\n" << out.out;
+            if (found != std::string::npos)
+                at = found + line.size();
         }
     }
 }

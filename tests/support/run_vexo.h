@@ -1,5 +1,7 @@
 #pragma once
 // Runs the vexo program headless with a script and gives back what it printed.
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -78,6 +80,26 @@ inline VexoRun runVexo(const std::filesystem::path& dataDir, const std::string& 
     std::ifstream err(errFile);
     run.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
     return run;
+}
+
+// Plays examples/`name`, without its shots, twice from fresh data folders with `args`, and
+// checks that each run ends well, prints no error and prints the same as the other; gives
+// back the first run.
+inline VexoRun runExampleTwiceAlike(const std::string& name, const std::vector<std::string>& args) {
+    const std::string script = readExampleWithoutShots(name);
+    EXPECT_FALSE(script.empty()) << name;
+    VexoRun first;
+    for (int run = 0; run < 2; ++run) {
+        TempFolder data("example");
+        VexoRun out = runVexo(data.path(), script, args);
+        EXPECT_EQ(out.status, 0) << name << "\n" << out.err;
+        EXPECT_EQ(out.out.find("error"), std::string::npos) << name << "\n" << out.out;
+        if (run == 0)
+            first = std::move(out);
+        else
+            EXPECT_EQ(out.out, first.out) << name << ": the same seed gives the same run";
+    }
+    return first;
 }
 
 } // namespace vexo::test

@@ -55,7 +55,7 @@ TEST(MenuExamples, TheTourReachesEveryScreenAndDialogOfTheMenusByClicks) {
 }
 
 TEST(MenuExamples, TheWholeGamePlaysALoopFromStartUpThroughAWonStageBackToTheMenu) {
-    const test::VexoRun run = runExample("whole-game.txt");
+    const test::VexoRun run = test::runExampleTwiceAlike("whole-game.txt", {"--seed", "1"});
     expectLines(run, {"scene MainMenuNew", "TotalCash = int 100", "text DailyTaskScreen/dayCount = DAY 1",
                       "text mediPackTotalCount = 1", "scene Game", "until text counter = FIGHT after 72 frames", "text totalPoints = 575",
                       "unlockedMissions = string 1_2", "field GameSceneController GameSceneController selectedlevel = int 2",
@@ -64,7 +64,6 @@ TEST(MenuExamples, TheWholeGamePlaysALoopFromStartUpThroughAWonStageBackToTheMen
     // selection, weapons and heroes, then the exit dialog after the stage.
     EXPECT_EQ(screens(run.out),
               (std::vector<std::string>{"0", "3", "12", "0", "6", "2", "0", "8", "7", "4", "0"}));
-    EXPECT_EQ(run.out, runExample("whole-game.txt").out) << "the same seed plays the same game";
 }
 
 } // namespace

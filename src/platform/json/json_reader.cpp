@@ -72,11 +72,12 @@ std::string_view trimTrailingBlanks(std::string_view token) {
 // every token as it is read; the walker adds the number rules and the depth limit.
 class DocumentWalker {
 public:
-    explicit DocumentWalker(JsonHandler& handler) : m_handler(handler) {}
+    // `textEnd` is the end of the document's text, which the walker reads between tokens.
+    DocumentWalker(JsonHandler& handler, const char* textEnd) : m_handler(handler), m_textEnd(textEnd) {}
 
     const std::string& error() const { return m_error; }
 
-    bool value(od::value source, int depth) {
+    bool value(od::value& source, int depth) {
         od::json_type type;
         if (auto code = source.type().get(type))
             return fail(code);
@@ -103,8 +104,13 @@ public:
         }
         case od::json_type::string: {
             std::string_view text;
-            if (auto code = source.get_string().get(text))
-                return fail(code);
+            if constexpr (std::is_same_v<Source, od::document>) {
+                if (auto code = source.get_string().get(text))
+                    return fail(code);
+            } else if (!plainText(trimTrailingBlanks(source.raw_json_token()), text)) {
+                if (auto code = source.get_string().get(text))
+                    return fail(code);
+            }
             m_handler.stringValue(text);
             return true;
         }
@@ -129,25 +135,49 @@ public:
     }
 
 private:
-    bool array(od::value source, int depth) {
+    // Text without escapes is handed on as it stands in the document, between its quotes;
+    // only escaped text is unescaped into the parser's buffer.
+    static bool plainText(std::string_view quoted, std::string_view& text) {
+        if (quoted.size() < 2 || quoted.front() != '"' || quoted.back() != '"')
+            return false;
+        text = quoted.substr(1, quoted.size() - 2);
+        return text.find('\\') == std::string_view::npos;
+    }
+
+    // Keys are short, so a plain loop finds their end sooner than a library search.
+    bool plainKey(od::raw_json_string raw, std::string_view& key) const {
+        const char* const start = raw.raw();
+        for (const char* at = start; at < m_textEnd; ++at) {
+            if (*at == '"') {
+                key = std::string_view(start, size_t(at - start));
+                return true;
+            }
+            if (*at == '\\')
+                return false;
+        }
+        return false;
+    }
+
+    bool array(od::value& source, int depth) {
         if (depth >= kJsonMaxDepth)
             return fail(tooDeep());
         od::array items;
         if (auto code = source.get_array().get(items))
             return fail(code);
         m_handler.beginArray();
+        // Elements and fields are used where the iteration made them: copying one costs a
+        // stall on the half-written copy, a tenth of the whole walk.
         for (auto element : items) {
-            od::value item;
-            if (auto code = std::move(element).get(item))
+            if (auto code = element.error())
                 return fail(code);
-            if (!value(item, depth + 1))
+            if (!value(element.value_unsafe(), depth + 1))
                 return false;
         }
         m_handler.endArray();
         return true;
     }
 
-    bool object(od::value source, int depth) {
+    bool object(od::value& source, int depth) {
         if (depth >= kJsonMaxDepth)
             return fail(tooDeep());
         od::object fields;
@@ -155,12 +185,14 @@ private:
             return fail(code);
         m_handler.beginObject();
         for (auto element : fields) {
-            od::field field;
-            if (auto code = std::move(element).get(field))
+            if (auto code = element.error())
                 return fail(code);
+            od::field& field = element.value_unsafe();
             std::string_view key;
-            if (auto code = field.unescaped_key().get(key))
-                return fail(code);
+            if (!plainKey(field.key(), key)) {
+                if (auto code = field.unescaped_key().get(key))
+                    return fail(code);
+            }
             m_handler.key(key);
             if (!value(field.value(), depth + 1))
                 return false;
@@ -252,6 +284,7 @@ private:
     }
 
     JsonHandler& m_handler;
+    const char* m_textEnd;
     std::string m_error;
 };
 
@@ -332,7 +365,7 @@ JsonStatus readJson(std::string_view text, JsonHandler& handler) {
 
     // On Demand stops reading at the end of the first value, so text after it is looked
     // for separately.
-    DocumentWalker walker(handler);
+    DocumentWalker walker(handler, buffers.padded.data() + text.size());
     od::json_type type;
     if (auto code = document.type().get(type))
         return JsonStatus::failure(simdjson::error_message(code));

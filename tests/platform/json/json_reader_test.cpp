@@ -227,3 +227,50 @@ TEST(JsonReaderValues, NulCharactersInsideTheTextAreKept) {
 
 } // namespace
 } // namespace vexo
+
+namespace vexo {
+namespace {
+
+// Texts without escapes are taken as they stand in the document and escaped ones are
+// unescaped: both kinds, as keys and as values, next to blanks and to the end of the text.
+TEST(JsonReaderValues, KeysAndTextsWithAndWithoutEscapes) {
+    struct Case {
+        std::string json;
+        std::string key;
+        std::string text;
+    };
+    const Case cases[] = {
+        {R"({"plain":"text"})", "plain", "text"},
+        {R"({ "spaced" : "text"  ,"x":1})", "spaced", "text"},
+        {R"({"":""})", "", ""},
+        {R"({"q\"uote":"a\"b"})", "q\"uote", "a\"b"},
+        {R"({"back\\":"a\\"})", "back\\", "a\\"},
+        {R"({"\u00e9t\u00e9":"\u00e9"})", "\xc3\xa9t\xc3\xa9", "\xc3\xa9"},
+        {R"({"tab\t":"line\n"})", "tab\t", "line\n"},
+        {"{\"k\":\"\xc3\xa9t\xc3\xa9\"}\n", "k", "\xc3\xa9t\xc3\xa9"},
+    };
+    for (const Case& c : cases) {
+        JsonParseResult parsed = parseJson(c.json);
+        ASSERT_TRUE(parsed.ok()) << c.json << ": " << parsed.error();
+        const JsonObject* root = parsed.value().asObject();
+        ASSERT_NE(root, nullptr) << c.json;
+        const JsonValue* value = root->find(c.key);
+        ASSERT_NE(value, nullptr) << c.json;
+        ASSERT_NE(value->asString(), nullptr) << c.json;
+        EXPECT_EQ(*value->asString(), c.text) << c.json;
+    }
+    for (const char* json : {R"(["a\\", "b" ])", R"(["a\\","b"])"}) {
+        JsonParseResult parsed = parseJson(json);
+        ASSERT_TRUE(parsed.ok()) << json;
+        const JsonArray& array = *parsed.value().asArray();
+        ASSERT_EQ(array.size(), 2u);
+        EXPECT_EQ(*array[0].asString(), "a\\");
+        EXPECT_EQ(*array[1].asString(), "b");
+    }
+    JsonParseResult root = parseJson(R"(  "a\"b"  )");
+    ASSERT_TRUE(root.ok());
+    EXPECT_EQ(*root.value().asString(), "a\"b");
+}
+
+} // namespace
+} // namespace vexo

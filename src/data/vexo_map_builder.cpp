@@ -3,16 +3,6 @@
 namespace vexo {
 
 namespace {
-// Lists of the content files mostly hold a few elements; room for them up front saves
-// the first regrowths.
-constexpr size_t kListReserve = 4;
-
-template <class List>
-std::shared_ptr<List> newList() {
-    auto list = std::make_shared<List>();
-    list->reserve(kListReserve);
-    return list;
-}
 
 // Stands in for an empty array until its object ends. A reader that collected the object
 // into a table first would let a later value of the same key replace the array, or the
@@ -21,6 +11,15 @@ std::shared_ptr<List> newList() {
 const std::shared_ptr<ValueList>& droppedArray() {
     static const auto marker = std::make_shared<ValueList>();
     return marker;
+}
+
+// The elements from `first` on, moved into a list of their own.
+template <class Element>
+std::shared_ptr<std::vector<Element>> takePending(std::vector<Element>& pending, size_t first) {
+    const auto from = pending.begin() + std::ptrdiff_t(first);
+    auto list = std::make_shared<std::vector<Element>>(std::make_move_iterator(from), std::make_move_iterator(pending.end()));
+    pending.erase(from, pending.end());
+    return list;
 }
 
 bool isDroppedArray(const Value& value) {
@@ -53,7 +52,7 @@ void VexoMapBuilder::open(Shape shape) {
     opened.shape = shape;
     switch (shape) {
     case Shape::Map: opened.firstPending = m_pending.size(); break;
-    case Shape::RawList: opened.values = newList<ValueList>(); break;
+    case Shape::RawList: opened.firstPending = m_pendingValues.size(); break;
     case Shape::RawTable: opened.table = std::make_shared<Dictionary>(); break;
     default: break;
     }
@@ -66,7 +65,7 @@ void VexoMapBuilder::beginObject() {
     switch (parent.shape) {
     case Shape::Undecided:
         parent.shape = Shape::MapList;
-        parent.maps = newList<MapList>();
+        parent.firstPending = m_pendingMaps.size();
         return open(Shape::Map);
     case Shape::Map:
     case Shape::MapList:
@@ -85,7 +84,7 @@ void VexoMapBuilder::beginArray() {
     case Shape::Map: return open(Shape::Undecided);
     case Shape::Undecided:
         parent.shape = Shape::ValueList;
-        parent.values = newList<ValueList>();
+        parent.firstPending = m_pendingValues.size();
         return open(Shape::RawList);
     case Shape::MapList: return open(Shape::Skipped);
     case Shape::ValueList:
@@ -122,13 +121,13 @@ void VexoMapBuilder::end() {
     case Shape::Undecided: {
         // An empty array: its key ends up not stored at all.
         Open& parent = m_open.back();
-        m_pending.emplace_back(std::move(parent.key), droppedArray());
+        m_pending.emplace_back(std::string(parent.key), droppedArray());
         parent.droppedArray = true;
         return;
     }
-    case Shape::MapList: return deliver(std::move(done.maps));
+    case Shape::MapList: return deliver(takePending(m_pendingMaps, done.firstPending));
     case Shape::ValueList:
-    case Shape::RawList: return deliver(std::move(done.values));
+    case Shape::RawList: return deliver(takePending(m_pendingValues, done.firstPending));
     case Shape::RawTable: return deliver(std::move(done.table));
     case Shape::Skipped:
         if (!m_open.empty())
@@ -142,20 +141,20 @@ void VexoMapBuilder::deliver(Value&& value) {
         return;  // a root that is no object
     Open& innermost = m_open.back();
     switch (innermost.shape) {
-    case Shape::Map: m_pending.emplace_back(std::move(innermost.key), std::move(value)); return;
+    case Shape::Map: m_pending.emplace_back(std::string(innermost.key), std::move(value)); return;
     case Shape::Undecided:
         innermost.shape = Shape::ValueList;
-        innermost.values = newList<ValueList>();
-        innermost.values->push_back(std::move(value));
+        innermost.firstPending = m_pendingValues.size();
+        m_pendingValues.push_back(std::move(value));
         return;
     case Shape::MapList: {
         const MapPtr* map = value.getIf<MapPtr>();
-        innermost.maps->push_back(map ? *map : nullptr);
+        m_pendingMaps.push_back(map ? *map : nullptr);
         return;
     }
     case Shape::ValueList:
-    case Shape::RawList: innermost.values->push_back(std::move(value)); return;
-    case Shape::RawTable: innermost.table->insert_or_assign(std::move(innermost.key), std::move(value)); return;
+    case Shape::RawList: m_pendingValues.push_back(std::move(value)); return;
+    case Shape::RawTable: innermost.table->insert_or_assign(std::string(innermost.key), std::move(value)); return;
     case Shape::Skipped: return;
     }
 }

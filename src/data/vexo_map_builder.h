@@ -54,12 +54,12 @@ private:
 
     struct Open {
         Shape shape;
-        std::string key;
-        // A map's entries wait in m_pending from here until it ends, so its table is made
-        // once at its final size (most maps of the content hold a single key).
+        // The reader keeps a key's text until its value has been handed on.
+        std::string_view key;
+        // A map's entries, or a list's elements, wait on their pending stack from here until
+        // it ends, so its table or list is made once at its final size (most maps of the
+        // content hold a single key, most lists a few elements).
         size_t firstPending = 0;
-        std::shared_ptr<MapList> maps;
-        std::shared_ptr<ValueList> values;
         std::shared_ptr<Dictionary> table;
         int skippedDepth = 0;
         // Whether an empty array was met; see end().
@@ -73,15 +73,17 @@ private:
     template <class T>
     void deliverScalar(T value) {
         if (!m_open.empty() && m_open.back().shape == Shape::Map) {
-            m_pending.emplace_back(std::move(m_open.back().key), value);
+            m_pending.emplace_back(std::string(m_open.back().key), value);
             return;
         }
         deliver(value);
     }
 
     std::vector<Open> m_open;
-    // The entries of every open map, innermost last.
+    // The entries of every open map and the elements of every open list, innermost last.
     std::vector<Dictionary::Entry> m_pending;
+    std::vector<MapPtr> m_pendingMaps;
+    std::vector<Value> m_pendingValues;
     MapPtr m_root;
 };
 

@@ -16,7 +16,8 @@ public:
     // A well-formed number that its kind cannot hold, with why. True takes it and the
     // reading goes on; by default the whole document is refused.
     virtual bool unfitNumber(std::string_view /*text*/, std::string_view /*reason*/) { return false; }
-    // Texts are valid only during the call.
+    // Texts are valid only during the call, except that a key stays valid until its whole
+    // value has been handed on.
     virtual void stringValue(std::string_view value) = 0;
     // Inside an object each value follows its key; a repeated key comes again.
     virtual void beginObject() = 0;

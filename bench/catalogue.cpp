@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "heap_context.h"
 #include "data/mission_reader.h"
 #include "interleaved_ratio.h"
 #include "platform/engine/engine.h"

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "heap_context.h"
 #include "platform/engine/engine.h"
 #include "platform/sdl/offscreen_canvas.h"
 #include "platform/sdl/sdl_runtime.h"

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "heap_context.h"
 #include "headless_game.h"
 
 namespace {

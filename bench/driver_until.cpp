@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "heap_context.h"
 #include "headless_game.h"
 
 namespace {

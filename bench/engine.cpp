@@ -13,6 +13,7 @@
 #include <random>
 #include <vector>
 
+#include "heap_context.h"
 #include "interleaved_ratio.h"
 #include "platform/engine/engine.h"
 

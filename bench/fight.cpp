@@ -9,6 +9,7 @@
 #include <chrono>
 #include <vector>
 
+#include "heap_context.h"
 #include "core/game_controller.h"
 #include "platform/combat/enemy_wave_system.h"
 #include "platform/combat/health_system.h"

@@ -5,6 +5,7 @@
 
 #if VEXO_HAS_WINDOW
 
+#include "heap_context.h"
 #include "platform/engine/engine.h"
 #include "platform/sdl/offscreen_canvas.h"
 #include "platform/ui/canvas.h"

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "heap_context.h"
 #include "data/missions_document.h"
 #include "interleaved_ratio.h"
 #include "platform/engine/log.h"

@@ -8,6 +8,7 @@
 // one slow frame in a thousand that a mean hides, the largest log file, and the heap
 // allocations a frame makes on the frame's thread. Goal for ours: max <= 1 ms,
 // p999 <= 0.5 ms. Ours labels its line with what bounds its log.
+#include "heap_context.h"
 #include "interleaved_ratio.h"
 #include "platform/prefs/prefs.h"
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "heap_context.h"
 #include "platform/engine/engine.h"
 #include "platform/tween/tween_to.h"
 #include "platform/tween/tweens.h"

@@ -2,6 +2,7 @@
 // the layout arithmetic of nested rectangles it rests on.
 #include <benchmark/benchmark.h>
 
+#include "heap_context.h"
 #include "platform/engine/engine.h"
 #include "platform/input/input.h"
 #include "platform/ui/button.h"

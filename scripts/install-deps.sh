@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake make pkg-config
   libsqlite3-dev sqlite3 libcurl4-openssl-dev libpugixml-dev
-  libsimdjson-dev nlohmann-json3-dev libfmt-dev
+  libsimdjson-dev nlohmann-json3-dev libfmt-dev libmimalloc-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libasound2-dev fonts-dejavu-core
   libcpp-httplib-dev

@@ -1,8 +1,14 @@
 #include "data/vexo_map_builder.h"
 
+#include <algorithm>
+
 namespace vexo {
 
 namespace {
+// Room for the first map met at a depth, before any map there has shown its size; and the
+// most room a map is given ahead, so that a huge map does not make its small neighbours huge.
+constexpr size_t kFirstMapRoom = 8;
+constexpr size_t kMostMapRoom = 32;
 
 // Stands in for an empty array until its object ends. A reader that collected the object
 // into a table first would let a later value of the same key replace the array, or the
@@ -51,7 +57,13 @@ void VexoMapBuilder::open(Shape shape) {
     Open& opened = m_open.emplace_back();
     opened.shape = shape;
     switch (shape) {
-    case Shape::Map: opened.firstPending = m_pending.size(); break;
+    case Shape::Map: {
+        const size_t depth = m_open.size() - 1;
+        if (m_lastSizeAtDepth.size() <= depth)
+            m_lastSizeAtDepth.resize(depth + 1, kFirstMapRoom);
+        opened.entries.reserve(m_lastSizeAtDepth[depth]);
+        break;
+    }
     case Shape::RawList: opened.firstPending = m_pendingValues.size(); break;
     case Shape::RawTable: opened.table = std::make_shared<Dictionary>(); break;
     default: break;
@@ -106,10 +118,8 @@ void VexoMapBuilder::end() {
     case Shape::Map: {
         auto map = std::make_shared<VexoMap>();
         // A repeated key replaces the value in its first place, as SetProperty does.
-        const auto first = m_pending.begin() + std::ptrdiff_t(done.firstPending);
-        Dictionary& entries = map->GetDictionary() =
-            Dictionary(std::vector<Dictionary::Entry>(std::make_move_iterator(first), std::make_move_iterator(m_pending.end())));
-        m_pending.erase(first, m_pending.end());
+        m_lastSizeAtDepth[m_open.size()] = std::clamp<size_t>(done.entries.size(), 1, kMostMapRoom);
+        Dictionary& entries = map->GetDictionary() = Dictionary(std::move(done.entries));
         if (done.droppedArray)
             entries.eraseIf([](const Dictionary::Entry& entry) { return isDroppedArray(entry.second); });
         if (m_open.empty())
@@ -121,7 +131,7 @@ void VexoMapBuilder::end() {
     case Shape::Undecided: {
         // An empty array: its key ends up not stored at all.
         Open& parent = m_open.back();
-        m_pending.emplace_back(std::string(parent.key), droppedArray());
+        addEntry(parent, droppedArray());
         parent.droppedArray = true;
         return;
     }
@@ -141,7 +151,7 @@ void VexoMapBuilder::deliver(Value&& value) {
         return;  // a root that is no object
     Open& innermost = m_open.back();
     switch (innermost.shape) {
-    case Shape::Map: m_pending.emplace_back(std::string(innermost.key), std::move(value)); return;
+    case Shape::Map: addEntry(innermost, std::move(value)); return;
     case Shape::Undecided:
         innermost.shape = Shape::ValueList;
         innermost.firstPending = m_pendingValues.size();

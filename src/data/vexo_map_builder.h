@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "data/vexo_map.h"
@@ -56,9 +58,11 @@ private:
         Shape shape;
         // The reader keeps a key's text until its value has been handed on.
         std::string_view key;
-        // A map's entries, or a list's elements, wait on their pending stack from here until
-        // it ends, so its table or list is made once at its final size (most maps of the
-        // content hold a single key, most lists a few elements).
+        // A map's entries are made in the storage its table takes over when it ends: an
+        // entry moved costs a call to copy its key's text.
+        std::vector<Dictionary::Entry> entries;
+        // A list's elements wait on their pending stack from here until it ends, so the list
+        // is made once at its final size.
         size_t firstPending = 0;
         std::shared_ptr<Dictionary> table;
         int skippedDepth = 0;
@@ -69,19 +73,26 @@ private:
     void open(Shape shape);
     void end();
     void deliver(Value&& value);
+    // The entry of the map's current key, its text copied once, straight into its place.
+    template <class V>
+    static void addEntry(Open& map, V&& value) {
+        map.entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(map.key), std::forward_as_tuple(std::forward<V>(value)));
+    }
     // Most values land in a map: made in their entry's place there rather than moved in.
     template <class T>
     void deliverScalar(T value) {
         if (!m_open.empty() && m_open.back().shape == Shape::Map) {
-            m_pending.emplace_back(std::string(m_open.back().key), value);
+            addEntry(m_open.back(), value);
             return;
         }
         deliver(value);
     }
 
     std::vector<Open> m_open;
-    // The entries of every open map and the elements of every open list, innermost last.
-    std::vector<Dictionary::Entry> m_pending;
+    // The size of the map that ended last at each depth: maps side by side in a list mostly
+    // have the same keys, so the next one at that depth is given room for as many.
+    std::vector<size_t> m_lastSizeAtDepth;
+    // The elements of every open list, innermost last.
     std::vector<MapPtr> m_pendingMaps;
     std::vector<Value> m_pendingValues;
     MapPtr m_root;

@@ -16,25 +16,25 @@ enum Key : size_t {
 constexpr std::array<std::string_view, KeyCount> kKeys = {
     "enemiesCount", "initialCount", "totalWaves", "initialMeta", "wavesMeta", "waveGenerationCount", "enemiesInWave"};
 
+constexpr std::array<std::string_view, 1> kCountKey = {"count"};
+
 // Every element gives an entry, so the list is as long as the array; elements that are
 // not objects give zeroed enemies.
-ReadStatus readEnemies(const ListRef& list, std::vector<EnemyModelMeta>& into) {
-    const size_t count = list.size();
-    into.reserve(count);
-    for (size_t i = 0; i < count; ++i) {
-        if (ReadStatus status = EnemyModelMeta::readInto(list.mapAt(i), into.emplace_back()); !status)
+ReadStatus readEnemies(const MapsView& list, std::vector<EnemyModelMeta>& into) {
+    into.reserve(list.size());
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (ReadStatus status = EnemyModelMeta::readInto(list.at(i), into.emplace_back()); !status)
             return status;
     }
     return {};
 }
 
 // Objects holding "count" contribute it; other elements are skipped.
-void readCounts(const ListRef& list, std::vector<int32_t>& into) {
-    const size_t count = list.size();
-    into.reserve(count);
-    for (size_t i = 0; i < count; ++i) {
-        const VexoMap* element = list.mapAt(i);
-        if (const Value* count = element ? element->find("count") : nullptr)
+void readCounts(const MapsView& list, std::vector<int32_t>& into) {
+    into.reserve(list.size());
+    for (size_t i = 0; i < list.size(); ++i) {
+        const VexoMap* element = list.at(i);
+        if (const Value* count = element ? RecordFields(*element, kCountKey).find(0) : nullptr)
             into.push_back(VexoMap::intValue(count, 0));
     }
 }
@@ -42,25 +42,31 @@ void readCounts(const ListRef& list, std::vector<int32_t>& into) {
 
 Converted<LevelEnemiesMeta> LevelEnemiesMeta::fromMap(const VexoMap* meta) {
     LevelEnemiesMeta group;
+    if (ReadStatus status = readInto(meta, group); !status)
+        return Failure{status.error()};
+    return group;
+}
+
+ReadStatus LevelEnemiesMeta::readInto(const VexoMap* meta, LevelEnemiesMeta& group) {
     if (!meta) {
         Debug::log(" Vexo :: enemy Details null");
-        return group;
+        return {};
     }
     RecordFields fields(*meta, kKeys);
     fields.integer(EnemiesCount, group.enemiesCount, 1)
         .integer(InitialCount, group.initialCount, 1)
         .integer(TotalWaves, group.totalWaves, 1);
-    if (ReadStatus status = readEnemies(fields.list(InitialMeta), group.initialMeta); !status)
-        return Failure{status.error()};
-    if (ReadStatus status = readEnemies(fields.list(WavesMeta), group.wavesMeta); !status)
-        return Failure{status.error()};
+    if (ReadStatus status = readEnemies(fields.maps(InitialMeta), group.initialMeta); !status)
+        return status;
+    if (ReadStatus status = readEnemies(fields.maps(WavesMeta), group.wavesMeta); !status)
+        return status;
     if (fields.has(WaveGenerationCount)) {
-        ListRef list = fields.list(WaveGenerationCount);
+        MapsView list = fields.maps(WaveGenerationCount);
         logNumbered("waveGenerationCountIList ", int64_t(list.size()));
         readCounts(list, group.waveGenerationCount);
     }
-    readCounts(fields.list(EnemiesInWave), group.enemiesInWaveArray);
-    return group;
+    readCounts(fields.maps(EnemiesInWave), group.enemiesInWaveArray);
+    return {};
 }
 
 } // namespace vexo

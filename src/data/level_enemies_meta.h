@@ -23,6 +23,8 @@ struct LevelEnemiesMeta {
 
     // A missing map logs and gives the empty group.
     static Converted<LevelEnemiesMeta> fromMap(const VexoMap* meta);
+    // The same into a group fresh from its default constructor, where it lies.
+    static ReadStatus readInto(const VexoMap* meta, LevelEnemiesMeta& group);
 };
 
 } // namespace vexo

@@ -17,9 +17,15 @@ constexpr std::array<std::string_view, KeyCount> kKeys = {
 
 Converted<LevelOrganiserMeta> LevelOrganiserMeta::fromMap(const VexoMap* levelDetails) {
     LevelOrganiserMeta organiser;
+    if (ReadStatus status = readInto(levelDetails, organiser); !status)
+        return Failure{status.error()};
+    return organiser;
+}
+
+ReadStatus LevelOrganiserMeta::readInto(const VexoMap* levelDetails, LevelOrganiserMeta& organiser) {
     if (!levelDetails) {
         Debug::log("Mission :: EnemiesLevelData :: constructor : EnemiesLevelData map is null");
-        return organiser;
+        return {};
     }
     RecordFields fields(*levelDetails, kKeys);
     if (fields.flag(ShouldReadMeta, organiser.shouldReadMeta, false)
@@ -39,12 +45,10 @@ Converted<LevelOrganiserMeta> LevelOrganiserMeta::fromMap(const VexoMap* levelDe
         const Value* value = fields.find(group.key);
         if (!value)
             continue;
-        Converted<LevelEnemiesMeta> enemies = LevelEnemiesMeta::fromMap(value->asMap());
-        if (!enemies)
-            return Failure{enemies.error()};
-        organiser.*group.field = std::move(enemies).value();
+        if (ReadStatus status = LevelEnemiesMeta::readInto(value->asMap(), (organiser.*group.field).emplace()); !status)
+            return status;
     }
-    return organiser;
+    return {};
 }
 
 } // namespace vexo

@@ -38,13 +38,11 @@ Converted<Mission> Mission::fromMap(const VexoMap* mission) {
         .position(PlayerPosX, PlayerPosY, PlayerPosZ, built.playerPos);
     if (fields.failed())
         return fields.error();
-    ListRef stages = fields.list(Stages);
+    MapsView stages = fields.maps(Stages);
     built.stages.reserve(stages.size());
     for (size_t i = 0; i < stages.size(); ++i) {
-        Converted<Stage> stage = Stage::fromMap(stages.mapAt(i));
-        if (!stage)
+        if (ReadStatus stage = Stage::readInto(stages.at(i), built.stages.emplace_back()); !stage)
             return ConversionError{"stage " + std::to_string(i + 1) + ": " + stage.error()};
-        built.stages.push_back(std::move(stage).value());
     }
     return built;
 }

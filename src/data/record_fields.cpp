@@ -53,7 +53,6 @@ void RecordFields::match(const VexoMap& map) {
     // search for an entry's place starts after the place found last and wraps around, so a
     // key the file leaves out costs one extra look.
     const size_t count = m_keys.size();
-    std::fill_n(m_found.begin(), count, nullptr);
     size_t unmatched = count;
     size_t next = 0;
     for (const auto& [key, value] : map.GetDictionary()) {
@@ -68,30 +67,25 @@ void RecordFields::match(const VexoMap& map) {
         if (tried == count)
             continue;
         m_found[at] = &value;
+        m_present |= uint32_t(1) << at;
         --unmatched;
         next = at + 1 < count ? at + 1 : 0;
     }
 }
 
-ListRef RecordFields::list(size_t key) const {
-    const Value* stored = m_found[key];
+MapsView::MapsView(const Value* stored) {
     if (!stored)
-        return {};
-    if (const auto* maps = stored->getIf<std::shared_ptr<MapList>>())
-        return ListRef(*maps);
-    if (const auto* values = stored->getIf<std::shared_ptr<ValueList>>())
-        return ListRef(*values);
-    return {};
+        return;
+    if (const auto* maps = stored->getIf<std::shared_ptr<MapList>>()) {
+        m_maps = (*maps)->data();
+        m_size = (*maps)->size();
+    } else if (const auto* values = stored->getIf<std::shared_ptr<ValueList>>()) {
+        m_values = (*values)->data();
+        m_size = (*values)->size();
+    }
 }
 
-RecordFields& RecordFields::integer(size_t key, int32_t& field, int32_t fallback) {
-    if (const Value* stored = present(key))
-        field = VexoMap::intValue(stored, fallback);
-    return *this;
-}
-
-bool RecordFields::readDecimal(size_t key, const Value* stored, double fallback, float& into) {
-    // The JSON reader's own numbers come through the conversions unchanged.
+bool RecordFields::convertDecimal(size_t key, const Value* stored, double fallback, float& into) {
     if (const float* number = stored->getIf<float>()) {
         into = *number;
         return true;
@@ -112,12 +106,6 @@ bool RecordFields::readDecimal(size_t key, const Value* stored, double fallback,
     }
     into = narrow.value();
     return true;
-}
-
-RecordFields& RecordFields::decimal(size_t key, float& field, double fallback) {
-    if (const Value* stored = present(key))
-        readDecimal(key, stored, fallback, field);
-    return *this;
 }
 
 RecordFields& RecordFields::text(size_t key, std::string& field) {
@@ -151,7 +139,7 @@ RecordFields& RecordFields::position(size_t x, size_t y, size_t z, Vec3& field) 
     if (!xs || !ys || !zs)
         return *this;
     Vec3 read;
-    if (readDecimal(x, xs, 0.0, read.x) && readDecimal(y, ys, 0.0, read.y) && readDecimal(z, zs, 0.0, read.z))
+    if (convertDecimal(x, xs, 0.0, read.x) && convertDecimal(y, ys, 0.0, read.y) && convertDecimal(z, zs, 0.0, read.z))
         field = read;
     return *this;
 }

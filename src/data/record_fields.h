@@ -25,9 +25,28 @@
 
 namespace vexo {
 
+// The elements of a list of either kind as maps, read where they lie: an element that is
+// no map is nullptr. Empty when the value is no list.
+class MapsView {
+public:
+    MapsView() = default;
+    explicit MapsView(const Value* stored);
+
+    size_t size() const { return m_size; }
+    const VexoMap* at(size_t index) const {
+        assert(index < m_size);
+        return m_maps ? m_maps[index].get() : m_values[index].asMap();
+    }
+
+private:
+    const MapPtr* m_maps = nullptr;
+    const Value* m_values = nullptr;
+    size_t m_size = 0;
+};
+
 class RecordFields {
 public:
-    static constexpr size_t kMaxKeys = 24;
+    static constexpr size_t kMaxKeys = 32;
 
     // `keys` outlives the reader. Listed in the order the file usually holds them, each
     // entry is matched at the first try.
@@ -40,9 +59,22 @@ public:
     RecordFields(const VexoMap& map, const std::array<std::string_view, N>&& keys) = delete;
 
     // GetIntValueForKey: a value that does not convert logs its reason and takes the fallback.
-    RecordFields& integer(size_t key, int32_t& field, int32_t fallback);
-    // GetDoubleValueForKey narrowed to 32 bits.
-    RecordFields& decimal(size_t key, float& field, double fallback);
+    RecordFields& integer(size_t key, int32_t& field, int32_t fallback) {
+        if (const Value* stored = present(key))
+            field = VexoMap::intValue(stored, fallback);
+        return *this;
+    }
+    // GetDoubleValueForKey narrowed to 32 bits. The JSON reader's own numbers need no
+    // conversion, so they are taken here and only other values go the long way.
+    RecordFields& decimal(size_t key, float& field, double fallback) {
+        if (const Value* stored = present(key)) {
+            if (const float* number = stored->getIf<float>())
+                field = *number;
+            else
+                convertDecimal(key, stored, fallback, field);
+        }
+        return *this;
+    }
     // The text form of whatever the key holds; null gives no text.
     RecordFields& text(size_t key, std::string& field);
     RecordFields& flag(size_t key, bool& field, bool fallback);
@@ -52,11 +84,11 @@ public:
     // The stored value, or nullptr when the key is absent, whether or not the reading stopped.
     const Value* find(size_t key) const {
         assert(key < m_keys.size());
-        return m_found[key];
+        return (m_present >> key) & 1 ? m_found[key] : nullptr;
     }
-    bool has(size_t key) const { return find(key) != nullptr; }
-    // The stored list of either kind; empty when the key is absent or holds no list.
-    ListRef list(size_t key) const;
+    bool has(size_t key) const { return (m_present >> key) & 1; }
+    // The maps of the list the key holds; empty when it is absent or holds no list.
+    MapsView maps(size_t key) const { return MapsView(find(key)); }
     std::string_view name(size_t key) const { return m_keys[key]; }
 
     bool failed() const { return m_error.has_value(); }
@@ -67,11 +99,12 @@ private:
     // The value to read, or nullptr when the key is absent or the reading has stopped.
     const Value* present(size_t key) const { return failed() ? nullptr : find(key); }
     // Writes `into` only when the value converts; a failure stops the reading.
-    bool readDecimal(size_t key, const Value* stored, double fallback, float& into);
+    bool convertDecimal(size_t key, const Value* stored, double fallback, float& into);
 
     std::span<const std::string_view> m_keys;
-    // Only the first m_keys.size() places are used, and match() clears just those: clearing
-    // all of them costs more than reading a small record.
+    // A place of m_found holds a value only where its bit of m_present is set, so a new
+    // reader clears one word rather than the whole table.
+    uint32_t m_present = 0;
     std::array<const Value*, kMaxKeys> m_found;
     std::optional<ConversionError> m_error;
 };

@@ -21,6 +21,8 @@ constexpr std::array<std::string_view, KeyCount> kKeys = {"stageBriefings", "sta
     "totalEnemies", "bonus", "bonusCoins", "buyPrice", "saveMeCost", "Bonus", "PlayerMeta", "Tasks",
     "LevelFailedStrings", "levelOrganiserMeta"};
 
+constexpr std::array<std::string_view, 1> kFailedTextKey = {"failedText"};
+
 enum BonusKey : size_t { Gold, Cash, Xp, BonusKeyCount };
 constexpr std::array<std::string_view, BonusKeyCount> kBonusKeys = {"gold", "cash", "xp"};
 
@@ -33,12 +35,12 @@ void readPlayerMeta(const RecordFields& stage) {
 void readFailedStrings(const RecordFields& stage, std::vector<std::string>& into) {
     if (!stage.has(LevelFailedStrings))
         return;
-    ListRef list = stage.list(LevelFailedStrings);
+    MapsView list = stage.maps(LevelFailedStrings);
     logNumbered("vexo ::  levelFailedString ", int64_t(list.size()));
     into.reserve(list.size());
     for (size_t i = 0; i < list.size(); ++i) {
-        const VexoMap* element = list.mapAt(i);
-        if (const Value* text = element ? element->find("failedText") : nullptr)
+        const VexoMap* element = list.at(i);
+        if (const Value* text = element ? RecordFields(*element, kFailedTextKey).find(0) : nullptr)
             into.push_back(text->text());
     }
 }
@@ -58,18 +60,24 @@ void readBonus(const RecordFields& stage, std::vector<int32_t>& into) {
 }
 
 void readTasks(const RecordFields& stage, std::vector<Task>& into) {
-    ListRef list = stage.list(Tasks);
+    MapsView list = stage.maps(Tasks);
     into.reserve(list.size());
     for (size_t i = 0; i < list.size(); ++i)
-        into.emplace_back(list.mapAt(i));
+        into.emplace_back(list.at(i));
 }
 } // namespace
 
 Converted<Stage> Stage::fromMap(const VexoMap* stage) {
     Stage built;
+    if (ReadStatus status = readInto(stage, built); !status)
+        return Failure{status.error()};
+    return built;
+}
+
+ReadStatus Stage::readInto(const VexoMap* stage, Stage& built) {
     if (!stage) {
         Debug::log("stage :: constructor : Mission map is null");
-        return built;
+        return {};
     }
     RecordFields fields(*stage, kKeys);
     readPlayerMeta(fields);
@@ -92,13 +100,9 @@ Converted<Stage> Stage::fromMap(const VexoMap* stage) {
     readFailedStrings(fields, built.levelFailedStrings);
     readBonus(fields, built.bonusList);
     readTasks(fields, built.tasks);
-    if (const Value* organiser = fields.find(LevelOrganiser)) {
-        Converted<LevelOrganiserMeta> meta = LevelOrganiserMeta::fromMap(organiser->asMap());
-        if (!meta)
-            return Failure{meta.error()};
-        built.levelOrganiserMeta = std::move(meta).value();
-    }
-    return built;
+    if (const Value* organiser = fields.find(LevelOrganiser))
+        return LevelOrganiserMeta::readInto(organiser->asMap(), built.levelOrganiserMeta.emplace());
+    return {};
 }
 
 } // namespace vexo

@@ -39,6 +39,8 @@ struct Stage {
 
     // A missing map logs and gives the empty stage.
     static Converted<Stage> fromMap(const VexoMap* stage);
+    // The same into a stage fresh from its default constructor, where it lies.
+    static ReadStatus readInto(const VexoMap* stage, Stage& built);
 };
 
 } // namespace vexo

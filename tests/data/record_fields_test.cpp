@@ -131,19 +131,31 @@ TEST(RecordFieldsRead, APositionNeedsAllThreeAxesAndStopsAtTheFirstThatFails) {
     }
 }
 
-TEST(RecordFieldsRead, ListsOfEitherKindAndTextOfAnyValue) {
+TEST(RecordFieldsRead, MapsOfListsOfEitherKindAndTextOfAnyValue) {
     enum ListKey : size_t { Maps, Values, Other, ListKeyCount };
     static constexpr std::array<std::string_view, ListKeyCount> kListKeys = {"maps", "values", "other"};
-    VexoMap map = VexoMap::fromJsonText(R"({"maps": [{"a": 1}, 2], "values": [1, {"a": 1}, 3], "other": 4.5})");
+    VexoMap map = VexoMap::fromJsonText(
+        R"({"maps": [{"a": 1}, 2, {"b": 2}], "values": [1, {"a": 3}, "s"], "other": 4.5})");
     RecordFields fields(map, kListKeys);
-    EXPECT_EQ(fields.list(Maps).size(), 2u);
-    EXPECT_EQ(fields.list(Values).size(), 3u);
-    EXPECT_FALSE(fields.list(Other));
+    MapsView maps = fields.maps(Maps);
+    ASSERT_EQ(maps.size(), 3u);
+    ASSERT_TRUE(maps.at(0) && maps.at(2));
+    EXPECT_EQ(maps.at(0)->GetIntValueForKey("a", 0), 1);
+    EXPECT_EQ(maps.at(1), nullptr);
+    EXPECT_EQ(maps.at(2)->GetIntValueForKey("b", 0), 2);
+    MapsView values = fields.maps(Values);
+    ASSERT_EQ(values.size(), 3u);
+    EXPECT_EQ(values.at(0), nullptr);
+    ASSERT_TRUE(values.at(1));
+    EXPECT_EQ(values.at(1)->GetIntValueForKey("a", 0), 3);
+    EXPECT_EQ(values.at(2), nullptr);
+    EXPECT_EQ(fields.maps(Other).size(), 0u);
+
     std::string text;
     fields.text(Other, text);
     EXPECT_EQ(text, "4.5");
     fields.text(Maps, text);
-    EXPECT_EQ(text, R"([{"a":1},""])");
+    EXPECT_EQ(text, R"([{"a":1},"",{"b":2}])");
 }
 
 TEST(RecordFieldsLog, ANumberedLineIsThePrefixAndTheDecimal) {

@@ -67,6 +67,15 @@ struct EnemyCase {
     Lines logged;
 };
 
+void expectReadAndLogged(const EnemyCase& c) {
+    SCOPED_TRACE(c.json);
+    Log log;
+    Converted<EnemyModelMeta> meta = enemyFrom(c.json);
+    ASSERT_TRUE(meta.ok()) << c.json;
+    expectStats(meta.value(), c.expected);
+    EXPECT_EQ(log.takeLines(), c.logged) << c.json;
+}
+
 TEST(EnemyModelMetaRecord, ReadsKeysAndLogsInOrder) {
     const Lines always = {"EnemyModelMeta", "id", "damage"};
     const EnemyCase cases[] = {
@@ -85,13 +94,8 @@ TEST(EnemyModelMetaRecord, ReadsKeysAndLogsInOrder) {
                 ":: Float value delayTime 3"}},
         {R"({"id": 17, "health": "55", "hitFactor": 0.1})", stats("17", "", 55, 0, 0, 0, 0.1f, 0, 0), always},
     };
-    for (const EnemyCase& c : cases) {
-        Log log;
-        Converted<EnemyModelMeta> meta = enemyFrom(c.json);
-        ASSERT_TRUE(meta.ok()) << c.json;
-        expectStats(meta.value(), c.expected);
-        EXPECT_EQ(log.takeLines(), c.logged) << c.json;
-    }
+    for (const EnemyCase& c : cases)
+        expectReadAndLogged(c);
 }
 
 // The file's order, the reverse, and orders with keys left out or others put between: the
@@ -116,13 +120,8 @@ TEST(EnemyModelMetaRecord, KeysInAnyOrderGiveTheSameRecordAndLogBlock) {
         {R"({"fireRate": 1.77, "prefabName": "Swamp_Buggy"})", stats("", "Swamp_Buggy", 0, 0, 0, 0, 0, 1.77f, 0),
             {"EnemyModelMeta", "id", "damage", ":: Float value fireRate 1.77"}},
     };
-    for (const EnemyCase& c : cases) {
-        Log log;
-        Converted<EnemyModelMeta> meta = enemyFrom(c.json);
-        ASSERT_TRUE(meta.ok()) << c.json;
-        expectStats(meta.value(), c.expected);
-        EXPECT_EQ(log.takeLines(), c.logged) << c.json;
-    }
+    for (const EnemyCase& c : cases)
+        expectReadAndLogged(c);
 }
 
 TEST(EnemyModelMetaRecord, AFloatThatDoesNotConvertStopsTheRecordAndItsLog) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <type_traits>
 
 #include "data/vexo_map.h"
@@ -37,6 +39,42 @@ std::string_view kindName(Value::Kind kind) {
 }
 
 namespace {
+// Floats under 1000 with at most three decimals, the numbers a designer writes. A float's
+// spacing there is far below a thousandth, so at most one thousandth reads back as it, and
+// only the nearest can; that one, less its trailing zeros, is the shortest text. Nothing is
+// written, and nullptr returned, when the float has no such text.
+char* writeThousandths(char* out, float value) {
+    const float magnitude = std::fabs(value);
+    if (!(magnitude < 1000.0f))
+        return nullptr;
+    // Exact: a float's 24 bits times 1000 fit a double's 53.
+    const double nearest = std::nearbyint(double(magnitude) * 1000.0);
+    if (static_cast<float>(nearest) / 1000.0f != magnitude)
+        return nullptr;
+    auto digits = static_cast<uint32_t>(nearest);
+    int decimals = 3;
+    while (decimals > 0 && digits % 10 == 0) {
+        digits /= 10;
+        --decimals;
+    }
+    char buffer[8];
+    char* const end = std::to_chars(buffer, buffer + sizeof buffer, digits).ptr;
+    const int count = static_cast<int>(end - buffer);
+    if (std::signbit(value))
+        *out++ = '-';
+    if (decimals >= count) {
+        *out++ = '0';
+        *out++ = '.';
+        out = std::fill_n(out, decimals - count, '0');
+        return std::copy(buffer, end, out);
+    }
+    out = std::copy(buffer, end - decimals, out);
+    if (decimals == 0)
+        return out;
+    *out++ = '.';
+    return std::copy(end - decimals, end, out);
+}
+
 // The shortest digits that read back as the same number, laid out in plain decimal unless
 // the exponent is far out (below -7 or from 21 on), where the e-form is kept. The digits
 // come from the e-form, which holds them with nothing around them but a point.
@@ -147,7 +185,11 @@ void appendListText(std::string& out, const ValueList& values) { appendElements(
 void appendListText(std::string& out, const MapList& maps) { appendElements(out, maps); }
 } // namespace
 
-char* writeFloatText(char* out, float value) { return writeShortest(out, value); }
+char* writeFloatText(char* out, float value) {
+    if (char* end = writeThousandths(out, value))
+        return end;
+    return writeShortest(out, value);
+}
 char* writeDoubleText(char* out, double value) { return writeShortest(out, value); }
 
 std::string floatText(float value) {

@@ -1,55 +1,72 @@
 #include "data/level_enemies_meta.h"
 
+#include <array>
+#include <string_view>
+
 #include "data/record_fields.h"
 #include "platform/engine/log.h"
 
 namespace vexo {
 
 namespace {
+// The keys of an enemy group, in the order the file holds them.
+enum Key : size_t {
+    EnemiesCount, InitialCount, TotalWaves, InitialMeta, WavesMeta, WaveGenerationCount, EnemiesInWave, KeyCount
+};
+constexpr std::array<std::string_view, KeyCount> kKeys = {
+    "enemiesCount", "initialCount", "totalWaves", "initialMeta", "wavesMeta", "waveGenerationCount", "enemiesInWave"};
+
+constexpr std::array<std::string_view, 1> kCountKey = {"count"};
+
 // Every element gives an entry, so the list is as long as the array; elements that are
 // not objects give zeroed enemies.
-ReadStatus readEnemies(const VexoMap& meta, std::string_view key, std::vector<EnemyModelMeta>& into) {
-    ListRef list = meta.GetIList(key);
+ReadStatus readEnemies(const MapsView& list, std::vector<EnemyModelMeta>& into) {
+    into.reserve(list.size());
     for (size_t i = 0; i < list.size(); ++i) {
-        Converted<EnemyModelMeta> enemy = EnemyModelMeta::fromMap(list.mapAt(i));
-        if (!enemy)
-            return Failure{enemy.error()};
-        into.push_back(std::move(enemy).value());
+        if (ReadStatus status = EnemyModelMeta::readInto(list.at(i), into.emplace_back()); !status)
+            return status;
     }
     return {};
 }
 
 // Objects holding "count" contribute it; other elements are skipped.
-void readCounts(const ListRef& list, std::vector<int32_t>& into) {
+void readCounts(const MapsView& list, std::vector<int32_t>& into) {
+    into.reserve(list.size());
     for (size_t i = 0; i < list.size(); ++i) {
-        const VexoMap* element = list.mapAt(i);
-        if (element && element->ContainsProperty("count"))
-            into.push_back(element->GetIntValueForKey("count", 0));
+        const VexoMap* element = list.at(i);
+        if (const Value* count = element ? RecordFields(*element, kCountKey).find(0) : nullptr)
+            into.push_back(VexoMap::intValue(count, 0));
     }
 }
 } // namespace
 
 Converted<LevelEnemiesMeta> LevelEnemiesMeta::fromMap(const VexoMap* meta) {
     LevelEnemiesMeta group;
+    if (ReadStatus status = readInto(meta, group); !status)
+        return Failure{status.error()};
+    return group;
+}
+
+ReadStatus LevelEnemiesMeta::readInto(const VexoMap* meta, LevelEnemiesMeta& group) {
     if (!meta) {
         Debug::log(" Vexo :: enemy Details null");
-        return group;
+        return {};
     }
-    RecordFields(*meta)
-        .integer("enemiesCount", group.enemiesCount, 1)
-        .integer("initialCount", group.initialCount, 1)
-        .integer("totalWaves", group.totalWaves, 1);
-    if (ReadStatus status = readEnemies(*meta, "initialMeta", group.initialMeta); !status)
-        return Failure{status.error()};
-    if (ReadStatus status = readEnemies(*meta, "wavesMeta", group.wavesMeta); !status)
-        return Failure{status.error()};
-    if (meta->ContainsProperty("waveGenerationCount")) {
-        ListRef list = meta->GetIList("waveGenerationCount");
-        Debug::log("waveGenerationCountIList " + std::to_string(list.size()));
+    RecordFields fields(*meta, kKeys);
+    fields.integer(EnemiesCount, group.enemiesCount, 1)
+        .integer(InitialCount, group.initialCount, 1)
+        .integer(TotalWaves, group.totalWaves, 1);
+    if (ReadStatus status = readEnemies(fields.maps(InitialMeta), group.initialMeta); !status)
+        return status;
+    if (ReadStatus status = readEnemies(fields.maps(WavesMeta), group.wavesMeta); !status)
+        return status;
+    if (fields.has(WaveGenerationCount)) {
+        MapsView list = fields.maps(WaveGenerationCount);
+        logNumbered("waveGenerationCountIList ", int64_t(list.size()));
         readCounts(list, group.waveGenerationCount);
     }
-    readCounts(meta->GetIList("enemiesInWave"), group.enemiesInWaveArray);
-    return group;
+    readCounts(fields.maps(EnemiesInWave), group.enemiesInWaveArray);
+    return {};
 }
 
 } // namespace vexo

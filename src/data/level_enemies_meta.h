@@ -21,8 +21,14 @@ struct LevelEnemiesMeta {
     // Read from the key "enemiesInWave".
     std::vector<int32_t> enemiesInWaveArray;
 
+    // Written out rather than defaulted, so a record made in place is not first zeroed whole
+    // and then given its initial values.
+    LevelEnemiesMeta() {}
+
     // A missing map logs and gives the empty group.
     static Converted<LevelEnemiesMeta> fromMap(const VexoMap* meta);
+    // The same into a group fresh from its default constructor, where it lies.
+    static ReadStatus readInto(const VexoMap* meta, LevelEnemiesMeta& group);
 };
 
 } // namespace vexo

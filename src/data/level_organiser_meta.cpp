@@ -1,40 +1,54 @@
 #include "data/level_organiser_meta.h"
 
+#include <array>
+#include <string_view>
+
 #include "data/record_fields.h"
 #include "platform/engine/log.h"
 
 namespace vexo {
 
+namespace {
+// The keys of an organiser, in the order the file holds them.
+enum Key : size_t { ShouldReadMeta, TotalEnemies, SoldierEnemies, TankEnemies, HeliEnemies, KeyCount };
+constexpr std::array<std::string_view, KeyCount> kKeys = {
+    "shouldReadMeta", "totalEnemies", "soldierEnemies", "tankEnemies", "heliEnemies"};
+} // namespace
+
 Converted<LevelOrganiserMeta> LevelOrganiserMeta::fromMap(const VexoMap* levelDetails) {
     LevelOrganiserMeta organiser;
+    if (ReadStatus status = readInto(levelDetails, organiser); !status)
+        return Failure{status.error()};
+    return organiser;
+}
+
+ReadStatus LevelOrganiserMeta::readInto(const VexoMap* levelDetails, LevelOrganiserMeta& organiser) {
     if (!levelDetails) {
         Debug::log("Mission :: EnemiesLevelData :: constructor : EnemiesLevelData map is null");
-        return organiser;
+        return {};
     }
-    RecordFields fields(*levelDetails);
-    if (fields.flag("shouldReadMeta", organiser.shouldReadMeta, false)
-            .integer("totalEnemies", organiser.totalEnemies, 0)
+    RecordFields fields(*levelDetails, kKeys);
+    if (fields.flag(ShouldReadMeta, organiser.shouldReadMeta, false)
+            .integer(TotalEnemies, organiser.totalEnemies, 0)
             .failed())
         return fields.error();
     struct Group {
-        const char* key;
+        Key key;
         std::optional<LevelEnemiesMeta> LevelOrganiserMeta::*field;
     };
     static constexpr Group kGroups[] = {
-        {"soldierEnemies", &LevelOrganiserMeta::soldiersMeta},
-        {"tankEnemies", &LevelOrganiserMeta::tankEnemies},
-        {"heliEnemies", &LevelOrganiserMeta::heliEnemies},
+        {SoldierEnemies, &LevelOrganiserMeta::soldiersMeta},
+        {TankEnemies, &LevelOrganiserMeta::tankEnemies},
+        {HeliEnemies, &LevelOrganiserMeta::heliEnemies},
     };
     for (const Group& group : kGroups) {
-        const Value* value = levelDetails->find(group.key);
+        const Value* value = fields.find(group.key);
         if (!value)
             continue;
-        Converted<LevelEnemiesMeta> enemies = LevelEnemiesMeta::fromMap(value->asMap());
-        if (!enemies)
-            return Failure{enemies.error()};
-        organiser.*group.field = std::move(enemies).value();
+        if (ReadStatus status = LevelEnemiesMeta::readInto(value->asMap(), (organiser.*group.field).emplace()); !status)
+            return status;
     }
-    return organiser;
+    return {};
 }
 
 } // namespace vexo

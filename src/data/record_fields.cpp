@@ -1,5 +1,8 @@
 #include "data/record_fields.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace vexo {
 
 namespace {
@@ -12,48 +15,112 @@ ConversionError fieldError(std::string_view key, const ConversionError& error) {
     message += error.message;
     return {std::move(message)};
 }
-} // namespace
 
-RecordFields& RecordFields::integer(std::string_view key, int32_t& field, int32_t fallback) {
-    if (const Value* stored = present(key))
-        field = VexoMap::intValue(stored, fallback);
-    return *this;
+template <class Word>
+Word load(const char* bytes) {
+    Word word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
 }
 
-std::optional<float> RecordFields::readDecimal(std::string_view key, const Value* stored, double fallback) {
-    // The JSON reader's own numbers come through the conversions unchanged.
-    if (const float* number = stored->getIf<float>())
-        return *number;
-    if (const int32_t* whole = stored->getIf<int32_t>())
-        return static_cast<float>(static_cast<double>(*whole));
+// Keys are short, so they are compared a word at a time in place of a call to memcmp; the
+// last word overlaps the one before it rather than reading past the end.
+bool sameKey(std::string_view a, std::string_view b) {
+    const size_t size = a.size();
+    if (size != b.size())
+        return false;
+    const char* x = a.data();
+    const char* y = b.data();
+    if (size >= 8) {
+        for (size_t at = 0; at + 8 < size; at += 8) {
+            if (load<uint64_t>(x + at) != load<uint64_t>(y + at))
+                return false;
+        }
+        return load<uint64_t>(x + size - 8) == load<uint64_t>(y + size - 8);
+    }
+    if (size >= 4)
+        return load<uint32_t>(x) == load<uint32_t>(y) && load<uint32_t>(x + size - 4) == load<uint32_t>(y + size - 4);
+    for (size_t at = 0; at < size; ++at) {
+        if (x[at] != y[at])
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+void RecordFields::match(const VexoMap& map) {
+    // Keys are unique in a map, so every place of the table is filled at most once. The
+    // search for an entry's place starts after the place found last and wraps around, so a
+    // key the file leaves out costs one extra look.
+    const size_t count = m_keys.size();
+    size_t unmatched = count;
+    size_t next = 0;
+    for (const auto& [key, value] : map.GetDictionary()) {
+        if (unmatched == 0)
+            break;
+        size_t at = next;
+        size_t tried = 0;
+        while (tried < count && !sameKey(m_keys[at], key)) {
+            at = at + 1 < count ? at + 1 : 0;
+            ++tried;
+        }
+        if (tried == count)
+            continue;
+        m_found[at] = &value;
+        m_present |= uint32_t(1) << at;
+        --unmatched;
+        next = at + 1 < count ? at + 1 : 0;
+    }
+}
+
+MapsView::MapsView(const Value* stored) {
+    if (!stored)
+        return;
+    if (const auto* maps = stored->getIf<std::shared_ptr<MapList>>()) {
+        m_maps = (*maps)->data();
+        m_size = (*maps)->size();
+    } else if (const auto* values = stored->getIf<std::shared_ptr<ValueList>>()) {
+        m_values = (*values)->data();
+        m_size = (*values)->size();
+    }
+}
+
+bool RecordFields::convertDecimal(size_t key, const Value* stored, double fallback, float& into) {
+    if (const float* number = stored->getIf<float>()) {
+        into = *number;
+        return true;
+    }
+    if (const int32_t* whole = stored->getIf<int32_t>()) {
+        into = static_cast<float>(static_cast<double>(*whole));
+        return true;
+    }
     Converted<double> wide = VexoMap::doubleValue(stored, fallback);
     if (!wide) {
-        m_error = fieldError(key, Failure{wide.error()});
-        return std::nullopt;
+        m_error = fieldError(name(key), Failure{wide.error()});
+        return false;
     }
     Converted<float> narrow = narrowToFloat(wide.value());
     if (!narrow) {
-        m_error = fieldError(key, Failure{narrow.error()});
-        return std::nullopt;
+        m_error = fieldError(name(key), Failure{narrow.error()});
+        return false;
     }
-    return narrow.value();
+    into = narrow.value();
+    return true;
 }
 
-RecordFields& RecordFields::decimal(std::string_view key, float& field, double fallback) {
-    if (const Value* stored = present(key)) {
-        if (std::optional<float> value = readDecimal(key, stored, fallback))
-            field = *value;
-    }
-    return *this;
-}
-
-RecordFields& RecordFields::text(std::string_view key, std::string& field) {
-    if (const Value* stored = present(key))
+RecordFields& RecordFields::text(size_t key, std::string& field) {
+    const Value* stored = present(key);
+    if (!stored)
+        return *this;
+    // Most text fields hold text, which is copied without building a string in between.
+    if (const std::string* string = stored->getIf<std::string>())
+        field = *string;
+    else
         field = stored->text();
     return *this;
 }
 
-RecordFields& RecordFields::flag(std::string_view key, bool& field, bool fallback) {
+RecordFields& RecordFields::flag(size_t key, bool& field, bool fallback) {
     const Value* stored = present(key);
     if (!stored)
         return *this;
@@ -61,21 +128,19 @@ RecordFields& RecordFields::flag(std::string_view key, bool& field, bool fallbac
     if (value)
         field = value.value();
     else
-        m_error = fieldError(key, Failure{value.error()});
+        m_error = fieldError(name(key), Failure{value.error()});
     return *this;
 }
 
-RecordFields& RecordFields::position(Vec3& field) {
-    const Value* xs = present("playerPosX");
-    const Value* ys = xs ? present("playerPosY") : nullptr;
-    const Value* zs = ys ? present("playerPosZ") : nullptr;
-    if (!zs)
+RecordFields& RecordFields::position(size_t x, size_t y, size_t z, Vec3& field) {
+    const Value* xs = present(x);
+    const Value* ys = present(y);
+    const Value* zs = present(z);
+    if (!xs || !ys || !zs)
         return *this;
-    std::optional<float> x = readDecimal("playerPosX", xs, 0.0);
-    std::optional<float> y = x ? readDecimal("playerPosY", ys, 0.0) : std::nullopt;
-    std::optional<float> z = y ? readDecimal("playerPosZ", zs, 0.0) : std::nullopt;
-    if (z)
-        field = Vec3(*x, *y, *z);
+    Vec3 read;
+    if (convertDecimal(x, xs, 0.0, read.x) && convertDecimal(y, ys, 0.0, read.y) && convertDecimal(z, zs, 0.0, read.z))
+        field = read;
     return *this;
 }
 

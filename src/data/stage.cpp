@@ -1,82 +1,108 @@
 #include "data/stage.h"
 
+#include <array>
+#include <string>
+#include <string_view>
+
 #include "data/record_fields.h"
 #include "platform/engine/log.h"
 
 namespace vexo {
 
 namespace {
-void readPlayerMeta(const VexoMap& stage) {
-    const Value* value = stage.find("PlayerMeta");
+// The keys of a stage object, in the order the file holds them.
+enum Key : size_t {
+    StageBriefings, StageMode, PlayerPosX, PlayerPosY, PlayerPosZ, FpsY, RotationX, StageTime, SaveMeTime,
+    TimeForWaveGeneration, TimeDecreasingFactor, TotalEnemies, BonusPoints, BonusCoins, BuyPrice, SaveMeCost, Bonus,
+    PlayerMeta, Tasks, LevelFailedStrings, LevelOrganiser, KeyCount
+};
+constexpr std::array<std::string_view, KeyCount> kKeys = {"stageBriefings", "stage", "playerPosX", "playerPosY",
+    "playerPosZ", "fpsY", "rotationX", "stageTime", "saveMeTime", "timeForWaveGeneration", "timeDecreasingFactor",
+    "totalEnemies", "bonus", "bonusCoins", "buyPrice", "saveMeCost", "Bonus", "PlayerMeta", "Tasks",
+    "LevelFailedStrings", "levelOrganiserMeta"};
+
+constexpr std::array<std::string_view, 1> kFailedTextKey = {"failedText"};
+
+enum BonusKey : size_t { Gold, Cash, Xp, BonusKeyCount };
+constexpr std::array<std::string_view, BonusKeyCount> kBonusKeys = {"gold", "cash", "xp"};
+
+void readPlayerMeta(const RecordFields& stage) {
+    const Value* value = stage.find(PlayerMeta);
     if (const VexoMap* playerMeta = value ? value->asMap() : nullptr)
-        Debug::log(" a iss " + std::to_string(playerMeta->GetIntValueForKey("index", 1)));
+        logNumbered(" a iss ", playerMeta->GetIntValueForKey("index", 1));
 }
 
-void readFailedStrings(const VexoMap& stage, std::vector<std::string>& into) {
-    if (!stage.ContainsProperty("LevelFailedStrings"))
+void readFailedStrings(const RecordFields& stage, std::vector<std::string>& into) {
+    if (!stage.has(LevelFailedStrings))
         return;
-    ListRef list = stage.GetIList("LevelFailedStrings");
-    Debug::log("vexo ::  levelFailedString " + std::to_string(list.size()));
+    MapsView list = stage.maps(LevelFailedStrings);
+    logNumbered("vexo ::  levelFailedString ", int64_t(list.size()));
+    into.reserve(list.size());
     for (size_t i = 0; i < list.size(); ++i) {
-        const VexoMap* element = list.mapAt(i);
-        if (const Value* text = element ? element->find("failedText") : nullptr)
+        const VexoMap* element = list.at(i);
+        if (const Value* text = element ? RecordFields(*element, kFailedTextKey).find(0) : nullptr)
             into.push_back(text->text());
     }
 }
 
-void readBonus(const VexoMap& stage, std::vector<int32_t>& into) {
-    const Value* value = stage.find("Bonus");
+void readBonus(const RecordFields& stage, std::vector<int32_t>& into) {
+    const Value* value = stage.find(Bonus);
     const VexoMap* bonus = value ? value->asMap() : nullptr;
     if (!bonus)
         return;
-    for (const char* key : {"gold", "cash", "xp"}) {
-        if (bonus->ContainsProperty(key))
-            into.push_back(bonus->GetIntValueForKey(key, 0));
+    RecordFields rewards(*bonus, kBonusKeys);
+    into.reserve(BonusKeyCount);
+    for (size_t key : {Gold, Cash, Xp}) {
+        if (const Value* reward = rewards.find(key))
+            into.push_back(VexoMap::intValue(reward, 0));
     }
     Debug::log("vexo :: bonus exist");
 }
 
-void readTasks(const VexoMap& stage, std::vector<Task>& into) {
-    ListRef list = stage.GetIList("Tasks");
+void readTasks(const RecordFields& stage, std::vector<Task>& into) {
+    MapsView list = stage.maps(Tasks);
+    into.reserve(list.size());
     for (size_t i = 0; i < list.size(); ++i)
-        into.emplace_back(list.mapAt(i));
+        into.emplace_back(list.at(i));
 }
 } // namespace
 
 Converted<Stage> Stage::fromMap(const VexoMap* stage) {
     Stage built;
+    if (ReadStatus status = readInto(stage, built); !status)
+        return Failure{status.error()};
+    return built;
+}
+
+ReadStatus Stage::readInto(const VexoMap* stage, Stage& built) {
     if (!stage) {
         Debug::log("stage :: constructor : Mission map is null");
-        return built;
+        return {};
     }
-    readPlayerMeta(*stage);
-    RecordFields fields(*stage);
-    fields.text("stageBriefings", built.stageBriefings)
-        .integer("totalEnemies", built.totalEnemies, 0)
-        .integer("stage", built.stageMode, 0)
-        .decimal("fpsY", built.fpsY, 3.0)
-        .decimal("rotationX", built.rotationX, 0.0)
-        .decimal("stageTime", built.stageTime, 60.0)
-        .decimal("saveMeTime", built.saveMeTime, 5.0)
-        .decimal("timeForWaveGeneration", built.timeForWaveGeneration, 60.0)
-        .decimal("timeDecreasingFactor", built.timeDecreasingFactor, 10.0)
-        .position(built.playerPos)
-        .integer("bonus", built.bonus, 100)
-        .integer("bonusCoins", built.bonusCoins, 1)
-        .integer("buyPrice", built.buyPrice, 10)
-        .integer("saveMeCost", built.saveMeCost, 2);
+    RecordFields fields(*stage, kKeys);
+    readPlayerMeta(fields);
+    fields.text(StageBriefings, built.stageBriefings)
+        .integer(TotalEnemies, built.totalEnemies, 0)
+        .integer(StageMode, built.stageMode, 0)
+        .decimal(FpsY, built.fpsY, 3.0)
+        .decimal(RotationX, built.rotationX, 0.0)
+        .decimal(StageTime, built.stageTime, 60.0)
+        .decimal(SaveMeTime, built.saveMeTime, 5.0)
+        .decimal(TimeForWaveGeneration, built.timeForWaveGeneration, 60.0)
+        .decimal(TimeDecreasingFactor, built.timeDecreasingFactor, 10.0)
+        .position(PlayerPosX, PlayerPosY, PlayerPosZ, built.playerPos)
+        .integer(BonusPoints, built.bonus, 100)
+        .integer(BonusCoins, built.bonusCoins, 1)
+        .integer(BuyPrice, built.buyPrice, 10)
+        .integer(SaveMeCost, built.saveMeCost, 2);
     if (fields.failed())
         return fields.error();
-    readFailedStrings(*stage, built.levelFailedStrings);
-    readBonus(*stage, built.bonusList);
-    readTasks(*stage, built.tasks);
-    if (const Value* organiser = stage->find("levelOrganiserMeta")) {
-        Converted<LevelOrganiserMeta> meta = LevelOrganiserMeta::fromMap(organiser->asMap());
-        if (!meta)
-            return Failure{meta.error()};
-        built.levelOrganiserMeta = std::move(meta).value();
-    }
-    return built;
+    readFailedStrings(fields, built.levelFailedStrings);
+    readBonus(fields, built.bonusList);
+    readTasks(fields, built.tasks);
+    if (const Value* organiser = fields.find(LevelOrganiser))
+        return LevelOrganiserMeta::readInto(organiser->asMap(), built.levelOrganiserMeta.emplace());
+    return {};
 }
 
 } // namespace vexo

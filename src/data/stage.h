@@ -37,8 +37,14 @@ struct Stage {
     // Present only when the stage has the key "levelOrganiserMeta".
     std::optional<LevelOrganiserMeta> levelOrganiserMeta;
 
+    // Written out rather than defaulted, so a record made in place is not first zeroed whole
+    // and then given its initial values.
+    Stage() {}
+
     // A missing map logs and gives the empty stage.
     static Converted<Stage> fromMap(const VexoMap* stage);
+    // The same into a stage fresh from its default constructor, where it lies.
+    static ReadStatus readInto(const VexoMap* stage, Stage& built);
 };
 
 } // namespace vexo

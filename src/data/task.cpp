@@ -1,9 +1,18 @@
 #include "data/task.h"
 
+#include <array>
+#include <string_view>
+
 #include "data/record_fields.h"
 #include "platform/engine/log.h"
 
 namespace vexo {
+
+namespace {
+// The keys of a task object, in the order the file holds them.
+enum Key : size_t { Type, Name, Count, Objectives, KeyCount };
+constexpr std::array<std::string_view, KeyCount> kKeys = {"type", "name", "count", "objectives"};
+} // namespace
 
 Task::Task(const VexoMap* tasks) {
     if (!tasks) {
@@ -11,11 +20,11 @@ Task::Task(const VexoMap* tasks) {
         return;
     }
     // Task fields are text and integers, which never fail to read.
-    RecordFields(*tasks)
-        .text("objectives", objectives)
-        .text("name", name)
-        .integer("type", type, 1)
-        .integer("count", count, 1);
+    RecordFields(*tasks, kKeys)
+        .text(Objectives, objectives)
+        .text(Name, name)
+        .integer(Type, type, 1)
+        .integer(Count, count, 1);
     isCompleted = false;
     currentCount = 0;
 }

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
-#include <optional>
+#include <cstdint>
 #include <type_traits>
 
 #include "data/vexo_map.h"
@@ -40,87 +39,83 @@ std::string_view kindName(Value::Kind kind) {
 }
 
 namespace {
-// Decimal digits, the first standing for 10^exponent, written out without an exponent.
-std::string plainText(bool negative, std::string_view digits, int exponent) {
-    std::string out;
-    out.reserve(digits.size() + size_t(std::abs(exponent)) + 3);
-    if (negative)
-        out += '-';
-    if (exponent < 0) {
-        out += "0.";
-        out.append(size_t(-exponent - 1), '0');
-        out += digits;
-    } else if (size_t(exponent) + 1 >= digits.size()) {
-        out += digits;
-        out.append(size_t(exponent) + 1 - digits.size(), '0');
-    } else {
-        out += digits.substr(0, size_t(exponent) + 1);
-        out += '.';
-        out += digits.substr(size_t(exponent) + 1);
+// Floats under 1000 with at most three decimals, the numbers a designer writes. A float's
+// spacing there is far below a thousandth, so at most one thousandth reads back as it, and
+// only the nearest can; that one, less its trailing zeros, is the shortest text. Nothing is
+// written, and nullptr returned, when the float has no such text.
+char* writeThousandths(char* out, float value) {
+    const float magnitude = std::fabs(value);
+    if (!(magnitude < 1000.0f))
+        return nullptr;
+    // Exact: a float's 24 bits times 1000 fit a double's 53.
+    const double nearest = std::nearbyint(double(magnitude) * 1000.0);
+    if (static_cast<float>(nearest) / 1000.0f != magnitude)
+        return nullptr;
+    auto digits = static_cast<uint32_t>(nearest);
+    int decimals = 3;
+    while (decimals > 0 && digits % 10 == 0) {
+        digits /= 10;
+        --decimals;
     }
-    return out;
-}
-
-struct ScaledDigits {
-    int32_t digits;
-    int decimals;
-};
-
-// Numbers with at most seven digits, no more than seven of them after the point: the
-// fewest decimals that read back as the same number give its shortest digits, and reading
-// back is one exact division. Nothing when the number is not of that kind.
-template <class Number>
-std::optional<ScaledDigits> fewestDecimals(Number magnitude) {
-    constexpr Number kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
-    constexpr double kDigitsBelow = 1e7;
-    if (!std::isfinite(magnitude))
-        return std::nullopt;
-    for (int decimals = 0; decimals <= 7; ++decimals) {
-        const double scaled = double(magnitude) * double(kPowersOfTen[decimals]);
-        if (scaled >= kDigitsBelow)
-            return std::nullopt;
-        // Of the two neighbours that could read back, the nearer is the one to show.
-        double candidates[] = {std::floor(scaled), std::ceil(scaled)};
-        if (scaled - candidates[0] > candidates[1] - scaled)
-            std::swap(candidates[0], candidates[1]);
-        for (const double digits : candidates) {
-            if (static_cast<Number>(digits) / kPowersOfTen[decimals] == magnitude)
-                return ScaledDigits{static_cast<int32_t>(digits), decimals};
-        }
+    char buffer[8];
+    char* const end = std::to_chars(buffer, buffer + sizeof buffer, digits).ptr;
+    const int count = static_cast<int>(end - buffer);
+    if (std::signbit(value))
+        *out++ = '-';
+    if (decimals >= count) {
+        *out++ = '0';
+        *out++ = '.';
+        out = std::fill_n(out, decimals - count, '0');
+        return std::copy(buffer, end, out);
     }
-    return std::nullopt;
+    out = std::copy(buffer, end - decimals, out);
+    if (decimals == 0)
+        return out;
+    *out++ = '.';
+    return std::copy(end - decimals, end, out);
 }
 
 // The shortest digits that read back as the same number, laid out in plain decimal unless
-// the exponent is far out (below -7 or from 21 on), where the e-form is kept.
+// the exponent is far out (below -7 or from 21 on), where the e-form is kept. The digits
+// come from the e-form, which holds them with nothing around them but a point.
 template <class Number>
-std::string shortestText(Number value) {
-    char buffer[64];
-    if (std::optional<ScaledDigits> scaled = fewestDecimals(std::fabs(value))) {
-        const char* end = std::to_chars(buffer, buffer + sizeof buffer, scaled->digits).ptr;
-        const int count = static_cast<int>(end - buffer);
-        return plainText(std::signbit(value), std::string_view(buffer, size_t(count)), count - 1 - scaled->decimals);
-    }
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-    std::string_view scientific(buffer, size_t(result.ptr - buffer));
-    size_t e = scientific.find('e');
-    if (e == std::string_view::npos)
-        return std::string(scientific);  // inf, nan
+char* writeShortest(char* out, Number value) {
+    char buffer[kNumberTextMax];
+    const char* const scientific = buffer;
+    const char* end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
+    const char* e = std::find(scientific, end, 'e');
+    if (e == end)
+        return std::copy(scientific, end, out); // inf, nan
     int exponent = 0;
-    std::from_chars(scientific.data() + e + 1 + (scientific[e + 1] == '+'), scientific.data() + scientific.size(),
-        exponent);
+    for (const char* digit = e + 2; digit < end; ++digit)
+        exponent = exponent * 10 + (*digit - '0');
+    if (e[1] == '-')
+        exponent = -exponent;
     if (exponent < -7 || exponent >= 21)
-        return std::string(scientific);
-    std::string_view mantissa = scientific.substr(0, e);
-    const bool negative = mantissa.front() == '-';
-    if (negative)
-        mantissa.remove_prefix(1);
-    // The digits around the point of d.ddd, joined.
-    char digits[64];
-    digits[0] = mantissa.front();
-    const std::string_view fraction = mantissa.size() > 2 ? mantissa.substr(2) : std::string_view();
-    std::copy(fraction.begin(), fraction.end(), digits + 1);
-    return plainText(negative, std::string_view(digits, fraction.size() + 1), exponent);
+        return std::copy(scientific, end, out);
+
+    const char* mantissa = scientific;
+    if (*mantissa == '-')
+        *out++ = *mantissa++;
+    // The digits of d.ddd: the first, then those after the point.
+    const char first = *mantissa;
+    const char* fraction = mantissa + 1 < e ? mantissa + 2 : e;
+    const int count = 1 + static_cast<int>(e - fraction);
+    if (exponent < 0) {
+        *out++ = '0';
+        *out++ = '.';
+        out = std::fill_n(out, -exponent - 1, '0');
+        *out++ = first;
+        return std::copy(fraction, e, out);
+    }
+    *out++ = first;
+    if (exponent + 1 >= count) {
+        out = std::copy(fraction, e, out);
+        return std::fill_n(out, exponent + 1 - count, '0');
+    }
+    out = std::copy(fraction, fraction + exponent, out);
+    *out++ = '.';
+    return std::copy(fraction + exponent, e, out);
 }
 
 void appendListText(std::string& out, const ValueList& values);
@@ -190,8 +185,22 @@ void appendListText(std::string& out, const ValueList& values) { appendElements(
 void appendListText(std::string& out, const MapList& maps) { appendElements(out, maps); }
 } // namespace
 
-std::string floatText(float value) { return shortestText(value); }
-std::string doubleText(double value) { return shortestText(value); }
+char* writeFloatText(char* out, float value) {
+    if (char* end = writeThousandths(out, value))
+        return end;
+    return writeShortest(out, value);
+}
+char* writeDoubleText(char* out, double value) { return writeShortest(out, value); }
+
+std::string floatText(float value) {
+    char buffer[kNumberTextMax];
+    return std::string(buffer, writeFloatText(buffer, value));
+}
+
+std::string doubleText(double value) {
+    char buffer[kNumberTextMax];
+    return std::string(buffer, writeDoubleText(buffer, value));
+}
 
 std::string entriesText(const Dictionary& entries) {
     std::string out = "{";

@@ -103,6 +103,11 @@ std::string_view kindName(Value::Kind kind);
 // very large or small magnitudes keep an exponent ("1e+21", "1e-08").
 std::string floatText(float value);
 std::string doubleText(double value);
+// The same text written into `out`, which has room for kNumberTextMax characters, for
+// callers that build a line on the stack; returns the end of what was written.
+inline constexpr size_t kNumberTextMax = 32;
+char* writeFloatText(char* out, float value);
+char* writeDoubleText(char* out, double value);
 
 // The map text form of a table of entries: {"key":value,...} in the table's order.
 std::string entriesText(const Dictionary& entries);

@@ -67,6 +67,15 @@ struct EnemyCase {
     Lines logged;
 };
 
+void expectReadAndLogged(const EnemyCase& c) {
+    SCOPED_TRACE(c.json);
+    Log log;
+    Converted<EnemyModelMeta> meta = enemyFrom(c.json);
+    ASSERT_TRUE(meta.ok()) << c.json;
+    expectStats(meta.value(), c.expected);
+    EXPECT_EQ(log.takeLines(), c.logged) << c.json;
+}
+
 TEST(EnemyModelMetaRecord, ReadsKeysAndLogsInOrder) {
     const Lines always = {"EnemyModelMeta", "id", "damage"};
     const EnemyCase cases[] = {
@@ -85,13 +94,34 @@ TEST(EnemyModelMetaRecord, ReadsKeysAndLogsInOrder) {
                 ":: Float value delayTime 3"}},
         {R"({"id": 17, "health": "55", "hitFactor": 0.1})", stats("17", "", 55, 0, 0, 0, 0.1f, 0, 0), always},
     };
-    for (const EnemyCase& c : cases) {
-        Log log;
-        Converted<EnemyModelMeta> meta = enemyFrom(c.json);
-        ASSERT_TRUE(meta.ok()) << c.json;
-        expectStats(meta.value(), c.expected);
-        EXPECT_EQ(log.takeLines(), c.logged) << c.json;
-    }
+    for (const EnemyCase& c : cases)
+        expectReadAndLogged(c);
+}
+
+// The file's order, the reverse, and orders with keys left out or others put between: the
+// record and its log block follow the reader's order, never the file's.
+TEST(EnemyModelMetaRecord, KeysInAnyOrderGiveTheSameRecordAndLogBlock) {
+    const EnemyModelMeta full = stats("1_7_9", "Swamp_Buggy", 735, 26.8f, 0.71f, 8.3f, 1.35f, 1.77f, 2.0f);
+    const Lines fullBlock = {"EnemyModelMeta", "id", "damage", ":: Float value speed 0.71",
+        ":: Float value fireRate 1.77", ":: Float value delayTime 2"};
+    const EnemyCase cases[] = {
+        {R"({"id": "1_7_9", "prefabName": "Swamp_Buggy", "health": 735, "damage": 26.8, "speed": 0.71,
+             "attackTime": 8.3, "hitFactor": 1.35, "fireRate": 1.77, "delayTime": 2.0})",
+            full, fullBlock},
+        {R"({"delayTime": 2.0, "fireRate": 1.77, "hitFactor": 1.35, "attackTime": 8.3, "speed": 0.71,
+             "damage": 26.8, "health": 735, "prefabName": "Swamp_Buggy", "id": "1_7_9"})",
+            full, fullBlock},
+        {R"({"speed": 0.71, "boss": true, "id": "1_7_9", "delayTime": 2.0, "prefabName": "Swamp_Buggy",
+             "Speed": 9, "attackTime": 8.3, "damage": 26.8, "fireRate": 1.77, "hitFactor": 1.35, "health": 735})",
+            full, fullBlock},
+        {R"({"delayTime": 2.0, "hitFactor": 1.35, "id": "1_7_9", "speed": 0.71})",
+            stats("1_7_9", "", 0, 0, 0.71f, 0, 1.35f, 0, 2.0f),
+            {"EnemyModelMeta", "id", "damage", ":: Float value speed 0.71", ":: Float value delayTime 2"}},
+        {R"({"fireRate": 1.77, "prefabName": "Swamp_Buggy"})", stats("", "Swamp_Buggy", 0, 0, 0, 0, 0, 1.77f, 0),
+            {"EnemyModelMeta", "id", "damage", ":: Float value fireRate 1.77"}},
+    };
+    for (const EnemyCase& c : cases)
+        expectReadAndLogged(c);
 }
 
 TEST(EnemyModelMetaRecord, AFloatThatDoesNotConvertStopsTheRecordAndItsLog) {
@@ -182,6 +212,35 @@ TEST(LevelEnemiesMetaRecord, EveryEnemyElementGivesAnEntry) {
     EXPECT_EQ(group.value().wavesMeta[0].modelMetaId, "a");
     expectStats(group.value().wavesMeta[1], stats("", "", 0, 0, 0, 0, 0, 0, 0));
     EXPECT_EQ(log.takeLines(), (Lines{"EnemyModelMeta", "id", "damage", "EnemyModelMeta", "id", "damage", kEnemyNull}));
+}
+
+// Neighbours in a list that hold their keys in other orders, or other keys, are each read
+// on their own.
+TEST(LevelEnemiesMetaRecord, EnemiesOfOneListNeedNotShareTheirKeyOrder) {
+    Log log;
+    Converted<LevelEnemiesMeta> group = groupFrom(
+        R"({"wavesMeta": [{"id": "w1", "speed": 1.5, "fireRate": 0.5},
+                          {"fireRate": 0.25, "speed": 2.5, "id": "w2", "delayTime": 3},
+                          {"delayTime": 4, "id": "w3"},
+                          {"id": "w4", "speed": 1}],
+            "totalWaves": 4, "enemiesCount": 4})");
+    ASSERT_TRUE(group.ok());
+    EXPECT_EQ(group.value().enemiesCount, 4);
+    EXPECT_EQ(group.value().totalWaves, 4);
+    const std::vector<EnemyModelMeta>& waves = group.value().wavesMeta;
+    ASSERT_EQ(waves.size(), 4u);
+    expectStats(waves[0], stats("w1", "", 0, 0, 1.5f, 0, 0, 0.5f, 0));
+    expectStats(waves[1], stats("w2", "", 0, 0, 2.5f, 0, 0, 0.25f, 3));
+    expectStats(waves[2], stats("w3", "", 0, 0, 0, 0, 0, 0, 4));
+    expectStats(waves[3], stats("w4", "", 0, 0, 1, 0, 0, 0, 0));
+    EXPECT_EQ(log.takeLines(), (Lines{
+                                   "EnemyModelMeta", "id", "damage", ":: Float value speed 1.5",
+                                   ":: Float value fireRate 0.5",
+                                   "EnemyModelMeta", "id", "damage", ":: Float value speed 2.5",
+                                   ":: Float value fireRate 0.25", ":: Float value delayTime 3",
+                                   "EnemyModelMeta", "id", "damage", ":: Float value delayTime 4",
+                                   "EnemyModelMeta", "id", "damage", ":: Float value speed 1",
+                               }));
 }
 
 TEST(LevelEnemiesMetaRecord, MissingMapAndFailingEnemy) {

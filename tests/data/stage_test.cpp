@@ -183,6 +183,65 @@ TEST(MissionStageRecord, LogLinesFollowTheReadOrder) {
                                }));
 }
 
+// A stage as the file writes it, and the same keys in the reverse order: the same record and
+// the same log lines, in the reader's order.
+TEST(MissionStageRecord, KeysInAnyOrderGiveTheSameStageAndLog) {
+    const char* entries[] = {
+        R"("stageBriefings": "Mangrove Landing")", R"("stage": 1)", R"("playerPosX": -0.75)", R"("playerPosY": 0.0)",
+        R"("playerPosZ": -2.0)", R"("fpsY": 3.0)", R"("rotationX": 12.5)", R"("stageTime": 96)",
+        R"("saveMeTime": 5)", R"("timeForWaveGeneration": 58.5)", R"("timeDecreasingFactor": 9.8)",
+        R"("totalEnemies": 2)", R"("bonus": 125)", R"("bonusCoins": 1)", R"("buyPrice": 10)", R"("saveMeCost": 2)",
+        R"("Bonus": {"xp": 28, "cash": 125, "gold": 1})", R"("PlayerMeta": {"index": 3})",
+        R"("Tasks": [{"objectives": "Defeat 2 enemies", "count": 2, "name": "Eliminator", "type": 1}])",
+        R"("LevelFailedStrings": [{"failedText": "Too slow!"}])",
+        R"("levelOrganiserMeta": {"soldierEnemies": {"initialMeta": [{"speed": 1.69, "id": "1_1_1"}],
+            "initialCount": 1, "enemiesCount": 2}, "totalEnemies": 2, "shouldReadMeta": true})",
+    };
+    const Lines expectedLog = {" a iss 3", "vexo ::  levelFailedString 1", "vexo :: bonus exist", "EnemyModelMeta",
+        "id", "damage", ":: Float value speed 1.69"};
+    for (bool reversed : {false, true}) {
+        std::string json = "{";
+        for (size_t i = 0; i < std::size(entries); ++i) {
+            json += i ? ", " : "";
+            json += entries[reversed ? std::size(entries) - 1 - i : i];
+        }
+        json += "}";
+        Log log;
+        Stage stage = readStage(json);
+        SCOPED_TRACE(reversed ? "reversed" : "file order");
+        EXPECT_EQ(stage.stageBriefings, "Mangrove Landing");
+        EXPECT_EQ(stage.stageMode, 1);
+        EXPECT_EQ(stage.playerPos, Vec3(-0.75f, 0.0f, -2.0f));
+        EXPECT_EQ(stage.fpsY, 3.0f);
+        EXPECT_EQ(stage.rotationX, 12.5f);
+        EXPECT_EQ(stage.stageTime, 96.0f);
+        EXPECT_EQ(stage.saveMeTime, 5.0f);
+        EXPECT_EQ(stage.timeForWaveGeneration, 58.5f);
+        EXPECT_EQ(stage.timeDecreasingFactor, 9.8f);
+        EXPECT_EQ(stage.totalEnemies, 2);
+        EXPECT_EQ(stage.bonus, 125);
+        EXPECT_EQ(stage.bonusCoins, 1);
+        EXPECT_EQ(stage.buyPrice, 10);
+        EXPECT_EQ(stage.saveMeCost, 2);
+        EXPECT_EQ(stage.bonusList, (std::vector<int32_t>{1, 125, 28}));
+        ASSERT_EQ(stage.tasks.size(), 1u);
+        EXPECT_EQ(stage.tasks[0].objectives, "Defeat 2 enemies");
+        EXPECT_EQ(stage.tasks[0].name, "Eliminator");
+        EXPECT_EQ(stage.tasks[0].count, 2);
+        EXPECT_EQ(stage.tasks[0].type, 1);
+        EXPECT_EQ(stage.levelFailedStrings, std::vector<std::string>{"Too slow!"});
+        ASSERT_TRUE(stage.levelOrganiserMeta);
+        EXPECT_TRUE(stage.levelOrganiserMeta->shouldReadMeta);
+        EXPECT_EQ(stage.levelOrganiserMeta->totalEnemies, 2);
+        ASSERT_TRUE(stage.levelOrganiserMeta->soldiersMeta);
+        EXPECT_EQ(stage.levelOrganiserMeta->soldiersMeta->enemiesCount, 2);
+        EXPECT_EQ(stage.levelOrganiserMeta->soldiersMeta->initialCount, 1);
+        ASSERT_EQ(stage.levelOrganiserMeta->soldiersMeta->initialMeta.size(), 1u);
+        EXPECT_EQ(stage.levelOrganiserMeta->soldiersMeta->initialMeta[0].modelMetaId, "1_1_1");
+        EXPECT_EQ(log.takeLines(), expectedLog);
+    }
+}
+
 TEST(MissionStageRecord, AFloatThatDoesNotConvertStopsTheStage) {
     Log log;
     Converted<Stage> stage = stageFrom(R"({"PlayerMeta": {"index": 3}, "fpsY": "high", "bonus": "x",

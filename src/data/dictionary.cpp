@@ -21,16 +21,19 @@ uint64_t markOf(std::string_view key) {
 }
 } // namespace
 
-Dictionary::Dictionary(std::vector<Entry> entries) {
-    if (entries.size() >= kIndexFrom) {
-        reserve(entries.size());
-        for (Entry& entry : entries)
+// The entries are taken over in the member's own initialiser: moving them in afterwards
+// reads the vector back while its parts are still being written, a stall per table.
+Dictionary::Dictionary(std::vector<Entry> entries) : m_entries(std::move(entries)) {
+    if (m_entries.size() >= kIndexFrom) {
+        std::vector<Entry> given;
+        given.swap(m_entries);
+        reserve(given.size());
+        for (Entry& entry : given)
             insert_or_assign(std::move(entry));
         return;
     }
     // Small tables are collapsed in place, and nothing moves unless a key repeats. A key
     // whose length and outer bytes no earlier key shares is new without comparing texts.
-    m_entries = std::move(entries);
     uint64_t seen = 0;
     size_t kept = 0;
     for (size_t i = 0; i < m_entries.size(); ++i) {

@@ -26,6 +26,8 @@ public:
     VexoMap(VexoMap&&) noexcept = default;
     VexoMap& operator=(VexoMap&&) noexcept = default;
     explicit VexoMap(const Dictionary& obj);
+    // Takes the table as it is; its keys are unique already.
+    explicit VexoMap(Dictionary&& entries) noexcept : m_properties(std::move(entries)) {}
     // Deep conversion of the JSON reader's object; null gives an empty map. Empty arrays
     // are dropped, an array starting with an object becomes a list of maps, any other
     // array a list of values.

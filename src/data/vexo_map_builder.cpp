@@ -116,10 +116,10 @@ void VexoMapBuilder::end() {
     m_open.pop_back();
     switch (done.shape) {
     case Shape::Map: {
-        auto map = std::make_shared<VexoMap>();
-        // A repeated key replaces the value in its first place, as SetProperty does.
         m_lastSizeAtDepth[m_open.size()] = std::clamp<size_t>(done.entries.size(), 1, kMostMapRoom);
-        Dictionary& entries = map->GetDictionary() = Dictionary(std::move(done.entries));
+        // A repeated key replaces the value in its first place, as SetProperty does.
+        auto map = std::make_shared<VexoMap>(Dictionary(std::move(done.entries)));
+        Dictionary& entries = map->GetDictionary();
         if (done.droppedArray)
             entries.eraseIf([](const Dictionary::Entry& entry) { return isDroppedArray(entry.second); });
         if (m_open.empty())

@@ -233,7 +233,7 @@ private:
     // holds: their digits and the power of ten are exact floats, so one float division
     // rounds exactly as reading the text would. False leaves the number to the full path.
     bool shortNumber(std::string_view text) {
-        constexpr float kPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
+        static constexpr float kPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
         constexpr int kMaxDigits = 7;
         const char* at = text.data();
         const char* const end = at + text.size();

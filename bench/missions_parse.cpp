@@ -15,6 +15,7 @@
 #include "data/missions_document.h"
 #include "interleaved_ratio.h"
 #include "platform/engine/log.h"
+#include "platform/json/json_reader.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ void BM_MissionRecordsFromText(benchmark::State& state) {
 }
 BENCHMARK(BM_MissionRecordsFromText)->Unit(benchmark::kMicrosecond);
 
-// The property map alone, to show how the time splits between parsing and the records.
+// The property map alone, to show how the time splits between the map and the records.
 void BM_VexoMapFromText(benchmark::State& state) {
     const std::string& text = missionsText();
     vexo::Log log;
@@ -57,6 +58,41 @@ void BM_VexoMapFromText(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
 }
 BENCHMARK(BM_VexoMapFromText)->Unit(benchmark::kMicrosecond);
+
+// Takes every value and keeps nothing, so that the reader's own walk is measured alone.
+class DiscardingHandler final : public vexo::JsonHandler {
+public:
+    size_t seen() const { return m_seen; }
+
+    void nullValue() override { ++m_seen; }
+    void boolValue(bool) override { ++m_seen; }
+    void intValue(int32_t) override { ++m_seen; }
+    void floatValue(float) override { ++m_seen; }
+    void stringValue(std::string_view) override { ++m_seen; }
+    void beginObject() override { ++m_seen; }
+    void key(std::string_view) override {}
+    void endObject() override {}
+    void beginArray() override { ++m_seen; }
+    void endArray() override {}
+
+private:
+    size_t m_seen = 0;
+};
+
+// The text walked alone, values handed to a handler that keeps none: the map's other part.
+void BM_JsonWalkFromText(benchmark::State& state) {
+    const std::string& text = missionsText();
+    for (auto _ : state) {
+        DiscardingHandler handler;
+        if (!vexo::readJson(text, handler).ok()) {
+            state.SkipWithError("the built-in missions file did not read");
+            break;
+        }
+        benchmark::DoNotOptimize(handler.seen());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+}
+BENCHMARK(BM_JsonWalkFromText)->Unit(benchmark::kMicrosecond);
 
 // The records alone, read from a map built once: the other part of the split.
 void BM_MissionRecordsFromMap(benchmark::State& state) {

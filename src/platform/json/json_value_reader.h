@@ -1,6 +1,6 @@
 #pragma once
-// What the reader's walks share: the number rules, the depth limit and the reason of the
-// first failure. Only the JSON reader uses it.
+// The JSON reader's rules apart from its walk over the text: how a number's text becomes a
+// value, how deep containers may nest, and the reason of the first failure.
 #include <simdjson.h>
 
 #include <string>

@@ -2,11 +2,11 @@
 
 #include <simdjson.h>
 
+#include <charconv>
+#include <cmath>
 #include <cstring>
 #include <type_traits>
 #include <vector>
-
-#include "platform/json/json_value_reader.h"
 
 namespace vexo {
 
@@ -18,6 +18,50 @@ constexpr const char* kTextAfterValue = "text follows the end of the JSON value"
 
 bool isJsonBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// JSON's number grammar: -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+bool isJsonNumber(std::string_view t) {
+    size_t i = 0;
+    const auto digits = [&] {
+        const size_t start = i;
+        while (i < t.size() && isDigit(t[i]))
+            ++i;
+        return i > start;
+    };
+    if (i < t.size() && t[i] == '-')
+        ++i;
+    if (i < t.size() && t[i] == '0')
+        ++i;
+    else if (!digits())
+        return false;
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        if (!digits())
+            return false;
+    }
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+            ++i;
+        if (!digits())
+            return false;
+    }
+    return i == t.size();
+}
+
+// For a well-formed number outside the float range: whether it is tiny rather than huge.
+bool isBelowOne(std::string_view text) {
+    long double wide = 0;
+    const auto [end, code] = std::from_chars(text.data(), text.data() + text.size(), wide);
+    if (code == std::errc())
+        return std::fabs(wide) < 1.0L;
+    // Beyond even that range the exponent's sign decides, or without one the whole part.
+    if (const size_t e = text.find_first_of("eE"); e != std::string_view::npos)
+        return text[e + 1] == '-';
+    return text.substr(text.front() == '-' ? 1 : 0).starts_with('0');
+}
+
 std::string_view trimTrailingBlanks(std::string_view token) {
     while (!token.empty() && isJsonBlank(token.back()))
         token.remove_suffix(1);
@@ -26,10 +70,12 @@ std::string_view trimTrailingBlanks(std::string_view token) {
 
 // Walks the On Demand document once, handing each value on. simdjson checks the grammar of
 // every token as it is read; the walker adds the number rules and the depth limit.
-class DocumentWalker final : public json_detail::ValueReader {
+class DocumentWalker {
 public:
     // `textEnd` is the end of the document's text, which the walker reads between tokens.
-    DocumentWalker(JsonHandler& handler, const char* textEnd) : ValueReader(handler), m_textEnd(textEnd) {}
+    DocumentWalker(JsonHandler& handler, const char* textEnd) : m_handler(handler), m_textEnd(textEnd) {}
+
+    const std::string& error() const { return m_error; }
 
     bool value(od::value& source, int depth) {
         od::json_type type;
@@ -113,8 +159,8 @@ private:
     }
 
     bool array(od::value& source, int depth) {
-        if (!enter(depth))
-            return false;
+        if (depth >= kJsonMaxDepth)
+            return fail(tooDeep());
         od::array items;
         if (auto code = source.get_array().get(items))
             return fail(code);
@@ -132,8 +178,8 @@ private:
     }
 
     bool object(od::value& source, int depth) {
-        if (!enter(depth))
-            return false;
+        if (depth >= kJsonMaxDepth)
+            return fail(tooDeep());
         od::object fields;
         if (auto code = source.get_object().get(fields))
             return fail(code);
@@ -155,7 +201,91 @@ private:
         return true;
     }
 
+    // The number's own text is read once, as a float; its grammar is checked here rather
+    // than by a second reading through simdjson.
+    bool number(std::string_view text) {
+        if (shortNumber(text))
+            return true;
+        if (!isJsonNumber(text))
+            return fail("malformed number " + std::string(text));
+        float parsed = 0.0f;
+        auto [end, code] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+        if (code == std::errc::result_out_of_range) {
+            // from_chars reports both ends of the range; only the large end is refused.
+            if (!isBelowOne(text))
+                return unfit(text, "32-bit float");
+            parsed = text.front() == '-' ? -0.0f : 0.0f;
+        } else if (code != std::errc() || end != text.data() + text.size()) {
+            return fail("malformed number " + std::string(text));
+        }
+        if (text.find('.') != std::string_view::npos) {
+            m_handler.floatValue(parsed);
+            return true;
+        }
+        // Both bounds are exact floats; the check keeps the truncation defined.
+        if (!(parsed >= -2147483648.0f && parsed < 2147483648.0f))
+            return unfit(text, "32-bit integer");
+        m_handler.intValue(static_cast<int32_t>(parsed));
+        return true;
+    }
+
+    // Numbers of at most seven digits with no exponent, nearly all that authored content
+    // holds: their digits and the power of ten are exact floats, so one float division
+    // rounds exactly as reading the text would. False leaves the number to the full path.
+    bool shortNumber(std::string_view text) {
+        static constexpr float kPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
+        constexpr int kMaxDigits = 7;
+        const char* at = text.data();
+        const char* const end = at + text.size();
+        const bool negative = at < end && *at == '-';
+        if (negative)
+            ++at;
+        // A leading zero must stand alone before the point.
+        if (at == end || !isDigit(*at) || (*at == '0' && at + 1 < end && isDigit(at[1])))
+            return false;
+        int32_t digits = 0;
+        int count = 0;
+        int decimals = 0;
+        bool point = false;
+        for (; at < end; ++at) {
+            if (isDigit(*at)) {
+                if (++count > kMaxDigits)
+                    return false;
+                digits = digits * 10 + (*at - '0');
+                decimals += point ? 1 : 0;
+            } else if (*at == '.' && !point && at + 1 < end) {
+                point = true;
+            } else {
+                return false;
+            }
+        }
+        if (!point) {
+            m_handler.intValue(negative ? -digits : digits);
+            return true;
+        }
+        const float magnitude = static_cast<float>(digits) / kPowersOfTen[decimals];
+        m_handler.floatValue(negative ? -magnitude : magnitude);
+        return true;
+    }
+
+    bool unfit(std::string_view text, std::string_view range) {
+        std::string reason = "number " + std::string(text) + " is outside the " + std::string(range) + " range";
+        return m_handler.unfitNumber(text, reason) || fail(std::move(reason));
+    }
+
+    static std::string tooDeep() {
+        return "objects and arrays nest deeper than " + std::to_string(kJsonMaxDepth) + " levels";
+    }
+
+    bool fail(simdjson::error_code code) { return fail(simdjson::error_message(code)); }
+    bool fail(std::string message) {
+        m_error = std::move(message);
+        return false;
+    }
+
+    JsonHandler& m_handler;
     const char* m_textEnd;
+    std::string m_error;
 };
 
 // The parser keeps its buffers between documents; the text is copied into a padded buffer

@@ -1,3 +1,4 @@
+#include <cstring>
 #include <functional>
 
 #include "data/vexo_value.h"
@@ -7,9 +8,11 @@ namespace vexo {
 namespace {
 size_t hashOf(std::string_view key) { return std::hash<std::string_view>{}(key); }
 
-// Keys of another length or first byte are passed over without a call to compare them.
-bool sameKey(const std::string& stored, std::string_view key) {
-    return stored.size() == key.size() && (key.empty() || (stored[0] == key[0] && std::string_view(stored) == key));
+template <class Word>
+Word load(const char* bytes) {
+    Word word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
 }
 
 // One of 64 bits, picked by a key's length and outer bytes.
@@ -20,6 +23,30 @@ uint64_t markOf(std::string_view key) {
     return uint64_t(1) << (pick & 63);
 }
 } // namespace
+
+// Keys are short, so they are compared a word at a time in place of a call to memcmp; the
+// last word overlaps the one before it rather than reading past the end.
+bool Dictionary::sameKey(std::string_view a, std::string_view b) {
+    const size_t size = a.size();
+    if (size != b.size())
+        return false;
+    const char* x = a.data();
+    const char* y = b.data();
+    if (size >= 8) {
+        for (size_t at = 0; at + 8 < size; at += 8) {
+            if (load<uint64_t>(x + at) != load<uint64_t>(y + at))
+                return false;
+        }
+        return load<uint64_t>(x + size - 8) == load<uint64_t>(y + size - 8);
+    }
+    if (size >= 4)
+        return load<uint32_t>(x) == load<uint32_t>(y) && load<uint32_t>(x + size - 4) == load<uint32_t>(y + size - 4);
+    for (size_t at = 0; at < size; ++at) {
+        if (x[at] != y[at])
+            return false;
+    }
+    return true;
+}
 
 // The entries are taken over in the member's own initialiser: moving them in afterwards
 // reads the vector back while its parts are still being written, a stall per table.
@@ -67,7 +94,7 @@ size_t Dictionary::position(std::string_view key) const {
         uint32_t stored = m_index[slot];
         if (stored == 0)
             return kNoEntry;
-        if (m_entries[stored - 1].first == key)
+        if (sameKey(m_entries[stored - 1].first, key))
             return stored - 1;
     }
 }
@@ -108,14 +135,6 @@ const Value* Dictionary::find(std::string_view key) const {
 Value* Dictionary::find(std::string_view key) {
     size_t at = position(key);
     return at == kNoEntry ? nullptr : &m_entries[at].second;
-}
-
-const Value* Dictionary::find(std::string_view key, size_t& cursor) const {
-    size_t at = cursor < m_entries.size() && m_entries[cursor].first == key ? cursor : position(key);
-    if (at == kNoEntry)
-        return nullptr;
-    cursor = at + 1;
-    return &m_entries[at].second;
 }
 
 void Dictionary::insert_or_assign(std::string key, Value value) {

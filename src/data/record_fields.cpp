@@ -1,7 +1,6 @@
 #include "data/record_fields.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace vexo {
 
@@ -14,37 +13,6 @@ ConversionError fieldError(std::string_view key, const ConversionError& error) {
     message += "\": ";
     message += error.message;
     return {std::move(message)};
-}
-
-template <class Word>
-Word load(const char* bytes) {
-    Word word;
-    std::memcpy(&word, bytes, sizeof word);
-    return word;
-}
-
-// Keys are short, so they are compared a word at a time in place of a call to memcmp; the
-// last word overlaps the one before it rather than reading past the end.
-bool sameKey(std::string_view a, std::string_view b) {
-    const size_t size = a.size();
-    if (size != b.size())
-        return false;
-    const char* x = a.data();
-    const char* y = b.data();
-    if (size >= 8) {
-        for (size_t at = 0; at + 8 < size; at += 8) {
-            if (load<uint64_t>(x + at) != load<uint64_t>(y + at))
-                return false;
-        }
-        return load<uint64_t>(x + size - 8) == load<uint64_t>(y + size - 8);
-    }
-    if (size >= 4)
-        return load<uint32_t>(x) == load<uint32_t>(y) && load<uint32_t>(x + size - 4) == load<uint32_t>(y + size - 4);
-    for (size_t at = 0; at < size; ++at) {
-        if (x[at] != y[at])
-            return false;
-    }
-    return true;
 }
 } // namespace
 
@@ -60,7 +28,7 @@ void RecordFields::match(const VexoMap& map) {
             break;
         size_t at = next;
         size_t tried = 0;
-        while (tried < count && !sameKey(m_keys[at], key)) {
+        while (tried < count && !Dictionary::sameKey(m_keys[at], key)) {
             at = at + 1 < count ? at + 1 : 0;
             ++tried;
         }

@@ -137,12 +137,13 @@ public:
     const_iterator end() const { return m_entries.end(); }
     void reserve(size_t count) { m_entries.reserve(count); }
 
+    // Whether two keys are the same text; the one comparison of keys the tables and the
+    // record readers use.
+    static bool sameKey(std::string_view a, std::string_view b);
+
     // nullptr when the key is absent.
     const Value* find(std::string_view key) const;
     Value* find(std::string_view key);
-    // Tries the entry at `cursor` first and leaves `cursor` just after the entry found, so
-    // a reader asking for keys in the table's order finds each at the first look.
-    const Value* find(std::string_view key, size_t& cursor) const;
     // Replaces the value of an existing key, or appends the entry.
     void insert_or_assign(std::string key, Value value);
     // The same for a whole entry, moved in as it is.

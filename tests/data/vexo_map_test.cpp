@@ -513,32 +513,6 @@ TEST(VexoDictionaryTable, LargeTablesFindReplaceAndEraseLikeSmallOnes) {
     }
 }
 
-TEST(VexoDictionaryTable, ACursorFindsKeysInAnyOrderAndStaysOnAMiss) {
-    for (int count : {4, 40}) {
-        Dictionary table;
-        for (int i = 0; i < count; ++i)
-            table.insert_or_assign("key" + std::to_string(i), i);
-        const std::string order[] = {"key0", "key1", "key3", "key2", "absent", "key0", "key" + std::to_string(count - 1)};
-        const int expected[] = {0, 1, 3, 2, -1, 0, count - 1};
-        size_t cursor = 0;
-        for (size_t n = 0; n < std::size(order); ++n) {
-            const size_t before = cursor;
-            const Value* value = table.find(order[n], cursor);
-            if (expected[n] < 0) {
-                EXPECT_EQ(value, nullptr) << order[n];
-                EXPECT_EQ(cursor, before) << order[n];
-                continue;
-            }
-            ASSERT_NE(value, nullptr) << order[n];
-            EXPECT_EQ(*value->getIf<int32_t>(), expected[n]) << order[n];
-            EXPECT_EQ(cursor, size_t(expected[n] + 1)) << order[n];
-        }
-        size_t pastTheEnd = size_t(count) + 5;
-        ASSERT_NE(table.find("key1", pastTheEnd), nullptr);
-        EXPECT_EQ(pastTheEnd, 2u);
-    }
-}
-
 TEST(VexoDictionaryTable, KeysAlikeInLengthAndEndsStayApart) {
     // Small tables pass over keys of another length first; these share lengths and outer
     // bytes, or are short, and must still find their own entries.

@@ -39,12 +39,7 @@ void logFloat(const RecordFields& fields, Key key, float value) {
 }
 } // namespace
 
-Converted<EnemyModelMeta> EnemyModelMeta::fromMap(const VexoMap* enemy) {
-    EnemyModelMeta meta;
-    if (ReadStatus status = readInto(enemy, meta); !status)
-        return Failure{status.error()};
-    return meta;
-}
+Converted<EnemyModelMeta> EnemyModelMeta::fromMap(const VexoMap* enemy) { return readRecord<EnemyModelMeta>(enemy); }
 
 ReadStatus EnemyModelMeta::readInto(const VexoMap* enemy, EnemyModelMeta& meta) {
     zero(meta);

@@ -16,8 +16,6 @@ enum Key : size_t {
 constexpr std::array<std::string_view, KeyCount> kKeys = {
     "enemiesCount", "initialCount", "totalWaves", "initialMeta", "wavesMeta", "waveGenerationCount", "enemiesInWave"};
 
-constexpr std::array<std::string_view, 1> kCountKey = {"count"};
-
 // Every element gives an entry, so the list is as long as the array; elements that are
 // not objects give zeroed enemies.
 ReadStatus readEnemies(const MapsView& list, std::vector<EnemyModelMeta>& into) {
@@ -34,18 +32,13 @@ void readCounts(const MapsView& list, std::vector<int32_t>& into) {
     into.reserve(list.size());
     for (size_t i = 0; i < list.size(); ++i) {
         const VexoMap* element = list.at(i);
-        if (const Value* count = element ? RecordFields(*element, kCountKey).find(0) : nullptr)
+        if (const Value* count = element ? element->find("count") : nullptr)
             into.push_back(VexoMap::intValue(count, 0));
     }
 }
 } // namespace
 
-Converted<LevelEnemiesMeta> LevelEnemiesMeta::fromMap(const VexoMap* meta) {
-    LevelEnemiesMeta group;
-    if (ReadStatus status = readInto(meta, group); !status)
-        return Failure{status.error()};
-    return group;
-}
+Converted<LevelEnemiesMeta> LevelEnemiesMeta::fromMap(const VexoMap* meta) { return readRecord<LevelEnemiesMeta>(meta); }
 
 ReadStatus LevelEnemiesMeta::readInto(const VexoMap* meta, LevelEnemiesMeta& group) {
     if (!meta) {

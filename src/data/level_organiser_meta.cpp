@@ -16,10 +16,7 @@ constexpr std::array<std::string_view, KeyCount> kKeys = {
 } // namespace
 
 Converted<LevelOrganiserMeta> LevelOrganiserMeta::fromMap(const VexoMap* levelDetails) {
-    LevelOrganiserMeta organiser;
-    if (ReadStatus status = readInto(levelDetails, organiser); !status)
-        return Failure{status.error()};
-    return organiser;
+    return readRecord<LevelOrganiserMeta>(levelDetails);
 }
 
 ReadStatus LevelOrganiserMeta::readInto(const VexoMap* levelDetails, LevelOrganiserMeta& organiser) {

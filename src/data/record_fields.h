@@ -109,6 +109,16 @@ private:
     std::optional<ConversionError> m_error;
 };
 
+// A record of kind `Record` read through its `readInto` into a fresh record, or the error
+// that stopped the reading.
+template <class Record>
+Converted<Record> readRecord(const VexoMap* map) {
+    Record record;
+    if (ReadStatus status = Record::readInto(map, record); !status)
+        return Failure{status.error()};
+    return record;
+}
+
 // `prefix` followed by `number` in decimal, written to the debug log from a line built on
 // the stack: every stage and enemy group writes one.
 template <size_t N>

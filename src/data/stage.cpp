@@ -21,8 +21,6 @@ constexpr std::array<std::string_view, KeyCount> kKeys = {"stageBriefings", "sta
     "totalEnemies", "bonus", "bonusCoins", "buyPrice", "saveMeCost", "Bonus", "PlayerMeta", "Tasks",
     "LevelFailedStrings", "levelOrganiserMeta"};
 
-constexpr std::array<std::string_view, 1> kFailedTextKey = {"failedText"};
-
 enum BonusKey : size_t { Gold, Cash, Xp, BonusKeyCount };
 constexpr std::array<std::string_view, BonusKeyCount> kBonusKeys = {"gold", "cash", "xp"};
 
@@ -40,7 +38,7 @@ void readFailedStrings(const RecordFields& stage, std::vector<std::string>& into
     into.reserve(list.size());
     for (size_t i = 0; i < list.size(); ++i) {
         const VexoMap* element = list.at(i);
-        if (const Value* text = element ? RecordFields(*element, kFailedTextKey).find(0) : nullptr)
+        if (const Value* text = element ? element->find("failedText") : nullptr)
             into.push_back(text->text());
     }
 }
@@ -67,12 +65,7 @@ void readTasks(const RecordFields& stage, std::vector<Task>& into) {
 }
 } // namespace
 
-Converted<Stage> Stage::fromMap(const VexoMap* stage) {
-    Stage built;
-    if (ReadStatus status = readInto(stage, built); !status)
-        return Failure{status.error()};
-    return built;
-}
+Converted<Stage> Stage::fromMap(const VexoMap* stage) { return readRecord<Stage>(stage); }
 
 ReadStatus Stage::readInto(const VexoMap* stage, Stage& built) {
     if (!stage) {

@@ -1,4 +1,3 @@
-#include <cstring>
 #include <functional>
 
 #include "data/vexo_value.h"
@@ -8,45 +7,9 @@ namespace vexo {
 namespace {
 size_t hashOf(std::string_view key) { return std::hash<std::string_view>{}(key); }
 
-template <class Word>
-Word load(const char* bytes) {
-    Word word;
-    std::memcpy(&word, bytes, sizeof word);
-    return word;
-}
-
 // One of 64 bits, picked by a key's length and outer bytes.
-uint64_t markOf(std::string_view key) {
-    size_t pick = key.size() * 7;
-    if (!key.empty())
-        pick += static_cast<unsigned char>(key.front()) + 3u * static_cast<unsigned char>(key.back());
-    return uint64_t(1) << (pick & 63);
-}
+uint64_t markOf(std::string_view key) { return uint64_t(1) << (Dictionary::outerHash(key) & 63); }
 } // namespace
-
-// Keys are short, so they are compared a word at a time in place of a call to memcmp; the
-// last word overlaps the one before it rather than reading past the end.
-bool Dictionary::sameKey(std::string_view a, std::string_view b) {
-    const size_t size = a.size();
-    if (size != b.size())
-        return false;
-    const char* x = a.data();
-    const char* y = b.data();
-    if (size >= 8) {
-        for (size_t at = 0; at + 8 < size; at += 8) {
-            if (load<uint64_t>(x + at) != load<uint64_t>(y + at))
-                return false;
-        }
-        return load<uint64_t>(x + size - 8) == load<uint64_t>(y + size - 8);
-    }
-    if (size >= 4)
-        return load<uint32_t>(x) == load<uint32_t>(y) && load<uint32_t>(x + size - 4) == load<uint32_t>(y + size - 4);
-    for (size_t at = 0; at < size; ++at) {
-        if (x[at] != y[at])
-            return false;
-    }
-    return true;
-}
 
 // The entries are taken over in the member's own initialiser: moving them in afterwards
 // reads the vector back while its parts are still being written, a stall per table.

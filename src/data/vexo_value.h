@@ -3,6 +3,7 @@
 // stored in two places has two owners, and the last owner releases it.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -138,8 +139,16 @@ public:
     void reserve(size_t count) { m_entries.reserve(count); }
 
     // Whether two keys are the same text; the one comparison of keys the tables and the
-    // record readers use.
+    // record readers use. Inline, because it runs once or more for every key read.
     static bool sameKey(std::string_view a, std::string_view b);
+    // A cheap hash of a key from its length and outer bytes, for quick marks and guesses
+    // whose collisions cost only time.
+    static size_t outerHash(std::string_view key) {
+        size_t hash = key.size() * 7;
+        if (!key.empty())
+            hash += static_cast<unsigned char>(key.front()) + 3u * static_cast<unsigned char>(key.back());
+        return hash;
+    }
 
     // nullptr when the key is absent.
     const Value* find(std::string_view key) const;
@@ -170,6 +179,40 @@ private:
     // table is small.
     std::vector<uint32_t> m_index;
 };
+
+namespace detail {
+template <class Word>
+Word loadWord(const char* bytes) {
+    Word word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+} // namespace detail
+
+// Keys are short, so they are compared a word at a time in place of a call to memcmp; the
+// last word overlaps the one before it rather than reading past the end.
+inline bool Dictionary::sameKey(std::string_view a, std::string_view b) {
+    const size_t size = a.size();
+    if (size != b.size())
+        return false;
+    const char* x = a.data();
+    const char* y = b.data();
+    if (size >= 8) {
+        for (size_t at = 0; at + 8 < size; at += 8) {
+            if (detail::loadWord<uint64_t>(x + at) != detail::loadWord<uint64_t>(y + at))
+                return false;
+        }
+        return detail::loadWord<uint64_t>(x + size - 8) == detail::loadWord<uint64_t>(y + size - 8);
+    }
+    if (size >= 4)
+        return detail::loadWord<uint32_t>(x) == detail::loadWord<uint32_t>(y) &&
+            detail::loadWord<uint32_t>(x + size - 4) == detail::loadWord<uint32_t>(y + size - 4);
+    for (size_t at = 0; at < size; ++at) {
+        if (x[at] != y[at])
+            return false;
+    }
+    return true;
+}
 
 // Any kind of list, as the list getter hands it out; empty when the value was no list.
 class ListRef {

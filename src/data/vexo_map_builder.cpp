@@ -5,7 +5,7 @@
 namespace vexo {
 
 namespace {
-// Room for the first map met at a depth, before any map there has shown its size; and the
+// Room for the first map met under a key, before any map there has shown its size; and the
 // most room a map is given ahead, so that a huge map does not make its small neighbours huge.
 constexpr size_t kFirstMapRoom = 8;
 constexpr size_t kMostMapRoom = 32;
@@ -34,6 +34,19 @@ bool isDroppedArray(const Value& value) {
 }
 } // namespace
 
+// The place of the room guess for the map just opened, the last of `open`: picked by its
+// depth and by the key it is stored under, its own or that of the list it is in.
+uint8_t VexoMapBuilder::roomGuessOf(const std::vector<Open>& open) {
+    std::string_view key;
+    for (size_t at = open.size() - 1; at-- > 0;) {
+        if (open[at].shape == Shape::Map) {
+            key = open[at].key;
+            break;
+        }
+    }
+    return uint8_t((open.size() * 13 + Dictionary::outerHash(key)) % kRoomGuesses);
+}
+
 VexoMap VexoMapBuilder::take() {
     if (!m_root)
         return {};
@@ -58,10 +71,9 @@ void VexoMapBuilder::open(Shape shape) {
     opened.shape = shape;
     switch (shape) {
     case Shape::Map: {
-        const size_t depth = m_open.size() - 1;
-        if (m_lastSizeAtDepth.size() <= depth)
-            m_lastSizeAtDepth.resize(depth + 1, kFirstMapRoom);
-        opened.entries.reserve(m_lastSizeAtDepth[depth]);
+        opened.guess = roomGuessOf(m_open);
+        const uint8_t room = m_roomGuess[opened.guess];
+        opened.entries.reserve(room == 0 ? kFirstMapRoom : room);
         break;
     }
     case Shape::RawList: opened.firstPending = m_pendingValues.size(); break;
@@ -116,7 +128,8 @@ void VexoMapBuilder::end() {
     m_open.pop_back();
     switch (done.shape) {
     case Shape::Map: {
-        m_lastSizeAtDepth[m_open.size()] = std::clamp<size_t>(done.entries.size(), 1, kMostMapRoom);
+        uint8_t& room = m_roomGuess[done.guess];
+        room = uint8_t(std::clamp<size_t>(std::max<size_t>(done.entries.size(), room), 1, kMostMapRoom));
         // A repeated key replaces the value in its first place, as SetProperty does.
         auto map = std::make_shared<VexoMap>(Dictionary(std::move(done.entries)));
         Dictionary& entries = map->GetDictionary();

@@ -4,6 +4,8 @@
 // whose first element is an object becomes a list of maps (its other elements null); any
 // other array a list of values, whose nested arrays are kept as they came, with plain
 // tables for their objects.
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -68,8 +70,11 @@ private:
         int skippedDepth = 0;
         // Whether an empty array was met; see end().
         bool droppedArray = false;
+        // A map's place in m_roomGuess (see roomGuessOf).
+        uint8_t guess = 0;
     };
 
+    static uint8_t roomGuessOf(const std::vector<Open>& open);
     void open(Shape shape);
     void end();
     void deliver(Value&& value);
@@ -89,9 +94,13 @@ private:
     }
 
     std::vector<Open> m_open;
-    // The size of the map that ended last at each depth: maps side by side in a list mostly
-    // have the same keys, so the next one at that depth is given room for as many.
-    std::vector<size_t> m_lastSizeAtDepth;
+    // The most entries a map under the same key and depth has had so far, which the next
+    // one there is given room for: maps side by side in a list, or under the same key in
+    // neighbouring maps, mostly have the same keys, give or take one. Taking the most
+    // rather than the last saves the regrowth where sizes alternate. Places are picked by
+    // a hash, so two kinds of map may share one; a wrong guess costs a regrowth or room.
+    static constexpr size_t kRoomGuesses = 64;
+    std::array<uint8_t, kRoomGuesses> m_roomGuess{};
     // The elements of every open list, innermost last.
     std::vector<MapPtr> m_pendingMaps;
     std::vector<Value> m_pendingValues;

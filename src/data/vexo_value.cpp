@@ -39,6 +39,24 @@ std::string_view kindName(Value::Kind kind) {
 }
 
 namespace {
+// Decimal digits, the first standing for 10^exponent, written out without an exponent.
+char* writePlainDecimal(char* out, std::string_view digits, int exponent) {
+    const int count = static_cast<int>(digits.size());
+    if (exponent < 0) {
+        *out++ = '0';
+        *out++ = '.';
+        out = std::fill_n(out, -exponent - 1, '0');
+        return std::copy(digits.begin(), digits.end(), out);
+    }
+    if (exponent + 1 >= count) {
+        out = std::copy(digits.begin(), digits.end(), out);
+        return std::fill_n(out, exponent + 1 - count, '0');
+    }
+    out = std::copy(digits.begin(), digits.begin() + exponent + 1, out);
+    *out++ = '.';
+    return std::copy(digits.begin() + exponent + 1, digits.end(), out);
+}
+
 // Floats under 1000 with at most three decimals, the numbers a designer writes. A float's
 // spacing there is far below a thousandth, so at most one thousandth reads back as it, and
 // only the nearest can; that one, less its trailing zeros, is the shortest text. Nothing is
@@ -62,17 +80,7 @@ char* writeThousandths(char* out, float value) {
     const int count = static_cast<int>(end - buffer);
     if (std::signbit(value))
         *out++ = '-';
-    if (decimals >= count) {
-        *out++ = '0';
-        *out++ = '.';
-        out = std::fill_n(out, decimals - count, '0');
-        return std::copy(buffer, end, out);
-    }
-    out = std::copy(buffer, end - decimals, out);
-    if (decimals == 0)
-        return out;
-    *out++ = '.';
-    return std::copy(end - decimals, end, out);
+    return writePlainDecimal(out, std::string_view(buffer, size_t(count)), count - 1 - decimals);
 }
 
 // The shortest digits that read back as the same number, laid out in plain decimal unless
@@ -97,25 +105,12 @@ char* writeShortest(char* out, Number value) {
     const char* mantissa = scientific;
     if (*mantissa == '-')
         *out++ = *mantissa++;
-    // The digits of d.ddd: the first, then those after the point.
-    const char first = *mantissa;
+    // The digits of d.ddd, joined: the first, then those after the point.
+    char digits[kNumberTextMax];
+    digits[0] = *mantissa;
     const char* fraction = mantissa + 1 < e ? mantissa + 2 : e;
-    const int count = 1 + static_cast<int>(e - fraction);
-    if (exponent < 0) {
-        *out++ = '0';
-        *out++ = '.';
-        out = std::fill_n(out, -exponent - 1, '0');
-        *out++ = first;
-        return std::copy(fraction, e, out);
-    }
-    *out++ = first;
-    if (exponent + 1 >= count) {
-        out = std::copy(fraction, e, out);
-        return std::fill_n(out, exponent + 1 - count, '0');
-    }
-    out = std::copy(fraction, fraction + exponent, out);
-    *out++ = '.';
-    return std::copy(fraction + exponent, e, out);
+    const char* digitsEnd = std::copy(fraction, e, digits + 1);
+    return writePlainDecimal(out, std::string_view(digits, size_t(digitsEnd - digits)), exponent);
 }
 
 void appendListText(std::string& out, const ValueList& values);

@@ -60,8 +60,8 @@ private:
         Shape shape;
         // The reader keeps a key's text until its value has been handed on.
         std::string_view key;
-        // A map's entries are made in the storage its table takes over when it ends: an
-        // entry moved costs a call to copy its key's text.
+        // A map's entries are made in the storage its table takes over when it ends, so no
+        // entry is moved and no key copied a second time.
         std::vector<Dictionary::Entry> entries;
         // A list's elements wait on their pending stack from here until it ends, so the list
         // is made once at its final size.

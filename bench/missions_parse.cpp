@@ -14,7 +14,7 @@
 #include "heap_context.h"
 #include "data/missions_document.h"
 #include "interleaved_ratio.h"
-#include "platform/engine/log.h"
+#include "platform/base/log.h"
 #include "platform/json/json_reader.h"
 
 namespace {

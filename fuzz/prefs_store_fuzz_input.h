@@ -16,7 +16,7 @@
 #include <system_error>
 #include <unistd.h>
 
-#include "platform/engine/log.h"
+#include "platform/base/log.h"
 #include "platform/prefs/prefs.h"
 
 namespace vexo::fuzz::prefs_store {

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/log.h"
+#include "platform/base/log.h"
 #include "platform/engine/settings.h"
 
 namespace vexo::fuzz::settings {

@@ -15,7 +15,7 @@
 #include <unistd.h>
 
 #include "app/game_launch.h"
-#include "platform/engine/log.h"
+#include "platform/base/log.h"
 #include "platform/prefs/prefs.h"
 
 namespace vexo::fuzz::stored_values {

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "data/content_updater_version.h"
-#include "platform/engine/log.h"
+#include "platform/base/log.h"
 #include "platform/xml/xml_document.h"
 
 namespace vexo::fuzz::xml_version {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/text_number.h"
+#include "platform/base/text_number.h"
 
 namespace vexo {
 

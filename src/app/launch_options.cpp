@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "platform/engine/text_number.h"
+#include "platform/base/text_number.h"
 
 namespace vexo {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/result.h"
+#include "platform/base/result.h"
 
 namespace vexo {
 

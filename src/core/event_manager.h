@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/engine/engine.h"
-#include "platform/engine/signal.h"
+#include "platform/base/signal.h"
 
 namespace vexo {
 

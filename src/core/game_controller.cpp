@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "core/progress_text.h"
-#include "platform/engine/log.h"
+#include "platform/base/log.h"
 #include "platform/prefs/prefs.h"
 
 namespace vexo {

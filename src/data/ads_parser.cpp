@@ -1,7 +1,7 @@
 #include "data/ads_parser.h"
 
 #include "data/vexo_map.h"
-#include "platform/engine/log.h"
+#include "platform/base/log.h"
 
 namespace vexo {
 

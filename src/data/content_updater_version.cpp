@@ -1,6 +1,6 @@
 #include "data/content_updater_version.h"
 
-#include "platform/engine/log.h"
+#include "platform/base/log.h"
 #include "platform/xml/xml_document.h"
 
 namespace vexo {

@@ -2,7 +2,7 @@
 // The result of reading a value that may not convert. Conversion failures are the only
 // errors the game data raises; they travel back as results to the code that asked for a
 // file to be read, which must look at them.
-#include "platform/engine/result.h"
+#include "platform/base/result.h"
 
 namespace vexo {
 

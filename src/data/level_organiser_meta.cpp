@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "data/record_fields.h"
-#include "platform/engine/log.h"
+#include "platform/base/log.h"
 
 namespace vexo {
 

@@ -6,7 +6,7 @@
 
 #include "data/conversion.h"
 #include "data/stage.h"
-#include "platform/engine/math.h"
+#include "platform/base/math.h"
 
 namespace vexo {
 

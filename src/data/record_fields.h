@@ -20,8 +20,8 @@
 
 #include "data/conversion.h"
 #include "data/vexo_map.h"
-#include "platform/engine/log.h"
-#include "platform/engine/math.h"
+#include "platform/base/log.h"
+#include "platform/base/math.h"
 
 namespace vexo {
 

@@ -8,7 +8,7 @@
 #include "data/conversion.h"
 #include "data/level_organiser_meta.h"
 #include "data/task.h"
-#include "platform/engine/math.h"
+#include "platform/base/math.h"
 
 namespace vexo {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/engine/log.h"
+#include "platform/base/log.h"
 #include "platform/json/json_reader.h"
 #include "platform/json/json_record.h"
 

@@ -1,6 +1,6 @@
 #include "data/vexo_map.h"
 
-#include "platform/engine/log.h"
+#include "platform/base/log.h"
 
 namespace vexo {
 

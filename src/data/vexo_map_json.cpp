@@ -2,7 +2,7 @@
 #include "data/vexo_map.h"
 
 #include "data/vexo_map_builder.h"
-#include "platform/engine/log.h"
+#include "platform/base/log.h"
 #include "platform/json/json_reader.h"
 
 namespace vexo {

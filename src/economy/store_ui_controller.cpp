@@ -5,7 +5,7 @@
 #include "ui/loading_game_play.h"
 #include "economy/loadout_common.h"
 #include "economy/store_manager.h"
-#include "platform/engine/log.h"
+#include "platform/base/log.h"
 #include "platform/input/input.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"

@@ -10,7 +10,7 @@
 #include "economy/store_manager.h"
 #include "economy/store_ui_controller.h"
 #include "economy/vexo_character_manager.h"
-#include "platform/engine/log.h"
+#include "platform/base/log.h"
 #include "platform/input/input.h"
 #include "platform/ui/text.h"
 #include "ui/hub_shortcuts.h"

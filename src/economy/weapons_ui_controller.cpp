@@ -7,7 +7,7 @@
 #include "economy/store_manager.h"
 #include "economy/store_ui_controller.h"
 #include "economy/weapon_manager_store.h"
-#include "platform/engine/log.h"
+#include "platform/base/log.h"
 #include "platform/ui/text.h"
 #include "ui/hub_shortcuts.h"
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/engine/component.h"
-#include "platform/engine/signal.h"
-#include "platform/engine/math.h"
+#include "platform/base/signal.h"
+#include "platform/base/math.h"
 
 namespace vexo {
 

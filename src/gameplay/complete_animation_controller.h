@@ -6,7 +6,7 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/engine/component.h"
-#include "platform/engine/math.h"
+#include "platform/base/math.h"
 #include "platform/engine/routine.h"
 
 namespace vexo {

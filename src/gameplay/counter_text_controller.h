@@ -2,7 +2,7 @@
 // The 3-2-1-"FIGHT" countdown on the "CounterPanel" menu. Its first showing starts the
 // count; 0.8 s after "FIGHT" it starts the stage and closes its menu.
 #include "platform/engine/component.h"
-#include "platform/engine/math.h"
+#include "platform/base/math.h"
 
 namespace vexo {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A health bar of the stage's interface: the player's, or the last-hit enemy's.
 #include "platform/engine/component.h"
-#include "platform/engine/signal.h"
+#include "platform/base/signal.h"
 
 namespace vexo {
 

@@ -7,7 +7,7 @@
 #include "platform/combat/combat_values.h"
 #include "platform/combat/damage_object.h"
 #include "platform/engine/component.h"
-#include "platform/engine/math.h"
+#include "platform/base/math.h"
 
 namespace vexo {
 

@@ -1,7 +1,7 @@
 #include "retention/achievement_model.h"
 
 #include "data/vexo_map.h"
-#include "platform/engine/log.h"
+#include "platform/base/log.h"
 #include "platform/prefs/prefs.h"
 
 namespace vexo {

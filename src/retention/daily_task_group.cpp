@@ -1,6 +1,6 @@
 #include "retention/daily_task_group.h"
 
-#include "platform/engine/log.h"
+#include "platform/base/log.h"
 
 namespace vexo {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/engine/log.h"
+#include "platform/base/log.h"
 #include "platform/json/json_record.h"
 
 namespace vexo {

@@ -1,6 +1,6 @@
 #include "retention/task_model.h"
 
-#include "platform/engine/log.h"
+#include "platform/base/log.h"
 #include "platform/prefs/prefs.h"
 
 namespace vexo {

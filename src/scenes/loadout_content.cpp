@@ -4,7 +4,7 @@
 
 #include "economy/store_manager.h"
 #include "economy/whole_number.h"
-#include "platform/engine/log.h"
+#include "platform/base/log.h"
 #include "platform/json/json_record.h"
 
 namespace vexo {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/engine/log.h"
+#include "platform/base/log.h"
 #include "platform/engine/resources.h"
 #include "platform/json/json_reader.h"
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "core/screen_id.h"
-#include "platform/engine/math.h"
+#include "platform/base/math.h"
 
 namespace vexo {
 

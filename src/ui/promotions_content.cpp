@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/engine/log.h"
+#include "platform/base/log.h"
 #include "platform/engine/settings.h"
 #include "platform/json/json_record.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/vexo_map.h"
-#include "platform/engine/log.h"
+#include "platform/base/log.h"
 
 namespace vexo {
 namespace {

@@ -8,7 +8,7 @@
 #include "data/level_enemies_meta.h"
 #include "data/level_organiser_meta.h"
 #include "data/vexo_map.h"
-#include "platform/engine/log.h"
+#include "platform/base/log.h"
 
 namespace vexo {
 namespace {

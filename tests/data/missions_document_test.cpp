@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/log.h"
+#include "platform/base/log.h"
 #include "platform/engine/resources.h"
 
 namespace vexo {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/log.h"
+#include "platform/base/log.h"
 #include "platform/json/json_reader.h"
 
 namespace vexo {

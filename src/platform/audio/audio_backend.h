@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/audio/audio_clip.h"
-#include "platform/engine/math.h"
+#include "platform/base/math.h"
 
 namespace vexo {
 

@@ -2,7 +2,7 @@
 // The fight's camera: its x follows the player, held so that the view stays inside the
 // plane's bounds (the running wave's area). The world painter reads it.
 #include "platform/engine/component.h"
-#include "platform/engine/math.h"
+#include "platform/base/math.h"
 
 namespace vexo {
 

@@ -8,7 +8,7 @@
 #include "platform/combat/damageable.h"
 #include "platform/combat/unit_state.h"
 #include "platform/engine/component.h"
-#include "platform/engine/math.h"
+#include "platform/base/math.h"
 
 namespace vexo {
 

@@ -4,7 +4,7 @@
 // above its feet).
 #include <string>
 
-#include "platform/engine/object.h"
+#include "platform/base/object.h"
 
 namespace vexo {
 

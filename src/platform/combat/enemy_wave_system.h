@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/engine/component.h"
-#include "platform/engine/math.h"
-#include "platform/engine/signal.h"
+#include "platform/base/math.h"
+#include "platform/base/signal.h"
 
 namespace vexo {
 

@@ -2,7 +2,7 @@
 // Health of a unit. Every change raises one event for all units, heard by every listener
 // (health bars filter by tag): the fraction CurrentHp / MaxHp and the unit's object.
 #include "platform/engine/component.h"
-#include "platform/engine/signal.h"
+#include "platform/base/signal.h"
 
 namespace vexo {
 

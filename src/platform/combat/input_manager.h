@@ -6,8 +6,8 @@
 
 #include "platform/combat/combat_values.h"
 #include "platform/engine/component.h"
-#include "platform/engine/math.h"
-#include "platform/engine/signal.h"
+#include "platform/base/math.h"
+#include "platform/base/signal.h"
 
 namespace vexo {
 

@@ -1,7 +1,7 @@
 #include "platform/combat/menu_manager.h"
 
 #include "platform/engine/game_object.h"
-#include "platform/engine/log.h"
+#include "platform/base/log.h"
 
 namespace vexo {
 

@@ -8,7 +8,7 @@
 
 #include "platform/combat/combat_unit.h"
 #include "platform/combat/damage_object.h"
-#include "platform/engine/signal.h"
+#include "platform/base/signal.h"
 
 namespace vexo {
 

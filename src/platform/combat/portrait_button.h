@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/engine/component.h"
-#include "platform/engine/signal.h"
+#include "platform/base/signal.h"
 
 namespace vexo {
 

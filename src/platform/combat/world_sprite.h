@@ -5,7 +5,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/combat/unit_state.h"
-#include "platform/engine/math.h"
+#include "platform/base/math.h"
 
 namespace vexo {
 

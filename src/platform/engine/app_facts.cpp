@@ -1,6 +1,6 @@
 #include "platform/engine/app_facts.h"
 
-#include "platform/engine/log.h"
+#include "platform/base/log.h"
 
 namespace vexo {
 

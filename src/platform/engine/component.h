@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "platform/engine/component_fields.h"
-#include "platform/engine/object.h"
+#include "platform/base/object.h"
 #include "platform/engine/routine.h"
 
 namespace vexo {

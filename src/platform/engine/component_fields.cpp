@@ -7,7 +7,7 @@
 #include <typeinfo>
 
 #include "platform/engine/engine.h"
-#include "platform/engine/text_number.h"
+#include "platform/base/text_number.h"
 
 namespace vexo {
 

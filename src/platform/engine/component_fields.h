@@ -22,7 +22,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/engine/object.h"
+#include "platform/base/object.h"
 
 namespace vexo {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/engine/component.h"
-#include "platform/engine/object.h"
+#include "platform/base/object.h"
 #include "platform/engine/transform.h"
 
 namespace vexo {

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/engine/log.h"
+#include "platform/base/log.h"
 
 namespace vexo {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "platform/engine/log.h"
+#include "platform/base/log.h"
 
 namespace vexo {
 

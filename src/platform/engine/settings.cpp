@@ -3,8 +3,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/log.h"
-#include "platform/engine/text_number.h"
+#include "platform/base/log.h"
+#include "platform/base/text_number.h"
 
 namespace vexo {
 

@@ -3,7 +3,7 @@
 // exactly one, created with it; interface objects use RectTransform (platform/ui), which
 // derives its local position from anchors and pivot.
 #include "platform/engine/component.h"
-#include "platform/engine/math.h"
+#include "platform/base/math.h"
 
 namespace vexo {
 

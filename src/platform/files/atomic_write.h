@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/result.h"
+#include "platform/base/result.h"
 
 namespace vexo {
 

@@ -1,6 +1,6 @@
 #include "platform/files/data_files.h"
 
-#include "platform/engine/log.h"
+#include "platform/base/log.h"
 #include "platform/files/atomic_write.h"
 
 #include <algorithm>

@@ -13,7 +13,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/engine/object.h"
+#include "platform/base/object.h"
 #include "platform/input/key_code.h"
 #include "platform/input/touch.h"
 

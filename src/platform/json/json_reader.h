@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/result.h"
+#include "platform/base/result.h"
 #include "platform/json/json_handler.h"
 #include "platform/json/json_value.h"
 

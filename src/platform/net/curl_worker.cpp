@@ -1,6 +1,6 @@
 #include "platform/net/curl_worker.h"
 
-#include "platform/engine/result.h"
+#include "platform/base/result.h"
 #include "platform/net/web_transfer.h"
 
 #include <curl/curl.h>

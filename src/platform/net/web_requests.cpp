@@ -1,6 +1,6 @@
 #include "platform/net/web_requests.h"
 
-#include "platform/engine/log.h"
+#include "platform/base/log.h"
 #include "platform/net/curl_worker.h"
 #include "platform/net/url_policy.h"
 #include "platform/net/web_transfer.h"

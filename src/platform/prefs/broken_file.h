@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/engine/result.h"
+#include "platform/base/result.h"
 
 namespace vexo {
 

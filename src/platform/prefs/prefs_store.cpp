@@ -1,6 +1,6 @@
 #include "platform/prefs/prefs_store.h"
 
-#include "platform/engine/log.h"
+#include "platform/base/log.h"
 #include "platform/prefs/broken_file.h"
 #include "platform/prefs/prefs_checkpointer.h"
 #include "platform/prefs/prefs_log.h"

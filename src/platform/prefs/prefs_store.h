@@ -8,7 +8,7 @@
 // is cut back to kLogSizeLimit when the log starts over. Commits that never pause let the
 // log grow; checkpointIfBehind() at a scene load folds it in and starts it over, and
 // closing the store folds it in and removes it.
-#include "platform/engine/result.h"
+#include "platform/base/result.h"
 #include "platform/prefs/pref_value.h"
 #include "platform/prefs/prefs_commit_result.h"
 #include "platform/prefs/prefs_open_options.h"

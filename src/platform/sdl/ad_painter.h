@@ -1,7 +1,7 @@
 #pragma once
 // The test ads of the ad stand-ins as the window shows them: a banner strip while a banner
 // is up, and over everything a full-screen card with a countdown and a close button.
-#include "platform/engine/math.h"
+#include "platform/base/math.h"
 #include "platform/sdl/letterbox.h"
 
 namespace vexo {

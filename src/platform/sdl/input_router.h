@@ -8,7 +8,7 @@
 
 #include <SDL2/SDL.h>
 
-#include "platform/engine/object.h"
+#include "platform/base/object.h"
 #include "platform/input/key_code.h"
 #include "platform/sdl/letterbox.h"
 

@@ -3,7 +3,7 @@
 // scaled by the smaller of the two ratios and centred, with bars on the other axis.
 // Canvas points have their origin at the lower left with y up; output pixels have theirs
 // at the upper left with y down.
-#include "platform/engine/math.h"
+#include "platform/base/math.h"
 
 namespace vexo::sdl {
 

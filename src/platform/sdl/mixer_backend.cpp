@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/log.h"
+#include "platform/base/log.h"
 #include "platform/sdl/alsa_quiet.h"
 
 namespace vexo::sdl {

@@ -2,7 +2,7 @@
 
 #include <SDL2/SDL_image.h>
 
-#include "platform/engine/log.h"
+#include "platform/base/log.h"
 
 namespace vexo::sdl {
 

@@ -2,7 +2,7 @@
 // Colours as the renderer takes them: 8 bits a channel.
 #include <cstdint>
 
-#include "platform/engine/math.h"
+#include "platform/base/math.h"
 
 namespace vexo::sdl {
 

@@ -3,7 +3,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
-#include "platform/engine/log.h"
+#include "platform/base/log.h"
 
 namespace vexo::sdl {
 

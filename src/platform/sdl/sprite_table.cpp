@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "platform/engine/log.h"
+#include "platform/base/log.h"
 #include "platform/engine/resources.h"
 #include "platform/json/json_reader.h"
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/math.h"
+#include "platform/base/math.h"
 
 namespace vexo {
 class Resources;

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/engine/log.h"
+#include "platform/base/log.h"
 
 namespace vexo::sdl {
 

@@ -5,7 +5,7 @@
 #include <sys/wait.h>
 
 #include "platform/engine/app_facts.h"
-#include "platform/engine/log.h"
+#include "platform/base/log.h"
 
 extern char** environ;
 

@@ -1,6 +1,6 @@
 #include "platform/sdl/window_canvas.h"
 
-#include "platform/engine/log.h"
+#include "platform/base/log.h"
 
 namespace vexo::sdl {
 

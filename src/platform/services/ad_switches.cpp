@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/engine/engine.h"
-#include "platform/engine/text_number.h"
+#include "platform/base/text_number.h"
 
 namespace vexo {
 

@@ -3,7 +3,7 @@
 // formats raise.
 #include <string>
 
-#include "platform/engine/signal.h"
+#include "platform/base/signal.h"
 
 namespace vexo::mobileads {
 

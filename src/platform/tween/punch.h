@@ -3,7 +3,7 @@
 // (as far as `elasticity` allows), out again, each swing smaller, and comes to rest at the
 // start. The number of swings is `vibrato` per second of `duration` (at least two); later
 // swings take longer, the i-th lasting in proportion to i + 1.
-#include "platform/engine/math.h"
+#include "platform/base/math.h"
 #include "platform/tween/ease.h"
 
 namespace vexo {

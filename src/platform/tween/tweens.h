@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/engine/component.h"
-#include "platform/engine/math.h"
+#include "platform/base/math.h"
 #include "platform/tween/tween.h"
 
 namespace vexo {

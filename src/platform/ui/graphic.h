@@ -3,7 +3,7 @@
 // draw nothing themselves; the drawn flag is the component's enabled flag, so
 // `text.setEnabled(false)` hides a label and keeps its content.
 #include "platform/engine/component.h"
-#include "platform/engine/math.h"
+#include "platform/base/math.h"
 
 namespace vexo {
 

@@ -8,7 +8,7 @@
 // selectable widget or a graphic marked as a raycast target.
 #include <vector>
 
-#include "platform/engine/math.h"
+#include "platform/base/math.h"
 
 namespace vexo {
 

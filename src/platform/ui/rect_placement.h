@@ -4,7 +4,7 @@
 //   GameObject& ok = createRect(engine, "OK", panel, {.anchoredPosition = {0, -120}, .sizeDelta = {200, 60}});
 #include <string>
 
-#include "platform/engine/math.h"
+#include "platform/base/math.h"
 
 namespace vexo {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/math.h"
+#include "platform/base/math.h"
 
 namespace vexo {
 

@@ -2,7 +2,7 @@
 // Listener lists of the widgets: onClick, onValueChanged.
 #include <utility>
 
-#include "platform/engine/signal.h"
+#include "platform/base/signal.h"
 
 namespace vexo {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "platform/engine/log.h"
+#include "platform/base/log.h"
 #include "platform/json/content_file.h"
 #include "platform/json/json_record.h"
 

@@ -1,6 +1,6 @@
 #include "platform/engine/settings.h"
 
-#include "platform/engine/log.h"
+#include "platform/base/log.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

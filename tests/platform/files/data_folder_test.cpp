@@ -1,6 +1,6 @@
 #include "platform/files/data_folder.h"
 
-#include "platform/engine/log.h"
+#include "platform/base/log.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/prefs/prefs_store.h"
 
 #include "platform/engine/engine.h"
-#include "platform/engine/log.h"
+#include "platform/base/log.h"
 #include "platform/prefs/prefs.h"
 #include "platform/prefs/prefs_test_support.h"
 

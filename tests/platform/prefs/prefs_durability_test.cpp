@@ -1,6 +1,6 @@
 #include "platform/prefs/prefs.h"
 
-#include "platform/engine/log.h"
+#include "platform/base/log.h"
 #include "platform/prefs/prefs_test_support.h"
 
 #include <gtest/gtest.h>

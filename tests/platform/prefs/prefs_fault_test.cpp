@@ -3,7 +3,7 @@
 // never a crash or half a purchase, and the store takes the changes once it is gone.
 #include "platform/prefs/prefs.h"
 
-#include "platform/engine/log.h"
+#include "platform/base/log.h"
 #include "platform/prefs/prefs_test_support.h"
 #include "support/faulty_vfs.h"
 

@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "platform/audio/wav_bytes.h"
-#include "platform/engine/log.h"
+#include "platform/base/log.h"
 #include "platform/sdl/mixer_backend.h"
 
 namespace vexo {

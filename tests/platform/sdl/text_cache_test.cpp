@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "platform/engine/log.h"
+#include "platform/base/log.h"
 #include "platform/sdl/text_cache.h"
 
 namespace vexo {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/log.h"
+#include "platform/base/log.h"
 #include "platform/sdl/url_launcher.h"
 
 namespace vexo {

@@ -1,6 +1,6 @@
 #include "platform/xml/xml_document.h"
 
-#include "platform/engine/log.h"
+#include "platform/base/log.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

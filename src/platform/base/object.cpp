@@ -1,4 +1,4 @@
-#include "platform/engine/object.h"
+#include "platform/base/object.h"
 
 namespace vexo {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/engine/engine.h"
-#include "platform/engine/signal.h"
+#include "platform/base/signal.h"
 #include "support/recorder.h"
 
 namespace vexo {

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/live_list.h"
-#include "platform/engine/signal.h"
+#include "platform/base/live_list.h"
+#include "platform/base/signal.h"
 
 namespace vexo {
 

@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/object.h"
+#include "platform/base/object.h"
 
 namespace vexo {
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/engine/result.h"
-#include "platform/engine/text_number.h"
+#include "platform/base/result.h"
+#include "platform/base/text_number.h"
 
 namespace vexo {
 namespace {

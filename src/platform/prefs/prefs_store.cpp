@@ -4,6 +4,7 @@
 #include "platform/prefs/broken_file.h"
 #include "platform/prefs/prefs_checkpointer.h"
 #include "platform/prefs/prefs_log.h"
+#include "platform/prefs/side_file_modes.h"
 
 #include <sqlite3.h>
 
@@ -156,6 +157,7 @@ std::unique_ptr<PrefsStore> PrefsStore::openFile(const std::filesystem::path& fi
         std::error_code ec;
         std::filesystem::create_directories(file.parent_path(), ec);
     }
+    mendSideFileModes(file);
     OpenOutcome outcome = hasForeignHeader(file) ? OpenOutcome{OpenStatus::Damaged, "file is not a database"}
                                                  : store->open(file.string(), options);
     if (outcome.status == OpenStatus::Damaged) {

@@ -2,7 +2,7 @@
 
 #include "gameplay/breakable_object.h"
 #include "gameplay/health_pickup.h"
-#include "gameplay/projectile.h"
+#include "platform/combat/projectile.h"
 #include "gameplay/vexo_character_meta_assigner.h"
 #include "gameplay/vexo_enemy_ai.h"
 #include "platform/combat/health_system.h"

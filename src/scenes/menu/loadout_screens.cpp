@@ -10,8 +10,8 @@
 #include "economy/store_ui_controller.h"
 #include "economy/vexo_character_selection_ui.h"
 #include "economy/weapons_ui_controller.h"
-#include "scenes/layout.h"
-#include "scenes/store_screen.h"
+#include "scenes/common/layout.h"
+#include "scenes/common/store_screen.h"
 
 namespace vexo {
 

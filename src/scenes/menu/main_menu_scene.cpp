@@ -1,9 +1,9 @@
 #include "scenes/menu/main_menu_scene.h"
 
 #include "platform/ui/canvas.h"
-#include "scenes/layout.h"
+#include "scenes/common/layout.h"
 #include "scenes/menu/menu_build.h"
-#include "scenes/persistent_managers.h"
+#include "scenes/common/persistent_managers.h"
 #include "ui/ui_screens_handler.h"
 
 namespace vexo {

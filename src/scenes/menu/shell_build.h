@@ -3,7 +3,7 @@
 // selection, the settings and exit dialogs, loading, promotions, the top bar and the popups.
 #include <string>
 
-#include "scenes/layout.h"
+#include "scenes/common/layout.h"
 #include "scenes/menu/menu_build.h"
 
 namespace vexo {

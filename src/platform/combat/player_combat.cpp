@@ -98,6 +98,8 @@ void PlayerCombat::doAction(INPUTACTION action) {
     case INPUTACTION::DEFEND:
         setState(UNITSTATE::DEFEND);
         break;
+    default: // the gun and the consumables answer their own actions
+        break;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/combat/combat_effects.h"
+#include "platform/combat/fight_gate.h"
 #include "platform/combat/health_system.h"
 #include "platform/combat/plane_bounds.h"
 #include "platform/combat/unit_plane.h"
@@ -237,9 +238,10 @@ void EnemyAI::update() {
         return;
     }
     m_walk = {};
-    // A fallen player is left alone; a revived one is fought again.
+    // A fallen player is left alone, and so is one outside the fight; a revived one is
+    // fought again.
     const auto* foe = target ? target->getComponent<CombatUnit>() : nullptr;
-    if (foe && foe->isDead()) {
+    if ((foe && foe->isDead()) || !FightGate::open(engine())) {
         setState(UNITSTATE::IDLE);
         return;
     }

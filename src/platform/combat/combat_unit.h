@@ -8,6 +8,7 @@
 #include "platform/combat/damageable.h"
 #include "platform/combat/unit_state.h"
 #include "platform/engine/component.h"
+#include "platform/engine/transform.h"
 #include "platform/base/math.h"
 
 namespace vexo {
@@ -15,8 +16,10 @@ namespace vexo {
 class HealthSystem;
 class UnitState;
 
-class CombatUnit : public Component, public IDamagable {
+class CombatUnit : public Component, public IDamagable, public Transform::MoveListener {
 public:
+    CombatUnit();
+    ~CombatUnit() override;
     DIRECTION currentDirection = DIRECTION::Left; // Left faces +x
     float walkSpeed = 3.0f;   // units per second along x
     float depthSpeed = 2.0f;  // units per second along z
@@ -30,8 +33,6 @@ public:
     std::string targetTag;
     // Whether its attacks also break props tagged "Destroyable".
     bool hitsProps = false;
-
-    CombatUnit();
 
     UNITSTATE state() const;
     void setState(UNITSTATE s);
@@ -55,6 +56,7 @@ public:
     void lookAt(Vec3 point);
 
     void awake() override;
+    void moved(Transform& transform) override;
 
 protected:
     // Moves by a velocity on the plane (x, z) for one frame, held inside the plane's bounds.
@@ -88,6 +90,8 @@ protected:
     float m_lyingTime = 0.0f; // on the ground since the knock-down, whatever hit it there
 
 private:
+    friend class UnitPlane;
+    int m_planeIndex = -1;
     void applyHeight();
     void standUp();
     // An opponent stands right in front in the direction of `dx`.

@@ -17,7 +17,7 @@
 #include "platform/combat/menu_manager.h"
 #include "platform/ui/canvas_group.h"
 #include "scenes/game/game_build.h"
-#include "scenes/layout.h"
+#include "scenes/common/layout.h"
 
 namespace vexo {
 

@@ -1,6 +1,7 @@
 #pragma once
 // The fight's camera: its x follows the player, held so that the view stays inside the
-// plane's bounds (the running wave's area). The world painter reads it.
+// plane's bounds (the running wave's area) as long as the player's whole figure stays in
+// view. The world painter reads it.
 #include "platform/engine/component.h"
 #include "platform/base/math.h"
 
@@ -11,6 +12,8 @@ public:
     Ref<GameObject> target;
     float viewWidth = 16.0f; // world units across the screen
     float followSpeed = 6.0f;
+    // Half the player's figure and a little room: kept inside the view at every moment.
+    float targetHalfWidth = 1.0f;
     float x = 0.0f;          // the view's centre
     // Screen mapping: pixels per unit of depth, and the screen row (from the top, 720
     // high) of depth 0. Along x and height a unit is 1280 / viewWidth pixels.
@@ -29,6 +32,7 @@ public:
 
 private:
     float heldX(float wanted) const;
+    float keepingTarget(float viewX) const;
 };
 
 } // namespace vexo

@@ -18,7 +18,6 @@
 #include "platform/ui/canvas_group.h"
 #include "scenes/game/game_build.h"
 #include "scenes/common/layout.h"
-#include "ui/sound_controller.h"
 
 namespace vexo {
 

@@ -1,7 +1,7 @@
 #include "scenes/store_scene.h"
 
 #include "scenes/menu/menu_screens.h"
-#include "scenes/persistent_managers.h"
+#include "scenes/common/persistent_managers.h"
 #include "ui/ui_screens_handler.h"
 
 namespace vexo {

@@ -18,8 +18,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "scenes/menu/menu_screens.h"
-#include "scenes/persistent_managers.h"
-#include "scenes/templates_ui.h"
+#include "scenes/common/persistent_managers.h"
+#include "scenes/common/templates_ui.h"
 #include "support/recorder.h"
 #include "ui/ui_screens_handler.h"
 

@@ -8,8 +8,8 @@
 #include "platform/ui/canvas.h"
 #include "scenes/game/game_build.h"
 #include "scenes/game_scenes.h"
-#include "scenes/persistent_managers.h"
-#include "scenes/templates_ui.h"
+#include "scenes/common/persistent_managers.h"
+#include "scenes/common/templates_ui.h"
 #include "support/recorder.h"
 #include "ui/ui_screens_handler.h"
 

@@ -10,7 +10,7 @@
 #include "platform/ui/rect_placement.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "scenes/templates_ui.h"
+#include "scenes/common/templates_ui.h"
 #include "support/recorder.h"
 #include "ui/ui_pop_up_manager.h"
 #include "ui/ui_screens_handler.h"

@@ -10,8 +10,8 @@
 #include "economy/store_ui_controller.h"
 #include "economy/vexo_character_selection_ui.h"
 #include "economy/weapons_ui_controller.h"
-#include "scenes/layout.h"
-#include "scenes/store_screen.h"
+#include "scenes/common/layout.h"
+#include "scenes/common/store_screen.h"
 
 namespace vexo {
 
@@ -125,6 +125,8 @@ void buildWeaponScreen(MenuBuild& menu) {
                                                   "HEROES", &LoadoutLinks::OpenCharacters);
 
     GameObject& stage = showcase(e, s, "GunName", ui.GunName);
+    ui.carriedGunText = text(e, "carriedGunText", stage, top(0, -78, {560, 32}), "", kSmall, TextAnchor::MiddleCenter,
+                             kGold);
     const WeaponManagerStore* catalogue = GameController::Instance().weaponManager.get();
     const int guns = entries(catalogue ? catalogue->gunModels.size() : 0, catalogue, kGunCount);
     for (int i = 0; i < guns; ++i)

@@ -1,7 +1,7 @@
 #include "scenes/menu/main_menu_scene.h"
 
 #include "scenes/menu/menu_screens.h"
-#include "scenes/persistent_managers.h"
+#include "scenes/common/persistent_managers.h"
 
 namespace vexo {
 

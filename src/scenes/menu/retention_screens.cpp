@@ -10,9 +10,9 @@
 #include "retention/leader_board_controller.h"
 #include "retention/retention_content.h"
 #include "platform/json/content_file.h"
-#include "scenes/layout.h"
-#include "scenes/retention_objects.h"
-#include "scenes/templates_ui.h"
+#include "scenes/common/layout.h"
+#include "scenes/common/retention_objects.h"
+#include "scenes/common/templates_ui.h"
 #include "ui/rewardpopup_ui_controller.h"
 
 namespace vexo {

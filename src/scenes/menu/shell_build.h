@@ -3,7 +3,7 @@
 // exit dialogs, loading, promotions) and the top bar share.
 #include <string>
 
-#include "scenes/layout.h"
+#include "scenes/common/layout.h"
 #include "scenes/menu/menu_build.h"
 
 namespace vexo {

@@ -1,6 +1,6 @@
 #include "platform/ui/canvas_group.h"
 #include "scenes/menu/shell_build.h"
-#include "scenes/templates_ui.h"
+#include "scenes/common/templates_ui.h"
 #include "ui/main_menu_ui_controller.h"
 #include "ui/screen_fader.h"
 #include "ui/top_bar_ui_controller.h"

@@ -1,5 +1,6 @@
 #include "gameplay/pause_key.h"
 
+#include "economy/in_game_store.h"
 #include "gameplay/pause_ui.h"
 #include "platform/combat/menu_manager.h"
 #include "platform/input/input.h"
@@ -8,6 +9,8 @@ namespace vexo {
 
 void PauseKey::update() {
     if (!pause || !engine().service<Input>().getKeyDown(KeyCode::Escape))
+        return;
+    if (InGameStore* store = engine().findObjectOfType<InGameStore>(); store && store->ownsBackKey())
         return;
     MenuManager* menus = engine().findObjectOfType<MenuManager>();
     if (!menus || menus->isOpen("GameOver") || menus->isOpen("LevelComplete"))

@@ -39,7 +39,7 @@ VexoAdsManager::VexoAdsManager() {
 bool VexoAdsManager::isCreated() { return vexo::isCreated<VexoAdsManager>(); }
 
 void VexoAdsManager::awake() {
-    if (!claimSingleInstance(*this, GameController::Instance().adsManager))
+    if (!claimSingleInstance(*this, GameController::Instance(engine()).adsManager))
         return;
     expose("InitializeOtherAds", &VexoAdsManager::InitializeOtherAds);
 }

@@ -36,6 +36,6 @@ GameEvent& EventManager::event(Event e) {
 
 bool EventManager::isCreated() { return vexo::isCreated<EventManager>(); }
 
-void EventManager::awake() { claimSingleInstance(*this, GameController::Instance().eventManager); }
+void EventManager::awake() { claimSingleInstance(*this, GameController::Instance(engine()).eventManager); }
 
 } // namespace vexo

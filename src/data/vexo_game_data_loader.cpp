@@ -14,7 +14,7 @@ bool VexoGameDataLoaderInspector::isCreated() {
 }
 
 void VexoGameDataLoaderInspector::awake() {
-    claimSingleInstance(*this, GameController::Instance().vexoGameDataLoader);
+    claimSingleInstance(*this, GameController::Instance(engine()).vexoGameDataLoader);
 }
 
 const MissionsFromInspector* VexoGameDataLoaderInspector::GetMissionWithIndex(int mId) const {

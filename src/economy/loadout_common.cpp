@@ -7,8 +7,8 @@
 
 namespace vexo {
 
-void playStoreProduct() {
-    if (SoundController* sound = GameController::Instance().soundController.get())
+void playStoreProduct(Engine& engine) {
+    if (SoundController* sound = GameController::Instance(engine).soundController.get())
         sound->PlayStoreProduct();
 }
 

@@ -40,7 +40,7 @@ StoreManager::StoreManager() {
 
 bool StoreManager::isCreated() { return vexo::isCreated<StoreManager>(); }
 
-void StoreManager::awake() { claimSingleInstance(*this, GameController::Instance().storeManager); }
+void StoreManager::awake() { claimSingleInstance(*this, GameController::Instance(engine()).storeManager); }
 
 int32_t StoreManager::read(const char* key, int32_t fallback) const { return engine().prefs().getInt(key, fallback); }
 

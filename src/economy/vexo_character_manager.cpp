@@ -9,14 +9,14 @@ namespace vexo {
 bool VexoCharacterManager::isCreated() { return vexo::isCreated<VexoCharacterManager>(); }
 
 void VexoCharacterManager::awake() {
-    if (claimSingleInstance(*this, GameController::Instance().vexoCharacterManager))
+    if (claimSingleInstance(*this, GameController::Instance(engine()).vexoCharacterManager))
         InitializePlayerPrefs();
 }
 
 void VexoCharacterManager::InitializePlayerPrefs() {
     initializeOwnership(engine().prefs(), kUnlockedKey, characterModels.size());
     for (CharacterModel& model : characterModels)
-        model.initializeCharacter();
+        model.initializeCharacter(engine().prefs());
 }
 
 bool VexoCharacterManager::GetIsCharacterUnlocked(int32_t id) const {

@@ -9,14 +9,14 @@ namespace vexo {
 bool WeaponManagerStore::isCreated() { return vexo::isCreated<WeaponManagerStore>(); }
 
 void WeaponManagerStore::awake() {
-    if (claimSingleInstance(*this, GameController::Instance().weaponManager))
+    if (claimSingleInstance(*this, GameController::Instance(engine()).weaponManager))
         InitializePlayerPrefs();
 }
 
 void WeaponManagerStore::InitializePlayerPrefs() {
     initializeOwnership(engine().prefs(), kUnlockedKey, gunModels.size());
     for (GunModel& gun : gunModels)
-        gun.initializeGun();
+        gun.initializeGun(engine().prefs());
 }
 
 bool WeaponManagerStore::GetIsGunUnlocked(int32_t id) const { return isOwned(engine().prefs(), kUnlockedKey, id); }

@@ -37,7 +37,7 @@ void BreakableObject::Hit(const DamageObject& damage) {
             if (GameObject* item = e.instantiate(spawnItem))
                 item->transform().setPosition(here);
     }
-    if (const GameController* hub = GameController::existing())
+    if (const GameController* hub = GameController::existing(engine()))
         if (GameSceneController* stage = hub->gameSceneController.get())
             stage->collectablePoints += e.random().range(5, 15);
     if (destroyOnHit)

@@ -43,7 +43,7 @@ void HealthPickup::AddHealthToPlayer(GameObject& player) {
             effect->transform().setPosition(here);
     if (!pickupSFX.empty())
         GlobalAudioPlayer::PlaySFXAtPosition(pickupSFX, here);
-    if (const GameController* hub = GameController::existing())
+    if (const GameController* hub = GameController::existing(engine()))
         if (GameSceneController* stage = hub->gameSceneController.get())
             stage->collectablePoints += e.random().range(10, 30);
     e.destroy(gameObject());

@@ -12,7 +12,7 @@ PauseUI::PauseUI() {
     expose("Pause", &PauseUI::Pause);
 }
 
-void PauseUI::onEnable() { requestInterstitial("Pause"); }
+void PauseUI::onEnable() { requestInterstitial(engine(), "Pause"); }
 
 void PauseUI::start() {
     if (sensitivity)

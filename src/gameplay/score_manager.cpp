@@ -33,12 +33,12 @@ ScoreManager::ScoreManager() {
 
 bool ScoreManager::isCreated() { return vexo::isCreated<ScoreManager>(); }
 
-void ScoreManager::awake() { claimSingleInstance(*this, GameController::Instance().scoreManager); }
+void ScoreManager::awake() { claimSingleInstance(*this, GameController::Instance(engine()).scoreManager); }
 
 void ScoreManager::calculateScores() {
     totalScore = 0;
     totalCoinsEarned = 0;
-    GameController& hub = GameController::Instance();
+    GameController& hub = GameController::Instance(engine());
     const VexoGameDataLoaderInspector* table = hub.vexoGameDataLoader.get();
     if (!table)
         return;
@@ -57,7 +57,7 @@ void ScoreManager::SetScoresAccordingToLevel() {
     enemyPtsEarned = tankPtsEarned = heliPtsEarned = destructionPtsEarned = 0;
     totalScore = 0;
     totalCoinsEarned = 0;
-    const GameController& hub = GameController::Instance();
+    const GameController& hub = GameController::Instance(engine());
     const int stage = hub.SelectedLevel;
     if (stage >= 1)
         for (const KillPoints& row : kKillPoints)

@@ -9,7 +9,7 @@ namespace vexo {
 bool AchievementsManager::isCreated() { return vexo::isCreated<AchievementsManager>(); }
 
 void AchievementsManager::awake() {
-    if (!claimSingleInstance(*this, GameController::Instance().achievementManager))
+    if (!claimSingleInstance(*this, GameController::Instance(engine()).achievementManager))
         return;
     for (AchievementModel& model : achievementModels)
         model.initializeModel(engine().prefs());

@@ -12,7 +12,7 @@ namespace vexo {
 bool CustomNotificationManager::isCreated() { return vexo::isCreated<CustomNotificationManager>(); }
 
 void CustomNotificationManager::awake() {
-    if (!claimSingleInstance(*this, GameController::Instance().customNotificationManager))
+    if (!claimSingleInstance(*this, GameController::Instance(engine()).customNotificationManager))
         return;
     setNotificationWithId(Constants::QUARTER_NOTIFICATION_ID, kQuarterDelay, "Champ!!!",
                           "Are you scared to defend country assets.??", false);

@@ -39,21 +39,21 @@ const char* DailyLoginUIController::prizeMessage(int id) {
 void DailyLoginUIController::awake() { field("spinsAvailable", spinsAvailable, Access::ReadOnly); }
 
 bool DailyLoginUIController::freeSpinAvailable() const {
-    DailyLoginManager* login = GameController::Instance().dailyLoginManager.get();
+    DailyLoginManager* login = GameController::Instance(engine()).dailyLoginManager.get();
     return login && login->isSpinAvailable;
 }
 
 void DailyLoginUIController::onEnable() {
     // A run that stays open across a day gets its free spin back on the next showing.
-    if (DailyLoginManager* login = GameController::Instance().dailyLoginManager.get(); login && !login->isSpinAvailable)
+    if (DailyLoginManager* login = GameController::Instance(engine()).dailyLoginManager.get(); login && !login->isSpinAvailable)
         login->checkForDay();
-    StoreManager* store = GameController::Instance().storeManager.get();
+    StoreManager* store = GameController::Instance(engine()).storeManager.get();
     spinsAvailable = store ? store->GetTotalSpins() : 0;
     refreshButtons();
     refreshCounter();
     if (!m_loggedScreen) {
         m_loggedScreen = true;
-        if (VexoAdsManager* ads = GameController::Instance().adsManager.get())
+        if (VexoAdsManager* ads = GameController::Instance(engine()).adsManager.get())
             ads->LogScreen("Daily Spin Menu-", "default", 1);
     }
 }
@@ -80,7 +80,7 @@ void DailyLoginUIController::setButtons(bool interactable) {
 }
 
 void DailyLoginUIController::raiseStoreUpdate() {
-    if (EventManager* events = GameController::Instance().eventManager.get())
+    if (EventManager* events = GameController::Instance(engine()).eventManager.get())
         events->UpdateStoreUI();
 }
 
@@ -100,22 +100,22 @@ void DailyLoginUIController::ButtonPressed(std::string_view action) {
 }
 
 void DailyLoginUIController::checkAndSpin() {
-    StoreManager* store = GameController::Instance().storeManager.get();
+    StoreManager* store = GameController::Instance(engine()).storeManager.get();
     // The coins are taken when the wheel stops, in the frame that pays the prize, so that
     // a run ended mid-spin has neither.
     if (store && store->GetTotalCoinsCount() >= kSpinCoinPrice && refBonus && !refBonus->spinning() &&
         refBonus->ChoiceRandom(false))
         setButtons(false);
-    playButtonClick();
+    playButtonClick(engine());
 }
 
 void DailyLoginUIController::spinComplete(int choice, bool val) {
-    StoreManager* store = GameController::Instance().storeManager.get();
+    StoreManager* store = GameController::Instance(engine()).storeManager.get();
     if (val) {
         if (spinsAvailable <= 0) {
-            if (DailyLoginManager* login = GameController::Instance().dailyLoginManager.get())
+            if (DailyLoginManager* login = GameController::Instance(engine()).dailyLoginManager.get())
                 login->UpdateNextDay();
-            if (AchievementsManager* achievements = GameController::Instance().achievementManager.get())
+            if (AchievementsManager* achievements = GameController::Instance(engine()).achievementManager.get())
                 achievements->updateAchievement(kFreeSpinAchievementType);
         } else if (store) {
             store->consumeSpin();
@@ -133,7 +133,7 @@ void DailyLoginUIController::spinComplete(int choice, bool val) {
 }
 
 void DailyLoginUIController::showRewardPopUp(int id) {
-    StoreManager* store = GameController::Instance().storeManager.get();
+    StoreManager* store = GameController::Instance(engine()).storeManager.get();
     if (const char* message = prizeMessage(id)) {
         if (rewardText)
             rewardText->text = message;
@@ -158,7 +158,7 @@ void DailyLoginUIController::showRewardPopUp(int id) {
 void DailyLoginUIController::rewardOK() {
     if (rewardPanel)
         rewardPanel->setActive(false);
-    if (SoundController* sound = GameController::Instance().soundController.get())
+    if (SoundController* sound = GameController::Instance(engine()).soundController.get())
         sound->PlayClaimSound();
     raiseStoreUpdate();
 }

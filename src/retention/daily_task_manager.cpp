@@ -11,7 +11,7 @@ bool DailyTaskManager::isCreated() { return vexo::isCreated<DailyTaskManager>();
 
 void DailyTaskManager::awake() {
     field("currentDayId", currentDayId, Access::ReadOnly);
-    if (!claimSingleInstance(*this, GameController::Instance().taskManager))
+    if (!claimSingleInstance(*this, GameController::Instance(engine()).taskManager))
         return;
     checkForDay();
     InitializePlayerPrefs();
@@ -96,7 +96,7 @@ void DailyTaskManager::checkForTime() {
 }
 
 void DailyTaskManager::scheduleReminder() {
-    scheduleDailyReminder(Constants::DAILYTASK_NOTIFICATION_ID, "Daily Task", "Complete the tasks to get free gifts");
+    scheduleDailyReminder(engine(), Constants::DAILYTASK_NOTIFICATION_ID, "Daily Task", "Complete the tasks to get free gifts");
 }
 
 } // namespace vexo

@@ -16,7 +16,7 @@ void DailyTaskUIController::awake() {
 
 void DailyTaskUIController::takeCurrentDay() {
     taskModels.clear();
-    DailyTaskManager* manager = GameController::Instance().taskManager.get();
+    DailyTaskManager* manager = GameController::Instance(engine()).taskManager.get();
     if (!manager)
         return;
     if (DailyTaskGroup* group = manager->getCurrentDayModel())
@@ -31,11 +31,11 @@ void DailyTaskUIController::onEnable() {
         buildRows();
         isInitialised = true;
         refreshRows();
-        if (VexoAdsManager* ads = GameController::Instance().adsManager.get())
+        if (VexoAdsManager* ads = GameController::Instance(engine()).adsManager.get())
             ads->LogScreen("Daily Task Menu", "default", 1);
         return;
     }
-    if (DailyTaskManager* manager = GameController::Instance().taskManager.get(); manager && manager->checkForDay()) {
+    if (DailyTaskManager* manager = GameController::Instance(engine()).taskManager.get(); manager && manager->checkForDay()) {
         takeCurrentDay();
         buildRows();
     }

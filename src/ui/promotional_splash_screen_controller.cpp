@@ -13,7 +13,7 @@ PromotionalSplashScreenController::PromotionalSplashScreenController() {
 bool PromotionalSplashScreenController::isCreated() { return vexo::isCreated<PromotionalSplashScreenController>(); }
 
 void PromotionalSplashScreenController::awake() {
-    claimSingleInstance(*this, GameController::Instance().promotionalSplashes);
+    claimSingleInstance(*this, GameController::Instance(engine()).promotionalSplashes);
 }
 
 } // namespace vexo

@@ -13,7 +13,7 @@ RateUsController::RateUsController() {
 
 bool RateUsController::isCreated() { return vexo::isCreated<RateUsController>(); }
 
-void RateUsController::awake() { claimSingleInstance(*this, GameController::Instance().rateUsController); }
+void RateUsController::awake() { claimSingleInstance(*this, GameController::Instance(engine()).rateUsController); }
 
 GameObject* RateUsController::showWindow(GameObject& parent) {
     ++triggerCount;

@@ -12,7 +12,7 @@
 namespace vexo {
 
 void closeDialog(Component& dialog) {
-    playButtonClick();
+    playButtonClick(dialog.engine());
     dialog.engine().destroy(dialog.gameObject(), RateUsScreen::kCloseDelay);
 }
 
@@ -58,7 +58,7 @@ void RateUsScreen::update() {
 }
 
 void RateUsScreen::ExitClicked(const std::string& action) {
-    playButtonClick();
+    playButtonClick(engine());
     if (action == "Cancel")
         showMainMenu(engine());
     else if (action == "MoreGames")

@@ -45,12 +45,12 @@ void SettingsUIController::onEnable() {
 void SettingsUIController::SettingBtnsClicked(const std::string& action) {
     if (action != "Back")
         return;
-    playButtonClick();
+    playButtonClick(engine());
     showMainMenu(engine());
 }
 
 void SettingsUIController::MusicClicked() {
-    SoundController* sound = GameController::Instance().soundController.get();
+    SoundController* sound = GameController::Instance(engine()).soundController.get();
     if (Constants::isMusicOn()) {
         showSwitch(Music.get(), false);
         Constants::setMusic(kOff);

@@ -31,7 +31,7 @@ SoundController::SoundController() {
 
 void SoundController::awake() {
     audio = gameObject().getComponent<AudioSource>();
-    claimSingleInstance(*this, GameController::Instance().soundController);
+    claimSingleInstance(*this, GameController::Instance(engine()).soundController);
 }
 
 void SoundController::oneShot(const ClipRef& clip, float volume) {

@@ -31,23 +31,23 @@ void TopBarUiController::start() {
 
 void TopBarUiController::ButtonClicks(const std::string& action) {
     if (action == "RateUs") {
-        playButtonClick();
+        playButtonClick(engine());
         engine().app().openURL(Constants::RATE_US_LINK());
     } else if (action == "Back") {
         if (refScreenHandler)
             refScreenHandler->BackPressed(0);
-        playButtonClick();
+        playButtonClick(engine());
     } else if (action == "LeaderBoard") {
         MenuServices::of(engine()).showLeaderboards(0);
-        playButtonClick();
+        playButtonClick(engine());
     } else if (action == "Achievement") {
         MenuServices::of(engine()).showAchievements(0);
-        playButtonClick();
+        playButtonClick(engine());
     }
 }
 
 void TopBarUiController::WatchVideo() {
-    offerRewardedVideo([self = Ref<TopBarUiController>(*this)](int32_t type) {
+    offerRewardedVideo(engine(), [self = Ref<TopBarUiController>(*this)](int32_t type) {
         if (self)
             self->OnFinished(type);
     });

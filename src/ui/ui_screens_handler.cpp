@@ -41,14 +41,14 @@ int UIScreensHandler::backButtonScreen(int current, int id) {
 }
 
 void UIScreensHandler::start() {
-    if (SoundController* sound = GameController::Instance().soundController.get())
+    if (SoundController* sound = GameController::Instance(engine()).soundController.get())
         sound->PlayMainMenuMusic();
 }
 
 void UIScreensHandler::update() {
     if (!engine().service<Input>().getKeyDown(KeyCode::Escape))
         return;
-    playButtonClick();
+    playButtonClick(engine());
     if (std::optional<int> next = backKeyScreen(screenId))
         setScreen(*next);
 }

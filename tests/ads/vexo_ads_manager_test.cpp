@@ -46,7 +46,7 @@ const ShownAd kNetworkDefault{"network", "default"};
 TEST(AdsManagerStartUp, RegistersAtTheHubAndInitialisesTheServicesOneSecondAfterStart) {
     Engine engine;
     VexoAdsManager& manager = engine.createObject("Ads").addComponent<VexoAdsManager>();
-    EXPECT_EQ(GameController::Instance().adsManager.get(), &manager);
+    EXPECT_EQ(GameController::Instance(engine).adsManager.get(), &manager);
     EXPECT_TRUE(VexoAdsManager::isCreated());
     runFrames(engine, 30); // start ran in frame 1: 29 frames later is just short of 1 s
     EXPECT_FALSE(engine.service<VideoAds>().isInitialized());

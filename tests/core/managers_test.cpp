@@ -25,7 +25,7 @@ TEST(SingleInstanceManagers, ASecondCopyInAReloadedSceneRemovesItselfAndTheHubKe
     registerManagerScene(engine);
     engine.loadScene("Menu");
     runFrames(engine, 2);
-    GameController& hub = GameController::Instance();
+    GameController& hub = GameController::Instance(engine);
     StoreManager* first = hub.storeManager.get();
     EventManager* firstEvents = hub.eventManager.get();
     ASSERT_NE(first, nullptr);

@@ -16,7 +16,7 @@ struct PausedStage : test::FightRun {
         while (!stage()->isGameStarted)
             step();
     }
-    GameSceneController* stage() { return GameController::Instance().gameSceneController.get(); }
+    GameSceneController* stage() { return GameController::Instance(engine).gameSceneController.get(); }
     PauseUI* pause() { return engine.findObjectOfType<PauseUI>(true); }
 };
 

@@ -137,7 +137,7 @@ TEST_F(SoundControllerTest, VoiceOnAGivenSourceAndAGivenSoundAtARandomVolume) {
 }
 
 TEST_F(SoundControllerTest, OneInstanceRegistersAndOutlivesSceneLoadsLaterCopiesRemoveThemselves) {
-    EXPECT_EQ(GameController::Instance().soundController.get(), sc);
+    EXPECT_EQ(GameController::Instance(engine).soundController.get(), sc);
     engine.registerScene("Menu", [](Engine& e) {
         GameObject& copy = e.createObject("SoundController");
         copy.addComponent<AudioSource>();
@@ -145,7 +145,7 @@ TEST_F(SoundControllerTest, OneInstanceRegistersAndOutlivesSceneLoadsLaterCopies
     });
     engine.loadScene("Menu");
     runFrames(engine, 2);
-    EXPECT_EQ(GameController::Instance().soundController.get(), sc);
+    EXPECT_EQ(GameController::Instance(engine).soundController.get(), sc);
     EXPECT_EQ(engine.findObjectsOfType<SoundController>().size(), 1u);
 }
 

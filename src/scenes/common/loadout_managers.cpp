@@ -25,7 +25,7 @@ void addCatalogue(Engine& engine, const char* name, Fill fill) {
 } // namespace
 
 void addLoadoutManagers(Engine& engine) {
-    if (StoreManager* ledger = GameController::Instance().storeManager.get())
+    if (StoreManager* ledger = GameController::Instance(engine).storeManager.get())
         if (auto file = loadContentFile(engine.resources(), "store"))
             readStorePacks(*file, *ledger);
     addCatalogue<WeaponManagerStore>(engine, "WeaponManagerStore", [&](WeaponManagerStore& guns) {

@@ -16,14 +16,14 @@ namespace {
 // later, or none at all, is seen as it is.
 void connectLedger(Engine& engine) {
     MenuServices& services = MenuServices::of(engine);
-    services.totals = []() -> std::optional<LedgerTotals> {
-        StoreManager* ledger = GameController::Instance().storeManager.get();
+    services.totals = [&engine]() -> std::optional<LedgerTotals> {
+        StoreManager* ledger = GameController::Instance(engine).storeManager.get();
         if (!ledger)
             return std::nullopt;
         return LedgerTotals{ledger->GetTotalCoinsCount(), ledger->GetTotalCashCount(), ledger->GetTotalXPCount()};
     };
-    services.addCash = [](int32_t amount) {
-        StoreManager* ledger = GameController::Instance().storeManager.get();
+    services.addCash = [&engine](int32_t amount) {
+        StoreManager* ledger = GameController::Instance(engine).storeManager.get();
         if (ledger)
             ledger->addCash(amount);
         return ledger != nullptr;

@@ -22,7 +22,7 @@ void applyStageSettings(Engine& e) {
     const Settings& s = e.settings();
     if (!s.has("fight.mission") && !s.has("fight.stage"))
         return;
-    GameController& hub = GameController::Instance();
+    GameController& hub = GameController::Instance(e);
     hub.SelectedMission = std::max(1, s.getInt("fight.mission", hub.SelectedMission));
     hub.SelectedLevel = std::max(1, s.getInt("fight.stage", hub.SelectedLevel));
 }

@@ -212,7 +212,7 @@ void wireStage(Engine& e, GameSceneController& stage, RetryUIController& retry, 
         if (!s || fraction > 0.0f || unit.tag() != "Player" || !s->isGameStarted || s->isGameOver ||
             s->isGameCompleted)
             return;
-        if (SoundController* sound = GameController::Instance().soundController.get())
+        if (SoundController* sound = GameController::Instance(s->engine()).soundController.get())
             sound->PlayGameOver();
         s->initialGameOver();
     });

@@ -38,8 +38,8 @@ SplashLoadingManager::SplashLoadingManager() {
     field("loadingSlider", loadingSlider);
 }
 
-bool SplashLoadingManager::isCreated() {
-    return vexo::isCreated<SplashLoadingManager>();
+bool SplashLoadingManager::isCreated(Engine& engine) {
+    return vexo::isCreated<SplashLoadingManager>(engine);
 }
 
 void SplashLoadingManager::awake() {

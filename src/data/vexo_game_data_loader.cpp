@@ -9,8 +9,8 @@ VexoGameDataLoaderInspector::VexoGameDataLoaderInspector() {
     field("mission", mission);
 }
 
-bool VexoGameDataLoaderInspector::isCreated() {
-    return vexo::isCreated<VexoGameDataLoaderInspector>();
+bool VexoGameDataLoaderInspector::isCreated(Engine& engine) {
+    return vexo::isCreated<VexoGameDataLoaderInspector>(engine);
 }
 
 void VexoGameDataLoaderInspector::awake() {

@@ -38,7 +38,7 @@ StoreManager::StoreManager() {
     field("armourPackItemCount", armourPackItemCount);
 }
 
-bool StoreManager::isCreated() { return vexo::isCreated<StoreManager>(); }
+bool StoreManager::isCreated(Engine& engine) { return vexo::isCreated<StoreManager>(engine); }
 
 void StoreManager::awake() { claimSingleInstance(*this, GameController::Instance(engine()).storeManager); }
 

@@ -33,7 +33,7 @@ void setText(const Ref<Text>& text, int32_t value) {
 void StoreUIController::awake() {
     // Purchases must always reach the stored values: without a ledger anywhere, the screen
     // brings its own, which registers at the hub as the only one.
-    if (!GameController::Instance(engine()).storeManager && !StoreManager::isCreated() &&
+    if (!GameController::Instance(engine()).storeManager && !StoreManager::isCreated(engine()) &&
         !engine().findObjectOfType<StoreManager>(true))
         gameObject().addComponent<StoreManager>();
     refStoreManager = GameController::Instance(engine()).storeManager ? GameController::Instance(engine()).storeManager
@@ -52,7 +52,7 @@ StoreManager& StoreUIController::ledger() {
 void StoreUIController::onEnable() {
     setInitialValues();
     showPage(storeScreenId, true);
-    EventManager::UIUpdate().subscribe(EventHandler::of(this, "UpdateUI", &StoreUIController::UpdateUI));
+    EventManager::UIUpdate(engine()).subscribe(EventHandler::of(this, "UpdateUI", &StoreUIController::UpdateUI));
     GameController& hub = GameController::Instance(engine());
     if (hub.shopOpened) {
         setActive(continueBtn, false);
@@ -68,7 +68,7 @@ void StoreUIController::onDisable() {
     storeScreenId = kFirstPageShown;
     for (const Ref<GameObject>& page : storeScreens)
         setActive(page, false);
-    EventManager::UIUpdate().unsubscribe(this, "UpdateUI");
+    EventManager::UIUpdate(engine()).unsubscribe(this, "UpdateUI");
 }
 
 void StoreUIController::update() {
@@ -206,7 +206,7 @@ void StoreUIController::MediPackBuyClicked() {
         l.GiveMediPack(entry(l.mediPackItemCount, mediPackIndex));
         playStoreProduct(engine());
     }
-    raiseStoreUpdate();
+    raiseStoreUpdate(engine());
     playButtonClick(engine());
 }
 
@@ -222,7 +222,7 @@ void StoreUIController::buyCoinPack(const std::vector<int32_t>& prices, const st
         playStoreProduct(engine());
     }
     UpdateUI();
-    raiseStoreUpdate();
+    raiseStoreUpdate(engine());
 }
 
 void StoreUIController::MissilePackClicked(int32_t pack) {
@@ -271,7 +271,7 @@ void StoreUIController::ArmourPackBuyClicked(int32_t button) {
     if (l.GetTotalCashCount() < price) {
         notEnoughCoins();
         UpdateUI();
-        raiseStoreUpdate();
+        raiseStoreUpdate(engine());
         playButtonClick(engine());
         return;
     }
@@ -285,7 +285,7 @@ void StoreUIController::ArmourPackBuyClicked(int32_t button) {
     equipArmour(equipped);
     playStoreProduct(engine());
     UpdateUI();
-    raiseStoreUpdate();
+    raiseStoreUpdate(engine());
 }
 
 void StoreUIController::equipArmour(int32_t previous) {
@@ -327,7 +327,7 @@ void StoreUIController::openNotEnoughCash(GameObject& screen) {
 }
 
 void StoreUIController::refreshAfterPurchase(Engine& engine) {
-    raiseStoreUpdate();
+    raiseStoreUpdate(engine);
     if (auto* store = engine.findObjectOfType<StoreUIController>())
         store->UpdateUI();
 }

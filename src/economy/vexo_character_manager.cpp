@@ -6,7 +6,7 @@
 
 namespace vexo {
 
-bool VexoCharacterManager::isCreated() { return vexo::isCreated<VexoCharacterManager>(); }
+bool VexoCharacterManager::isCreated(Engine& engine) { return vexo::isCreated<VexoCharacterManager>(engine); }
 
 void VexoCharacterManager::awake() {
     if (claimSingleInstance(*this, GameController::Instance(engine()).vexoCharacterManager))

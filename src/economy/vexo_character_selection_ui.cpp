@@ -129,7 +129,7 @@ void VexoCharacterSelectionUI::CharacterBuyClicked() {
         UpdateUIDetails();
         playStoreProduct(engine());
     }
-    raiseStoreUpdate();
+    raiseStoreUpdate(engine());
 }
 
 void VexoCharacterSelectionUI::UpgradeByItem(const UpgradeItemCharacter& item) {

@@ -6,7 +6,7 @@
 
 namespace vexo {
 
-bool WeaponManagerStore::isCreated() { return vexo::isCreated<WeaponManagerStore>(); }
+bool WeaponManagerStore::isCreated(Engine& engine) { return vexo::isCreated<WeaponManagerStore>(engine); }
 
 void WeaponManagerStore::awake() {
     if (claimSingleInstance(*this, GameController::Instance(engine()).weaponManager))

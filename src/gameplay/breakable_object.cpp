@@ -22,7 +22,7 @@ void BreakableObject::Hit(const DamageObject& damage) {
     Engine& e = engine();
     const Vec3 here = transform().position();
     if (!damage.hitSFX.empty())
-        GlobalAudioPlayer::PlaySFXAtPosition(damage.hitSFX, here);
+        GlobalAudioPlayer::PlaySFXAtPosition(engine(), damage.hitSFX, here);
     if (!destroyedGO.empty())
         if (GameObject* debris = e.instantiate(destroyedGO)) {
             debris->transform().setPosition(here);

@@ -31,7 +31,7 @@ ScoreManager::ScoreManager() {
         field(name, *member);
 }
 
-bool ScoreManager::isCreated() { return vexo::isCreated<ScoreManager>(); }
+bool ScoreManager::isCreated(Engine& engine) { return vexo::isCreated<ScoreManager>(engine); }
 
 void ScoreManager::awake() { claimSingleInstance(*this, GameController::Instance(engine()).scoreManager); }
 

@@ -6,7 +6,7 @@
 
 namespace vexo {
 
-bool AchievementsManager::isCreated() { return vexo::isCreated<AchievementsManager>(); }
+bool AchievementsManager::isCreated(Engine& engine) { return vexo::isCreated<AchievementsManager>(engine); }
 
 void AchievementsManager::awake() {
     if (!claimSingleInstance(*this, GameController::Instance(engine()).achievementManager))

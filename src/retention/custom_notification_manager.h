@@ -16,7 +16,7 @@ public:
     static constexpr int kAllTimeDelay = 43200;
     static constexpr const char* kSetUpKey = "Notification1";
 
-    static bool isCreated();
+    static bool isCreated(Engine& engine);
     void awake() override;
     void start() override;
 

@@ -6,7 +6,7 @@
 
 namespace vexo {
 
-bool DailyBonusManager::isCreated() { return vexo::isCreated<DailyBonusManager>(); }
+bool DailyBonusManager::isCreated(Engine& engine) { return vexo::isCreated<DailyBonusManager>(engine); }
 
 void DailyBonusManager::awake() {
     field("currentDay", currentDay, Access::ReadOnly);

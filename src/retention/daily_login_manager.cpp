@@ -7,7 +7,7 @@
 
 namespace vexo {
 
-bool DailyLoginManager::isCreated() { return vexo::isCreated<DailyLoginManager>(); }
+bool DailyLoginManager::isCreated(Engine& engine) { return vexo::isCreated<DailyLoginManager>(engine); }
 
 void DailyLoginManager::awake() {
     field("currentDay", currentDay, Access::ReadOnly);

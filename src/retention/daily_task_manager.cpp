@@ -7,7 +7,7 @@
 
 namespace vexo {
 
-bool DailyTaskManager::isCreated() { return vexo::isCreated<DailyTaskManager>(); }
+bool DailyTaskManager::isCreated(Engine& engine) { return vexo::isCreated<DailyTaskManager>(engine); }
 
 void DailyTaskManager::awake() {
     field("currentDayId", currentDayId, Access::ReadOnly);

@@ -27,7 +27,7 @@ public:
     // This launch's start; the time counter runs on game time from it.
     double startedTime = 0.0;
 
-    static bool isCreated();
+    static bool isCreated(Engine& engine);
     void awake() override;
     void onDestroy() override;
 

@@ -69,23 +69,23 @@ void MainMenuUIController::ButtonClick(const std::string& act) {
 
 void MainMenuUIController::Play() { showScreen(engine(), ScreenId::MissionSelection); }
 
-void MainMenuUIController::ratePressed() { engine().app().openURL(Constants::RATE_US_LINK()); }
+void MainMenuUIController::ratePressed() { engine().app().openURL(Constants::RATE_US_LINK(engine())); }
 
 void MainMenuUIController::moreGamesPressed() {
     playButtonClick(engine());
-    engine().app().openURL(Constants::MORE_GAMES_LINK());
+    engine().app().openURL(Constants::MORE_GAMES_LINK(engine()));
 }
 
 void MainMenuUIController::PrivacyPolicyPressed() {
     playButtonClick(engine());
-    engine().app().openURL(Constants::PRIVACY_POLICY());
+    engine().app().openURL(Constants::PRIVACY_POLICY(engine()));
 }
 
 void MainMenuUIController::settingPressed() { playClickClip(); }
 void MainMenuUIController::InfosPressed() { playClickClip(); }
 
 void MainMenuUIController::playClickClip() {
-    if (!Constants::isSoundOn() || !clickClip)
+    if (!Constants::isSoundOn(engine()) || !clickClip)
         return;
     auto* source = gameObject().getComponent<AudioSource>();
     if (!source)

@@ -119,7 +119,7 @@ void NotEnoughCreditUI::RewardedVideoCB(int32_t) {
                 congrats->reward->text = std::to_string(kVideoReward);
         }
     gameObject().destroy();
-    EventManager::UIUpdate().raise();
+    EventManager::UIUpdate(engine()).raise();
 }
 
 } // namespace vexo

@@ -11,7 +11,7 @@ RateUsController::RateUsController() {
     field("triggerCount", triggerCount);
 }
 
-bool RateUsController::isCreated() { return vexo::isCreated<RateUsController>(); }
+bool RateUsController::isCreated(Engine& engine) { return vexo::isCreated<RateUsController>(engine); }
 
 void RateUsController::awake() { claimSingleInstance(*this, GameController::Instance(engine()).rateUsController); }
 

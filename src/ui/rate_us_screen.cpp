@@ -62,12 +62,12 @@ void RateUsScreen::ExitClicked(const std::string& action) {
     if (action == "Cancel")
         showMainMenu(engine());
     else if (action == "MoreGames")
-        engine().app().openURL(Constants::MORE_GAMES_LINK());
+        engine().app().openURL(Constants::MORE_GAMES_LINK(engine()));
     else
         openDialogLink(engine(), action);
 }
 
-void RateUsScreen::YesPressed() { engine().app().openURL(Constants::RATE_US_LINK()); }
+void RateUsScreen::YesPressed() { engine().app().openURL(Constants::RATE_US_LINK(engine())); }
 
 void RateUsScreen::NoPressed() { closeDialog(*this); }
 

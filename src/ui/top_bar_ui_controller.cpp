@@ -16,10 +16,10 @@ TopBarUiController::TopBarUiController() {
 }
 
 void TopBarUiController::onEnable() {
-    EventManager::UIUpdate().subscribe(EventHandler::of(this, "updateTopBar", &TopBarUiController::updateTopBar));
+    EventManager::UIUpdate(engine()).subscribe(EventHandler::of(this, "updateTopBar", &TopBarUiController::updateTopBar));
 }
 
-void TopBarUiController::onDisable() { EventManager::UIUpdate().unsubscribe(this, "updateTopBar"); }
+void TopBarUiController::onDisable() { EventManager::UIUpdate(engine()).unsubscribe(this, "updateTopBar"); }
 
 void TopBarUiController::start() {
     if (!refScreenHandler)
@@ -32,7 +32,7 @@ void TopBarUiController::start() {
 void TopBarUiController::ButtonClicks(const std::string& action) {
     if (action == "RateUs") {
         playButtonClick(engine());
-        engine().app().openURL(Constants::RATE_US_LINK());
+        engine().app().openURL(Constants::RATE_US_LINK(engine()));
     } else if (action == "Back") {
         if (refScreenHandler)
             refScreenHandler->BackPressed(0);

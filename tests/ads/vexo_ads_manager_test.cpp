@@ -47,7 +47,7 @@ TEST(AdsManagerStartUp, RegistersAtTheHubAndInitialisesTheServicesOneSecondAfter
     Engine engine;
     VexoAdsManager& manager = engine.createObject("Ads").addComponent<VexoAdsManager>();
     EXPECT_EQ(GameController::Instance(engine).adsManager.get(), &manager);
-    EXPECT_TRUE(VexoAdsManager::isCreated());
+    EXPECT_TRUE(VexoAdsManager::isCreated(engine));
     runFrames(engine, 30); // start ran in frame 1: 29 frames later is just short of 1 s
     EXPECT_FALSE(engine.service<VideoAds>().isInitialized());
     EXPECT_EQ(engine.service<InterstitialNetwork>().cacheRequestCount(), 0);

@@ -177,7 +177,7 @@ TEST(LevelTableRegistration, TheFirstTableStaysAndALaterCopyRemovesItself) {
     GameController& hub = GameController::Instance(engine);
     ASSERT_TRUE(hub.vexoGameDataLoader);
     VexoGameDataLoaderInspector* first = hub.vexoGameDataLoader.get();
-    EXPECT_TRUE(VexoGameDataLoaderInspector::isCreated());
+    EXPECT_TRUE(VexoGameDataLoaderInspector::isCreated(engine));
 
     engine.loadScene("WithTable");
     test::runFrames(engine, 2);

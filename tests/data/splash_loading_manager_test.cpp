@@ -278,7 +278,7 @@ TEST(SplashSingleInstance, ALaterManagerRemovesItself) {
     copy.addComponent<SplashLoadingManager>();
     EXPECT_FALSE(copy.isAlive());
     EXPECT_TRUE(s.manager->isAlive());
-    EXPECT_TRUE(SplashLoadingManager::isCreated());
+    EXPECT_TRUE(SplashLoadingManager::isCreated(s.engine));
     EXPECT_EQ(s.manager->gameObject().scene(), &s.engine.persistentScene());
 }
 
@@ -302,17 +302,17 @@ TEST(SplashSequenceSteps, SetsTheLanguageThenFetchesTheGameMetaAddress) {
 TEST(SplashUrlTable, HoldsTheGameMetaSettingAndTheStoreMetaPlaceholder) {
     Engine engine;
     engine.settings().setString(URLManager::kGameMetaSetting, "https://example.test/m.json");
-    EXPECT_EQ(URLManager::url(URLManager::GameMetaParam), "https://example.test/m.json");
-    EXPECT_EQ(URLManager::url("StoreMeta"), "Error Two");
-    EXPECT_EQ(URLManager::url("Elsewhere"), "");
+    EXPECT_EQ(URLManager::url(engine, URLManager::GameMetaParam), "https://example.test/m.json");
+    EXPECT_EQ(URLManager::url(engine, "StoreMeta"), "Error Two");
+    EXPECT_EQ(URLManager::url(engine, "Elsewhere"), "");
     // Filled once: a later change of the setting does not reach it.
     engine.settings().setString(URLManager::kGameMetaSetting, "https://example.test/other.json");
-    EXPECT_EQ(URLManager::urlDictionary().at("GameMeta"), "https://example.test/m.json");
+    EXPECT_EQ(URLManager::urlDictionary(engine).at("GameMeta"), "https://example.test/m.json");
 }
 
 TEST(SplashUrlTable, TheBuiltInAddressIsHttpsOrUnset) {
     Engine engine;
-    const std::string url = URLManager::url(URLManager::GameMetaParam);
+    const std::string url = URLManager::url(engine, URLManager::GameMetaParam);
     EXPECT_TRUE(url.empty() || url.starts_with("https://")) << url;
 }
 

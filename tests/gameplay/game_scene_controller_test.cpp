@@ -80,8 +80,8 @@ struct Clock {
         engine.createObject("EventManager").addComponent<EventManager>();
         stage = &engine.createObject("Stage").addComponent<GameSceneController>();
         runFrames(engine, 1);
-        EventManager::gameOver().signal().connect([this] { ++gameOvers; });
-        EventManager::gameRetried().signal().connect([this] { ++retries; });
+        EventManager::gameOver(engine).signal().connect([this] { ++gameOvers; });
+        EventManager::gameRetried(engine).signal().connect([this] { ++retries; });
         stage->startGame();
     }
 };

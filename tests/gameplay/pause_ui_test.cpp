@@ -39,7 +39,7 @@ TEST(PauseScreen, TheStageClockStandsStillWhileItIsOpen) {
 
 TEST(PauseScreen, TheSliderShowsTheStoredSensitivityLessAHalf) {
     Engine engine;
-    Constants::setSensitivity(1.0f);
+    Constants::setSensitivity(engine, 1.0f);
     GameObject& screen = engine.createObject("Pause Screen");
     screen.setActive(false);
     auto& pause = screen.addComponent<PauseUI>();
@@ -52,7 +52,7 @@ TEST(PauseScreen, TheSliderShowsTheStoredSensitivityLessAHalf) {
     EXPECT_FLOAT_EQ(slider.value(), 0.5f);
     slider.setValue(0.2f);
     pause.sensitivityChanged();
-    EXPECT_FLOAT_EQ(Constants::getSensitivity(), 0.7f);
+    EXPECT_FLOAT_EQ(Constants::getSensitivity(engine), 0.7f);
 }
 
 } // namespace

@@ -107,7 +107,7 @@ TEST_P(StoreMediPack, TheFirstPackCosts200CashAndTheTotalsChangeInTheSameFrame) 
     };
     auto& counter = s.engine.createObject("TopBarStandIn").addComponent<Counter>();
     counter.count = &refreshes;
-    EventManager::UIUpdate().subscribe(EventHandler::of(&counter, "Refresh", &Counter::Refresh));
+    EventManager::UIUpdate(s.engine).subscribe(EventHandler::of(&counter, "Refresh", &Counter::Refresh));
     s.show(ScreenId::Store);
     s.click("MediPackClicked0");
     s.click("MediPackBuyClicked");

@@ -14,7 +14,7 @@ namespace {
 // The catalogue wakes (and writes its start-up keys) only once its content is set.
 template <class Manager, class Fill>
 void addCatalogue(Engine& engine, const char* name, Fill fill) {
-    if (Manager::isCreated())
+    if (Manager::isCreated(engine))
         return;
     GameObject& object = engine.createObject(name);
     object.setActive(false);

@@ -31,7 +31,7 @@ void connectLedger(Engine& engine) {
 }
 
 void addPromotions(Engine& engine) {
-    if (PromotionalSplashScreenController::isCreated())
+    if (PromotionalSplashScreenController::isCreated(engine))
         return;
     auto& catalogue = engine.createObject("PromotionalSplashes").addComponent<PromotionalSplashScreenController>();
     if (std::optional<JsonValue> content = loadContentFile(engine.resources(), "promotions")) {
@@ -45,7 +45,7 @@ void addPromotions(Engine& engine) {
 
 void addShellManagers(Engine& engine) {
     connectLedger(engine);
-    if (!RateUsController::isCreated())
+    if (!RateUsController::isCreated(engine))
         engine.createObject("RateUsController").addComponent<RateUsController>();
     addPromotions(engine);
 }

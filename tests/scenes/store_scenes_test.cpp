@@ -66,11 +66,11 @@ TEST(StoreScene, OpensOnTheStoreUnderTheTopBarAndItsBackShowsTheMainMenu) {
     runFrames(engine, 2);
     auto* screens = engine.findObjectOfType<UIScreensHandler>();
     ASSERT_NE(screens, nullptr);
-    EXPECT_EQ(screens->screenId, 6);
+    EXPECT_EQ(screens->screenId, ScreenId::Store);
     EXPECT_EQ(engine.find("Canvas/Screens/StoreScreen/BackClicked"), nullptr) << "the top bar brings the back button";
     engine.find("Canvas/Screens/StoreScreen")->getComponent<StoreUIController>()->BackClicked();
     runFrames(engine, 2);
-    EXPECT_EQ(screens->screenId, 0);
+    EXPECT_EQ(screens->screenId, ScreenId::MainMenu);
     EXPECT_TRUE(engine.find("Canvas/Screens/MainMenu")->activeSelf());
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/combat/combat_effects.h"
 #include "platform/combat/enemy_ai.h"
+#include "platform/combat/fight_gate.h"
 #include "platform/combat/plane_bounds.h"
 #include "platform/combat/ui_fader.h"
 #include "platform/engine/engine.h"
@@ -75,6 +76,9 @@ void EnemyWaveSystem::assignTactics() {
 }
 
 void EnemyWaveSystem::update() {
+    // A stage lost on the clock is not won by the last blow of an attack under way.
+    if (!FightGate::open(engine()))
+        return;
     if (!m_finished && m_current >= 0 && engine().time().time >= m_nextTactics) {
         m_nextTactics = engine().time().time + kTacticsPeriod;
         assignTactics();

@@ -48,6 +48,8 @@ AudioSource& soundSource(Engine& e, GameObject& parent, std::string name, const 
     return source;
 }
 
+} // namespace
+
 void buildDailyBonusScreen(MenuBuild& menu) {
     Engine& e = menu.engine;
     GameObject& s = menu.at(ScreenId::DailyBonus);
@@ -132,8 +134,6 @@ void buildDailySpinScreen(MenuBuild& menu) {
     button(e, "rewardOK", prize.panel, bottom(0, 60, kButton), "OK", controller, &DailyLoginUIController::rewardOK);
 }
 
-} // namespace
-
 GameObject& retentionGiftPopUp(Engine& e, std::string name, GameObject& parent) {
     GameObject& gift = createGiftPopUp(e, std::move(name), parent);
     if (auto* shade = gift.getComponent<Image>())
@@ -145,12 +145,8 @@ GameObject& retentionGiftPopUp(Engine& e, std::string name, GameObject& parent) 
     return gift;
 }
 
-void buildRetentionScreens(MenuBuild& menu) {
+void addRetentionSceneObjects(MenuBuild& menu) {
     registerRetentionRowTemplates(menu.engine);
-    buildDailySpinScreen(menu);
-    buildDailyTaskScreen(menu);
-    buildDailyBonusScreen(menu);
-    buildAchievementScreen(menu);
     addLeaderBoardController(menu.engine);
 }
 

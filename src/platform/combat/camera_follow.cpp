@@ -14,7 +14,7 @@ constexpr float kViewPixelsWide = 1280.0f;
 
 CameraFollow::CameraFollow() { field("x", x); }
 
-CameraFollow* CameraFollow::current(Engine& engine) { return engine.findObjectOfType<CameraFollow>(); }
+CameraFollow* CameraFollow::current(Engine& engine) { return engine.registeredOfType<CameraFollow>().first(); }
 
 float CameraFollow::heldX(float wanted) const {
     const PlaneBounds& b = PlaneBounds::of(engine());

@@ -9,7 +9,7 @@
 #include "economy/store_manager.h"
 #include "platform/json/content_file.h"
 #include "platform/json/json_reader.h"
-#include "scenes/loadout_content.h"
+#include "scenes/common/loadout_content.h"
 
 namespace vexo {
 namespace {
@@ -121,6 +121,32 @@ TEST(WeaponsCatalogue, AFourthGunAddedLaterStartsLockedAndTheFirstThreeKeepTheir
     EXPECT_EQ(guns.GetGunModelWithId(1).damage, 3.0f);
     guns.PurchaseGun(3);
     EXPECT_EQ(engine.prefs().getInt("GunUnlocked3", -1), 1);
+}
+
+TEST(WeaponsCatalogue, TheCarriedGunIsTheStoredOneOnlyWhileItIsAnOwnedGunOfTheList) {
+    struct Case {
+        const char* name;
+        int32_t stored; // -100: no key
+        int32_t carried;
+    };
+    const Case cases[] = {
+        {"no key", -100, 0}, {"owned", 2, 2}, {"not owned", 1, 0}, {"past the list", 7, 0}, {"negative", -3, 0},
+    };
+    for (const Case& c : cases) {
+        Engine engine;
+        engine.prefs().setInt("GunUnlocked2", 1);
+        if (c.stored != -100)
+            engine.prefs().setInt("SelectedGun", c.stored);
+        WeaponManagerStore& guns = addGuns(engine, 3);
+        EXPECT_EQ(guns.GetSelectedGun(), c.carried) << c.name;
+    }
+    Engine engine;
+    WeaponManagerStore& guns = addGuns(engine, 3);
+    EXPECT_FALSE(guns.SetSelectedGun(1)) << "a locked gun is never carried";
+    EXPECT_FALSE(engine.prefs().hasKey("SelectedGun"));
+    guns.PurchaseGun(1);
+    EXPECT_TRUE(guns.SetSelectedGun(1));
+    EXPECT_EQ(engine.prefs().getInt("SelectedGun", -1), 1);
 }
 
 TEST(WeaponsCatalogue, AnItemAtItsMaximumStaysThereAndIsStoredAgain) {

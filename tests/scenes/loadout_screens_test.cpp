@@ -354,8 +354,8 @@ TEST(WeaponScreen, ARowAtItsTopShowsAFullBarAndNothingNext) {
     EXPECT_FALSE(s.shown("upgradeBtnPressed3"));
     EXPECT_FALSE(s.shown("Row3/Bar/Fill"));
     // Below the top: the current level and the next one, both relative to the top value.
-    EXPECT_FLOAT_EQ(s.fill("Row0/Bar/Current"), 12.0f / 24.0f);
-    EXPECT_FLOAT_EQ(s.fill("Row0/Bar/Fill"), 14.0f / 24.0f);
+    EXPECT_FLOAT_EQ(s.fill("Row0/Bar/Current"), 8.0f / 14.0f);
+    EXPECT_FLOAT_EQ(s.fill("Row0/Bar/Fill"), 9.0f / 14.0f);
 }
 
 TEST(WeaponScreen, BuyingAGunChargesItAndBrowsingWraps) {

@@ -24,7 +24,7 @@ constexpr size_t kListedNotifications = 3;
 std::vector<std::string> gameDebugLines(Engine& engine) {
     std::vector<std::string> lines;
     if (const auto* screens = engine.findObjectOfType<UIScreensHandler>())
-        lines.push_back("screen " + std::to_string(screens->screenId));
+        lines.push_back("screen " + std::to_string(toInt(screens->screenId)));
     if (const auto* notifications = engine.findService<LocalNotifications>()) {
         const auto& pending = notifications->pending();
         lines.push_back(std::to_string(pending.size()) + " notifications pending");
@@ -69,6 +69,8 @@ int runWindowFrontEnd(const LaunchOptions& options) {
     SessionRecorder recorder(*engine, std::move(start));
     sdl::WindowOptions window;
     window.frameTime = launch.frameTime;
+    window.width = launch.screenWidth;
+    window.height = launch.screenHeight;
     window.debugLines = [&engine] { return gameDebugLines(*engine); };
     window.frontEndKey = [&recorder](KeyCode key) {
         if (key == KeyCode::F3)

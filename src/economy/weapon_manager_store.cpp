@@ -6,17 +6,17 @@
 
 namespace vexo {
 
-bool WeaponManagerStore::isCreated() { return vexo::isCreated<WeaponManagerStore>(); }
+bool WeaponManagerStore::isCreated(Engine& engine) { return vexo::isCreated<WeaponManagerStore>(engine); }
 
 void WeaponManagerStore::awake() {
-    if (claimSingleInstance(*this, GameController::Instance().weaponManager))
+    if (claimSingleInstance(*this, GameController::Instance(engine()).weaponManager))
         InitializePlayerPrefs();
 }
 
 void WeaponManagerStore::InitializePlayerPrefs() {
     initializeOwnership(engine().prefs(), kUnlockedKey, gunModels.size());
     for (GunModel& gun : gunModels)
-        gun.initializeGun();
+        gun.initializeGun(engine().prefs());
 }
 
 bool WeaponManagerStore::GetIsGunUnlocked(int32_t id) const { return isOwned(engine().prefs(), kUnlockedKey, id); }
@@ -24,5 +24,19 @@ bool WeaponManagerStore::GetIsGunUnlocked(int32_t id) const { return isOwned(eng
 GunModel& WeaponManagerStore::GetGunModelWithId(int32_t id) { return gunModels.at(static_cast<size_t>(id)); }
 
 void WeaponManagerStore::PurchaseGun(int32_t id) { setOwned(engine().prefs(), kUnlockedKey, id); }
+
+int32_t WeaponManagerStore::GetSelectedGun() const {
+    const int32_t id = engine().prefs().getInt(kSelectedGunKey, 0);
+    const bool usable = id >= 0 && static_cast<size_t>(id) < gunModels.size() && GetIsGunUnlocked(id);
+    return usable ? id : 0;
+}
+
+bool WeaponManagerStore::SetSelectedGun(int32_t id) {
+    if (id < 0 || static_cast<size_t>(id) >= gunModels.size() || !GetIsGunUnlocked(id))
+        return false;
+    if (engine().prefs().getInt(kSelectedGunKey, -1) != id)
+        engine().prefs().setInt(kSelectedGunKey, id);
+    return true;
+}
 
 } // namespace vexo

@@ -24,7 +24,7 @@ void UpgradeItemUI::upgradeBtnPressed() {
 }
 
 bool WeaponsUIController::bind() {
-    GameController& hub = GameController::Instance();
+    GameController& hub = GameController::Instance(engine());
     if (!weaponManager)
         weaponManager = hub.weaponManager;
     if (!storeManager)
@@ -61,6 +61,10 @@ void WeaponsUIController::UpdateUIDetails() {
     }
     if (GunName)
         GunName->text = gun.name;
+    // Showing an owned gun makes it the one carried into the stage, as the character
+    // screen does with characters.
+    if (owned)
+        weaponManager->SetSelectedGun(currentGunId);
     for (size_t i = 0; i < lockMarks.size(); ++i)
         setActive(lockMarks[i], !weaponManager->GetIsGunUnlocked(static_cast<int32_t>(i)));
     setSelectedItem();
@@ -70,7 +74,7 @@ void WeaponsUIController::browseTo(int32_t id) {
     currentGunId = id;
     UpdateUIDetails();
     Debug::log("Gun id " + std::to_string(currentGunId));
-    playButtonClick();
+    playButtonClick(engine());
 }
 
 void WeaponsUIController::RightClicked() {
@@ -88,7 +92,14 @@ void WeaponsUIController::GunClicked(int32_t id) {
         browseTo(id);
 }
 
-void WeaponsUIController::setSelectedItem() { showOnly(selectedItem, currentGunId); }
+void WeaponsUIController::setSelectedItem() {
+    if (!bind())
+        return;
+    const int32_t carried = weaponManager->GetSelectedGun();
+    showOnly(selectedItem, carried);
+    if (carriedGunText)
+        carriedGunText->text = "Carried: " + weaponManager->GetGunModelWithId(carried).name;
+}
 
 void WeaponsUIController::GunBuyClicked() {
     if (!bind())
@@ -100,7 +111,7 @@ void WeaponsUIController::GunBuyClicked() {
         weaponManager->PurchaseGun(currentGunId);
         storeManager->consumeCash(price);
         UpdateUIDetails();
-        playStoreProduct();
+        playStoreProduct(engine());
         ProgressReports::of(engine()).unlockPlatformAchievement(kGunBoughtAchievement);
     }
     StoreUIController::refreshAfterPurchase(engine());
@@ -117,18 +128,18 @@ void WeaponsUIController::UpgradePressed(const UpgradeItem& item) {
     if (storeManager->GetTotalCashCount() < price) {
         StoreUIController::openNotEnoughCash(gameObject());
     } else {
-        gun.BuyUpgradeById(item.id);
+        gun.BuyUpgradeById(engine().prefs(), item.id);
         gun.updateAllValues();
         UpdateUIDetails();
         storeManager->consumeCash(price);
-        playStoreProduct();
+        playStoreProduct(engine());
         ProgressReports::of(engine()).updateTask(kUpgradeTask);
     }
     StoreUIController::refreshAfterPurchase(engine());
 }
 
 void WeaponsUIController::NextClicked() {
-    playButtonClick();
+    playButtonClick(engine());
     if (loadingGamePlay)
         loadingGamePlay->LoadScene();
 }

@@ -12,23 +12,28 @@ PauseUI::PauseUI() {
     expose("Pause", &PauseUI::Pause);
 }
 
-void PauseUI::onEnable() { requestInterstitial("Pause"); }
+void PauseUI::onEnable() { requestInterstitial(engine(), "Pause"); }
 
 void PauseUI::start() {
     if (sensitivity)
-        sensitivity->setValue(Constants::getSensitivity() - kSliderOffset, Notify::No);
+        sensitivity->setValue(Constants::getSensitivity(engine()) - kSliderOffset, Notify::No);
 }
 
 void PauseUI::sensitivityChanged() {
     if (sensitivity)
-        Constants::setSensitivity(sensitivity->value() + kSliderOffset);
+        Constants::setSensitivity(engine(), sensitivity->value() + kSliderOffset);
 }
 
 void PauseUI::Resume() { UIClicks("Resume"); }
 
+bool PauseUI::overEndScreen(const MenuManager& menus) {
+    return menus.isOpen("GameOver") || menus.isOpen("LevelComplete");
+}
+
 void PauseUI::Pause() {
     MenuManager* menus = engine().findObjectOfType<MenuManager>();
-    if (!menus || menus->isOpen("Pause Screen"))
+    // The end screens offer their own buttons; a pause under them could never be closed.
+    if (!menus || menus->isOpen("Pause Screen") || overEndScreen(*menus))
         return;
     menus->closeMenu("TouchScreenControls");
     menus->showMenu("Pause Screen", MenuManager::Others::Keep);

@@ -12,33 +12,52 @@ namespace vexo {
 void DailyTaskUIController::awake() {
     field("isInitialised", isInitialised, Access::ReadOnly);
     takeCurrentDay();
+    // The time counter and the stage move the day on too, not only this screen's check.
+    if (DailyTaskManager* manager = GameController::Instance(engine()).taskManager.get())
+        manager->dayBegan.connect(Ref<Object>(*this), [this](int) {
+            if (isInitialised && gameObject().activeInHierarchy()) {
+                showDayIfMovedOn();
+                refreshRows();
+            }
+        });
 }
 
 void DailyTaskUIController::takeCurrentDay() {
     taskModels.clear();
-    DailyTaskManager* manager = GameController::Instance().taskManager.get();
+    DailyTaskManager* manager = GameController::Instance(engine()).taskManager.get();
     if (!manager)
         return;
     if (DailyTaskGroup* group = manager->getCurrentDayModel())
         for (TaskModel& task : group->dailyTaskModelsList)
             taskModels.push_back(&task);
+    shownDayId = manager->currentDayId;
     if (dayCount)
         dayCount->text = "DAY " + std::to_string(manager->currentDayId);
 }
 
+void DailyTaskUIController::showDayIfMovedOn() {
+    DailyTaskManager* manager = GameController::Instance(engine()).taskManager.get();
+    if (!manager || manager->currentDayId == shownDayId)
+        return;
+    takeCurrentDay();
+    buildRows();
+}
+
 void DailyTaskUIController::onEnable() {
     if (!isInitialised) {
+        if (DailyTaskManager* manager = GameController::Instance(engine()).taskManager.get();
+            manager && manager->currentDayId != shownDayId)
+            takeCurrentDay();
         buildRows();
         isInitialised = true;
         refreshRows();
-        if (VexoAdsManager* ads = GameController::Instance().adsManager.get())
+        if (VexoAdsManager* ads = GameController::Instance(engine()).adsManager.get())
             ads->LogScreen("Daily Task Menu", "default", 1);
         return;
     }
-    if (DailyTaskManager* manager = GameController::Instance().taskManager.get(); manager && manager->checkForDay()) {
-        takeCurrentDay();
-        buildRows();
-    }
+    if (DailyTaskManager* manager = GameController::Instance(engine()).taskManager.get())
+        manager->checkForDay();
+    showDayIfMovedOn();
     refreshRows();
 }
 

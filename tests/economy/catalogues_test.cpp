@@ -9,7 +9,7 @@
 #include "economy/store_manager.h"
 #include "platform/json/content_file.h"
 #include "platform/json/json_reader.h"
-#include "scenes/loadout_content.h"
+#include "scenes/common/loadout_content.h"
 
 namespace vexo {
 namespace {
@@ -89,8 +89,8 @@ TEST_P(FirstStart, OnlyTheFirstIsOwnedAndEveryLevelIsZero) {
         EXPECT_EQ(engine.prefs().getInt(key, -1), 0) << key;
     }
     if (!guns) {
-        EXPECT_FALSE(GameController::Instance().vexoCharacterManager->selectedCharacter.has_value());
-        EXPECT_EQ(GameController::Instance().vexoCharacterManager->damageBonus(), 0.0f);
+        EXPECT_FALSE(GameController::Instance(engine).vexoCharacterManager->selectedCharacter.has_value());
+        EXPECT_EQ(GameController::Instance(engine).vexoCharacterManager->damageBonus(), 0.0f);
     }
 }
 
@@ -123,15 +123,41 @@ TEST(WeaponsCatalogue, AFourthGunAddedLaterStartsLockedAndTheFirstThreeKeepTheir
     EXPECT_EQ(engine.prefs().getInt("GunUnlocked3", -1), 1);
 }
 
+TEST(WeaponsCatalogue, TheCarriedGunIsTheStoredOneOnlyWhileItIsAnOwnedGunOfTheList) {
+    struct Case {
+        const char* name;
+        int32_t stored; // -100: no key
+        int32_t carried;
+    };
+    const Case cases[] = {
+        {"no key", -100, 0}, {"owned", 2, 2}, {"not owned", 1, 0}, {"past the list", 7, 0}, {"negative", -3, 0},
+    };
+    for (const Case& c : cases) {
+        Engine engine;
+        engine.prefs().setInt("GunUnlocked2", 1);
+        if (c.stored != -100)
+            engine.prefs().setInt("SelectedGun", c.stored);
+        WeaponManagerStore& guns = addGuns(engine, 3);
+        EXPECT_EQ(guns.GetSelectedGun(), c.carried) << c.name;
+    }
+    Engine engine;
+    WeaponManagerStore& guns = addGuns(engine, 3);
+    EXPECT_FALSE(guns.SetSelectedGun(1)) << "a locked gun is never carried";
+    EXPECT_FALSE(engine.prefs().hasKey("SelectedGun"));
+    guns.PurchaseGun(1);
+    EXPECT_TRUE(guns.SetSelectedGun(1));
+    EXPECT_EQ(engine.prefs().getInt("SelectedGun", -1), 1);
+}
+
 TEST(WeaponsCatalogue, AnItemAtItsMaximumStaysThereAndIsStoredAgain) {
     Engine engine;
     WeaponManagerStore& guns = addGuns(engine, 1);
     GunModel& g = guns.GetGunModelWithId(0);
     for (int i = 0; i < 2; ++i)
-        g.BuyUpgradeById(2);
+        g.BuyUpgradeById(engine.prefs(), 2);
     EXPECT_TRUE(g.GetUpgradeItemById(2).atMaximum());
     engine.prefs().setInt("Gun0ReloadTime", 99); // shows whether the next call writes
-    g.BuyUpgradeById(2);
+    g.BuyUpgradeById(engine.prefs(), 2);
     EXPECT_EQ(g.GetUpgradeItemById(2).purchasedIndex, 2);
     EXPECT_EQ(engine.prefs().getInt("Gun0ReloadTime", -1), 2);
 }
@@ -174,10 +200,10 @@ TEST(CharactersCatalogue, BuyAllUpgradesRaisesWhatIsBelowItsTopAndStoresBoth) {
     Engine engine;
     VexoCharacterManager& characters = addCharacters(engine, 1);
     CharacterModel& c = characters.GetCharacterModelWithId(0);
-    c.BuyUpgradeById(0);
-    c.BuyUpgradeById(0);
+    c.BuyUpgradeById(engine.prefs(), 0);
+    c.BuyUpgradeById(engine.prefs(), 0);
     ASSERT_TRUE(c.GetUpgradeItemById(0).atMaximum());
-    c.BuyAllUpgrades();
+    c.BuyAllUpgrades(engine.prefs());
     EXPECT_EQ(c.GetUpgradeItemById(0).purchasedIndex, 2);
     EXPECT_EQ(c.GetUpgradeItemById(1).purchasedIndex, 1);
     EXPECT_EQ(engine.prefs().getInt("Character0Health", -1), 2);

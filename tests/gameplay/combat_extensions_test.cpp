@@ -7,7 +7,7 @@
 #include "gameplay/game_scene_controller.h"
 #include "gameplay/health_bar.h"
 #include "gameplay/health_pickup.h"
-#include "gameplay/projectile.h"
+#include "platform/combat/projectile.h"
 #include "gameplay/vexo_enemy_ai.h"
 #include "platform/combat/arena.h"
 #include "platform/ui/slider.h"
@@ -21,7 +21,7 @@ using test::Arena;
 // A stage controller in the hub, as the gameplay scene has one.
 GameSceneController& stageController(Engine& engine) {
     auto& stage = engine.createObject("GameSceneController").addComponent<GameSceneController>();
-    GameController::Instance().gameSceneController = Ref<GameSceneController>(stage);
+    GameController::Instance(engine).gameSceneController = Ref<GameSceneController>(stage);
     return stage;
 }
 

@@ -14,7 +14,7 @@
 #include "platform/prefs/prefs.h"
 #include "platform/services/local_notifications.h"
 #include "scenes/game_scenes.h"
-#include "scenes/persistent_managers.h"
+#include "scenes/common/persistent_managers.h"
 #include "support/recorder.h"
 #include "support/run_vexo.h"
 #include "support/zone_scope.h"
@@ -32,6 +32,7 @@ public:
         close();
         EngineOptions options;
         options.prefs = Prefs::openFile(m_folder.path() / "prefs.db");
+        options.dataFolder = m_folder.path();
         m_engine = std::make_unique<Engine>(std::move(options));
         m_engine->clock().setOffset(m_offset);
         if (menu) {
@@ -67,7 +68,7 @@ public:
 
     Engine& engine() { return *m_engine; }
     Prefs& prefs() { return m_engine->prefs(); }
-    GameController& hub() { return GameController::Instance(); }
+    GameController& hub() { return GameController::Instance(engine()); }
     StoreManager& store() { return *hub().storeManager; }
     // The pending notification of that id, or nullptr.
     const LocalNotification* notification(int id) {

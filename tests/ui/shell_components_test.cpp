@@ -8,7 +8,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_placement.h"
 #include "platform/ui/rect_transform.h"
-#include "scenes/templates_ui.h"
+#include "scenes/common/templates_ui.h"
 #include "support/recorder.h"
 #include "ui/game_promo_item.h"
 #include "ui/object_texture_offset.h"
@@ -44,7 +44,7 @@ TEST(RateUsController, OpensOnRequestsFourNineAndFifteenAndOnlyOneInstanceLives)
     auto& controller = engine.createObject("RateUs").addComponent<RateUsController>();
     engine.createObject("Copy").addComponent<RateUsController>();
     runFrames(engine, 1);
-    EXPECT_EQ(GameController::Instance().rateUsController.get(), &controller);
+    EXPECT_EQ(GameController::Instance(engine).rateUsController.get(), &controller);
     EXPECT_EQ(engine.findObjectsOfType<RateUsController>().size(), 1u);
 
     GameObject& parent = createCanvas(engine);

@@ -8,7 +8,7 @@
 #include "platform/ui/rect_placement.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "scenes/templates_ui.h"
+#include "scenes/common/templates_ui.h"
 #include "support/recorder.h"
 #include "ui/animated_text.h"
 #include "ui/pop_up_base_ui.h"
@@ -142,10 +142,10 @@ TEST(PopUpBars, KindsOtherThanTheBarsShowNothing) {
 
 TEST(PopUpManagerHub, TheNewestManagerIsTheHubs) {
     PopUpScene s;
-    EXPECT_EQ(GameController::Instance().uiPopUpManager.get(), s.manager);
+    EXPECT_EQ(GameController::Instance(s.engine).uiPopUpManager.get(), s.manager);
     GameObject& later = s.engine.createObject<RectTransform>("LaterPopUps");
     auto& second = later.addComponent<UIPopUpManager>();
-    EXPECT_EQ(GameController::Instance().uiPopUpManager.get(), &second);
+    EXPECT_EQ(GameController::Instance(s.engine).uiPopUpManager.get(), &second);
 }
 
 TEST(PopUpWindows, TheRewardWindowFillsTheManagerAsItsLastChildAndShows) {

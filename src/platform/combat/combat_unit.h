@@ -3,11 +3,14 @@
 // depth, y the height of a jump), a facing, health and state, and the reactions to a hit:
 // defence, hit stun, knock-down, standing up and death.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/combat/combat_values.h"
 #include "platform/combat/damageable.h"
 #include "platform/combat/unit_state.h"
 #include "platform/engine/component.h"
+#include "platform/engine/transform.h"
 #include "platform/base/math.h"
 
 namespace vexo {
@@ -15,14 +18,18 @@ namespace vexo {
 class HealthSystem;
 class UnitState;
 
-class CombatUnit : public Component, public IDamagable {
+class CombatUnit : public Component, public IDamagable, public Transform::MoveListener {
 public:
+    CombatUnit();
+    ~CombatUnit() override;
     DIRECTION currentDirection = DIRECTION::Left; // Left faces +x
     float walkSpeed = 3.0f;   // units per second along x
     float depthSpeed = 2.0f;  // units per second along z
     float hitRecoverTime = 0.35f;
     float knockDownTime = 1.1f; // on the ground before standing up
     float standUpTime = 0.45f;
+    // Untouchable for this long once back on its feet (and while standing up).
+    float recoveryTime = 0.6f;
     float knockBackSpeed = 4.0f;
     // The tag of what this unit's attacks hit: "Enemy" for the player, "Player" for enemies.
     std::string targetTag;
@@ -37,6 +44,9 @@ public:
     // Lying on the ground after a knock-down: only ground attacks reach it.
     bool isLyingDown() const;
     virtual bool isDefending() const { return state() == UNITSTATE::DEFEND; }
+    // Hits pass through it: standing up, just after, and after a continue.
+    bool isInvulnerable() const;
+    void makeInvulnerable(float seconds);
     // Seconds since the last hit that took health, for the damage flash.
     float sinceLastDamage() const;
 
@@ -48,6 +58,7 @@ public:
     void lookAt(Vec3 point);
 
     void awake() override;
+    void moved(Transform& transform) override;
 
 protected:
     // Moves by a velocity on the plane (x, z) for one frame, held inside the plane's bounds.
@@ -77,9 +88,16 @@ protected:
     float m_stateTime = 0.0f;
     float m_knockBackX = 0.0f;
     double m_lastDamageTime = -100.0;
+    double m_invulnerableUntil = -100.0;
+    float m_lyingTime = 0.0f; // on the ground since the knock-down, whatever hit it there
 
 private:
+    friend class UnitPlane;
+    int m_planeIndex = -1;
+    // What a strike found, kept from strike to strike so that a strike allocates nothing.
+    std::vector<std::pair<Ref<GameObject>, IDamagable*>> m_strikeTargets;
     void applyHeight();
+    void standUp();
     // An opponent stands right in front in the direction of `dx`.
     bool blockedTowards(float dx) const;
 };

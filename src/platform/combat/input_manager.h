@@ -1,7 +1,8 @@
 #pragma once
 // Turns keys, a joypad or the on-screen controls into the two events of the fight: the
 // direction (x, y in -1..1, raised whenever it changes) and a combat action (on each
-// press). Keyboard: arrows or WASD move, J punch, K kick, Space jump, L defend.
+// press). Keyboard: arrows or WASD move, J punch, K kick, Space jump, L defend; U shoot,
+// R reload, H medipack, M missile, B air strike, G grenade.
 #include <vector>
 
 #include "platform/combat/combat_values.h"

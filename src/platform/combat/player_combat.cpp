@@ -4,6 +4,7 @@
 
 #include "platform/combat/combat_effects.h"
 #include "platform/combat/enemy_ai.h"
+#include "platform/combat/fight_gate.h"
 #include "platform/combat/health_system.h"
 #include "platform/combat/input_manager.h"
 #include "platform/combat/ui_fader.h"
@@ -68,8 +69,9 @@ void PlayerCombat::readInput() {
 }
 
 void PlayerCombat::doAction(INPUTACTION action) {
-    // Input still arrives while the game is paused; the fight does not.
-    if (isDead() || engine().time().timeScale == 0.0f)
+    // Input still arrives while the game is paused or before the fight is on; the fight
+    // does not.
+    if (isDead() || engine().time().timeScale == 0.0f || !FightGate::open(engine()))
         return;
     const UNITSTATE s = state();
     if (action == INPUTACTION::KICK && s == UNITSTATE::JUMPING) {
@@ -98,6 +100,8 @@ void PlayerCombat::doAction(INPUTACTION action) {
     case INPUTACTION::DEFEND:
         setState(UNITSTATE::DEFEND);
         break;
+    default: // the gun and the consumables answer their own actions
+        break;
     }
 }
 
@@ -116,10 +120,10 @@ void PlayerCombat::comboAttack(std::vector<DamageObject>& combo, int& index, dou
 
 bool PlayerCombat::enemyLyingInReach(const DamageObject& attack) const {
     const Vec3 here = transform().position();
-    for (EnemyAI* enemy : engine().findObjectsOfType<EnemyAI>()) {
-        if (!enemy->isLyingDown() || enemy->isDead())
+    for (EnemyAI& enemy : engine().registeredOfType<EnemyAI>()) {
+        if (!enemy.isLyingDown() || enemy.isDead())
             continue;
-        const Vec3 p = enemy->transform().position();
+        const Vec3 p = enemy.transform().position();
         const float ahead = (p.x - here.x) * facingSign(currentDirection);
         if (ahead >= 0.0f && ahead <= attack.collDistance + attack.CollSize && std::fabs(p.z - here.z) < 0.6f)
             return true;
@@ -154,6 +158,10 @@ void PlayerCombat::update() {
             else if (pose == UNITSTATE::KICK)
                 m_kickEnd = engine().time().time;
         }
+        return;
+    }
+    if (!FightGate::open(engine())) {
+        setState(UNITSTATE::IDLE);
         return;
     }
     if (m_defendHeld) {

@@ -10,6 +10,7 @@
 #include "platform/combat/level_init.h"
 #include "platform/combat/plane_bounds.h"
 #include "platform/engine/engine.h"
+#include "scenes/game/fight_audio.h"
 #include "scenes/game/fight_templates.h"
 #include "scenes/game/wave_content.h"
 #include "ui/game_settings.h"
@@ -25,7 +26,7 @@ void addLevelSettings(Engine& e, GameObject& world) {
         init.timeScale = settings->timeScale;
         init.framerate = settings->framerate;
     }
-    CombatEffects::of(e).playSFX = [](const std::string& name, Vec3 at) { GlobalAudioPlayer::PlaySFXAtPosition(name, at); };
+    CombatEffects::of(e).playSFX = [&e](const std::string& name, Vec3 at) { GlobalAudioPlayer::PlaySFXAtPosition(e, name, at); };
     PlaneBounds::of(e) = PlaneBounds{0.0f, 16.0f, 0.0f, 2.8f};
 }
 
@@ -63,6 +64,7 @@ void addWaveSets(Engine& e, GameObject& world, const WaveContent& content) {
 GameObject& buildFightWorld(Engine& e, const WaveContent& content) {
     GameObject& world = e.createObject("World");
     addLevelSettings(e, world);
+    addFightAudio(e, world);
     e.createObject("Main Camera", &world).addComponent<CameraFollow>();
     auto& input = e.createObject("InputManager", &world).addComponent<InputManager>();
     if (e.app().platform == RuntimePlatform::Android)

@@ -9,20 +9,27 @@
 #include "scenes/game/fight_world.h"
 #include "scenes/game/game_build.h"
 #include "scenes/game/wave_content.h"
-#include "scenes/persistent_managers.h"
-#include "scenes/retention_objects.h"
+#include "scenes/common/persistent_managers.h"
+#include "scenes/common/retention_objects.h"
 
 namespace vexo {
 
 namespace {
 
 // "fight.mission" and "fight.stage" choose the stage when the scene is entered straight
-// from the command line; otherwise the hub's choice stands.
+// from the command line; otherwise the hub's choice stands. They choose the first stage
+// only: Next and Replay go on from the hub's choice, which the round keeps.
+struct StageSettingsTaken {
+    bool done = false;
+};
+
 void applyStageSettings(Engine& e) {
     const Settings& s = e.settings();
-    if (!s.has("fight.mission") && !s.has("fight.stage"))
+    bool& taken = e.statics<StageSettingsTaken>().done;
+    if (taken || (!s.has("fight.mission") && !s.has("fight.stage")))
         return;
-    GameController& hub = GameController::Instance();
+    taken = true;
+    GameController& hub = GameController::Instance(e);
     hub.SelectedMission = std::max(1, s.getInt("fight.mission", hub.SelectedMission));
     hub.SelectedLevel = std::max(1, s.getInt("fight.stage", hub.SelectedLevel));
 }
@@ -36,6 +43,7 @@ void buildGame(Engine& e) {
     MenuManager& menus = buildFightHud(e, game.canvas);
     game.menus = &menus;
     buildStageFlowUi(game);
+    buildLoadoutHud(game);
     buildInGameStore(game);
     raiseFader(menus);
     addPersistentManagers(e);

@@ -10,8 +10,8 @@
 #include "economy/store_ui_controller.h"
 #include "economy/vexo_character_selection_ui.h"
 #include "economy/weapons_ui_controller.h"
-#include "scenes/layout.h"
-#include "scenes/store_screen.h"
+#include "scenes/common/layout.h"
+#include "scenes/common/store_screen.h"
 
 namespace vexo {
 
@@ -116,6 +116,8 @@ Screen& loadoutScreen(MenuBuild& menu, ScreenId id, const char* title, const cha
     return ui;
 }
 
+} // namespace
+
 void buildWeaponScreen(MenuBuild& menu) {
     Engine& e = menu.engine;
     GameObject& s = menu.at(ScreenId::WeaponSelection);
@@ -123,7 +125,9 @@ void buildWeaponScreen(MenuBuild& menu) {
                                                   "HEROES", &LoadoutLinks::OpenCharacters);
 
     GameObject& stage = showcase(e, s, "GunName", ui.GunName);
-    const WeaponManagerStore* catalogue = GameController::Instance().weaponManager.get();
+    ui.carriedGunText = text(e, "carriedGunText", stage, top(0, -78, {560, 32}), "", kSmall, TextAnchor::MiddleCenter,
+                             kGold);
+    const WeaponManagerStore* catalogue = GameController::Instance(e).weaponManager.get();
     const int guns = entries(catalogue ? catalogue->gunModels.size() : 0, catalogue, kGunCount);
     for (int i = 0; i < guns; ++i)
         ui.guns.emplace_back(
@@ -153,7 +157,7 @@ void buildCharacterScreen(MenuBuild& menu) {
     GameObject& stage = showcase(e, s, "characterName", ui.characterName);
     GameObject& stand = group(e, "Stand", stage, at(0, 10, {200, 240})).gameObject();
     stand.addComponent<CharacterRotation>();
-    const VexoCharacterManager* catalogue = GameController::Instance().vexoCharacterManager.get();
+    const VexoCharacterManager* catalogue = GameController::Instance(e).vexoCharacterManager.get();
     const int characters = entries(catalogue ? catalogue->characterModels.size() : 0, catalogue, kCharacterCount);
     for (int i = 0; i < characters; ++i)
         ui.characters.emplace_back(
@@ -183,15 +187,12 @@ void buildCharacterScreen(MenuBuild& menu) {
     ui.upgradeBtn = Ref<GameObject>(whole.gameObject());
 }
 
-} // namespace
-
-void buildLoadoutScreens(MenuBuild& menu) {
+// The menu's store: the top bar over the screens brings its Back.
+void buildStoreMenuScreen(MenuBuild& menu) {
     GameObject& storeScreen = menu.at(ScreenId::Store);
-    StoreUIController& store = buildStoreScreen(
-        menu.engine, storeScreen, {.linksToLoadout = true, .ownBackButton = menu.topBar.childCount() == 0});
+    StoreUIController& store =
+        buildStoreScreen(menu.engine, storeScreen, {.linksToLoadout = true, .ownBackButton = false});
     store.loadingGamePlay = storeScreen.addComponent<LoadingGamePlay>();
-    buildCharacterScreen(menu);
-    buildWeaponScreen(menu);
 }
 
 } // namespace vexo

@@ -27,24 +27,12 @@ Button& iconLabelButton(Engine& e, std::string name, GameObject& parent, const R
 }
 
 void menuBackdrop(Engine& e, GameObject& screen) {
-    layout::image(e, "Hills", screen, layout::bottom(0, 130, {1280, 260}), "menu/hills").raycastTarget = false;
+    layout::image(e, "Hills", screen, layout::bottomStrip(130, 260), "menu/hills").raycastTarget = false;
 }
 
 Text& screenTitle(Engine& e, GameObject& screen, std::string title) {
     return layout::text(e, "Title", screen, layout::top(0, -136, {900, 60}), std::move(title), layout::kTitle,
                         TextAnchor::MiddleCenter, layout::kGold);
-}
-
-void buildShellScreens(MenuBuild& menu) {
-    MainMenuUIController& mainMenu = buildMainMenu(menu);
-    buildMissionSelection(menu);
-    buildLevelSelection(menu);
-    buildSettings(menu);
-    buildExitDialog(menu);
-    buildLoading(menu);
-    buildPromotions(menu);
-    buildTopBar(menu, mainMenu);
-    buildPopUps(menu);
 }
 
 } // namespace vexo

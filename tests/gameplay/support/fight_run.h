@@ -4,6 +4,7 @@
 // never defending or jumping.
 #include <cmath>
 #include <cstdint>
+#include <functional>
 
 #include "core/game_controller.h"
 #include "platform/combat/enemy_ai.h"
@@ -13,7 +14,7 @@
 #include "platform/engine/engine.h"
 #include "platform/input/input.h"
 #include "scenes/game/game_scene.h"
-#include "scenes/templates_ui.h"
+#include "scenes/common/templates_ui.h"
 #include "support/recorder.h"
 
 namespace vexo::test {
@@ -26,7 +27,10 @@ struct FightRun {
         o.seed = seed;
         return o;
     }
-    FightRun(uint64_t seed, int stage) : engine(withSeed(seed)) {
+    // `stored` sets stored values (a loadout bought earlier) before the scene loads.
+    FightRun(uint64_t seed, int stage, const std::function<void(Prefs&)>& stored = {}) : engine(withSeed(seed)) {
+        if (stored)
+            stored(engine.prefs());
         registerUiTemplates(engine);
         registerGameScene(engine);
         engine.settings().setNumber("fight.stage", stage);

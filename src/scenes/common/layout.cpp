@@ -1,0 +1,134 @@
+#include "scenes/common/layout.h"
+
+#include <cassert>
+
+namespace vexo::layout {
+
+namespace {
+
+RectPlacement anchored(Vec2 anchor, float x, float y, Vec2 size) {
+    return {.anchorMin = anchor, .anchorMax = anchor, .pivot = {0.5f, 0.5f}, .anchoredPosition = {x, y},
+            .sizeDelta = size};
+}
+
+RectPlacement strip(float anchorY, float y, float height) {
+    return {.anchorMin = {0, anchorY}, .anchorMax = {1, anchorY}, .pivot = {0.5f, 0.5f}, .anchoredPosition = {0, y},
+            .sizeDelta = {0, height}};
+}
+
+} // namespace
+
+RectPlacement at(float x, float y, Vec2 size) { return anchored({0.5f, 0.5f}, x, y, size); }
+RectPlacement top(float x, float y, Vec2 size) { return anchored({0.5f, 1.0f}, x, y, size); }
+RectPlacement bottom(float x, float y, Vec2 size) { return anchored({0.5f, 0.0f}, x, y, size); }
+RectPlacement topLeft(float x, float y, Vec2 size) { return anchored({0.0f, 1.0f}, x, y, size); }
+RectPlacement topRight(float x, float y, Vec2 size) { return anchored({1.0f, 1.0f}, x, y, size); }
+RectPlacement bottomLeft(float x, float y, Vec2 size) { return anchored({0.0f, 0.0f}, x, y, size); }
+RectPlacement bottomRight(float x, float y, Vec2 size) { return anchored({1.0f, 0.0f}, x, y, size); }
+RectPlacement fill(float inset) {
+    return {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .pivot = {0.5f, 0.5f}, .anchoredPosition = {0, 0},
+            .sizeDelta = {-2 * inset, -2 * inset}};
+}
+
+RectPlacement topStrip(float y, float height) { return strip(1.0f, y, height); }
+RectPlacement bottomStrip(float y, float height) { return strip(0.0f, y, height); }
+RectPlacement middleStrip(float y, float height) { return strip(0.5f, y, height); }
+
+RectTransform& rect(GameObject& object) {
+    RectTransform* r = rectTransformOf(object);
+    assert(r && "interface objects are made with a RectTransform");
+    return *r;
+}
+
+RectTransform& group(Engine& e, std::string name, GameObject& parent, const RectPlacement& place) {
+    return rect(createRect(e, std::move(name), &parent, place));
+}
+
+Image& image(Engine& e, std::string name, GameObject& parent, const RectPlacement& place, std::string sprite,
+             Color tint) {
+    Image& i = createRect(e, std::move(name), &parent, place).addComponent<Image>(std::move(sprite));
+    i.color = tint;
+    return i;
+}
+
+Image& backdrop(Engine& e, GameObject& parent, std::string sprite) {
+    return image(e, "Background", parent, fill(), std::move(sprite));
+}
+
+Text& text(Engine& e, std::string name, GameObject& parent, const RectPlacement& place, std::string content, int size,
+           TextAnchor alignment, Color color) {
+    Text& t = createRect(e, std::move(name), &parent, place).addComponent<Text>(std::move(content));
+    t.fontSize = size;
+    t.alignment = alignment;
+    t.color = color;
+    return t;
+}
+
+Button& button(Engine& e, std::string name, GameObject& parent, const RectPlacement& place, std::string label,
+               std::string sprite) {
+    GameObject& object = createRect(e, std::move(name), &parent, place);
+    object.addComponent<Image>(std::move(sprite));
+    if (!label.empty())
+        text(e, "Label", object, fill(), std::move(label), kButtonText);
+    return object.addComponent<Button>();
+}
+
+Button& iconButton(Engine& e, std::string name, GameObject& parent, const RectPlacement& place, std::string icon,
+                   std::string sprite) {
+    Button& b = button(e, std::move(name), parent, place, "", std::move(sprite));
+    image(e, "Icon", b.gameObject(), fill(10), std::move(icon)).raycastTarget = false;
+    return b;
+}
+
+Text* labelOf(Button& button) {
+    GameObject* label = button.gameObject().findChild("Label");
+    return label ? label->getComponent<Text>() : nullptr;
+}
+
+Image& bar(Engine& e, std::string name, GameObject& parent, const RectPlacement& place, std::string fillSprite) {
+    GameObject& back = image(e, std::move(name), parent, place, "ui/bar-back").gameObject();
+    Image& f = image(e, "Fill", back, fill(), std::move(fillSprite));
+    f.raycastTarget = false;
+    f.setFillAmount(0.0f);
+    return f;
+}
+
+Slider& slider(Engine& e, std::string name, GameObject& parent, const RectPlacement& place, float minValue,
+               float maxValue, float value) {
+    GameObject& back = image(e, std::move(name), parent, place, "ui/slider-back").gameObject();
+    Image& f = image(e, "Fill", back, fill(), "ui/slider-fill");
+    f.raycastTarget = false;
+    Slider& s = back.addComponent<Slider>();
+    s.setMinValue(minValue);
+    s.setMaxValue(maxValue);
+    s.setValue(value, Notify::No);
+    f.setFillAmount(s.normalizedValue());
+    s.onValueChanged.addListener([fillRef = Ref<Image>(f), sliderRef = Ref<Slider>(s)](float) {
+        if (fillRef && sliderRef)
+            fillRef->setFillAmount(sliderRef->normalizedValue());
+    });
+    return s;
+}
+
+GameObject& panel(Engine& e, std::string name, GameObject& parent, const RectPlacement& place, std::string sprite) {
+    return image(e, std::move(name), parent, place, std::move(sprite)).gameObject();
+}
+
+GameObject& screen(Engine& e, std::string name, GameObject& parent) {
+    GameObject& s = createFilling(e, std::move(name), &parent);
+    s.setActive(false);
+    return s;
+}
+
+Popup popup(Engine& e, std::string name, GameObject& parent, Vec2 size, std::string title) {
+    GameObject& window = createFilling(e, std::move(name), &parent);
+    window.setActive(false);
+    window.addComponent<Image>("ui/shade");
+    GameObject& body = panel(e, "Panel", window, at(0, 0, size), "ui/popup");
+    Text* titleText = nullptr;
+    if (!title.empty())
+        titleText = &text(e, "Title", body, top(0, -44, {size.x - 48, 56}), std::move(title), kHeading);
+    return {window, body, titleText};
+}
+
+} // namespace vexo::layout

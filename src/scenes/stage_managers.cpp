@@ -1,8 +1,0 @@
-#include "gameplay/score_manager.h"
-#include "scenes/persistent_managers.h"
-
-namespace vexo {
-
-void addStageManagers(Engine& engine) { engine.createObject("ScoreManager").addComponent<ScoreManager>(); }
-
-} // namespace vexo

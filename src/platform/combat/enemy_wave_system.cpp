@@ -58,6 +58,7 @@ void EnemyWaveSystem::startWave(int index) {
             continue;
         enemy->transform().setPosition(spawn.position);
         m_alive.emplace_back(*enemy);
+        ++m_spawned;
     }
     Debug::log("EnemyWaveSystem: wave " + std::to_string(index + 1) + " of " + std::to_string(EnemyWaves.size()) +
                " with " + std::to_string(m_alive.size()) + " enemies");
@@ -117,6 +118,14 @@ void EnemyWaveSystem::update() {
         return;
     if (m_current + 1 < static_cast<int>(EnemyWaves.size())) {
         startWave(m_current + 1);
+        return;
+    }
+    if (m_spawned == 0) {
+        if (!m_toldNothingToFight)
+            Debug::logError("EnemyWaveSystem: " + gameObject().name() + " has " +
+                            std::to_string(EnemyWaves.size()) +
+                            " waves and no enemy could be made for them; the stage is not won without a fight");
+        m_toldNothingToFight = true;
         return;
     }
     m_finished = true;

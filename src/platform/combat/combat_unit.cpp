@@ -19,6 +19,10 @@ constexpr float kLyingHeight = 0.6f;
 constexpr float kDepthReach = 0.45f;
 constexpr const char* kPropTag = "Destroyable";
 constexpr float kGroundHitTime = 0.3f;
+// Hit-stop: both fighters hold still a few frames when a blow lands, longer for one that
+// knocks down.
+constexpr float kHitStop = 0.1f;
+constexpr float kKnockDownStop = 0.2f;
 
 } // namespace
 
@@ -28,6 +32,7 @@ CombatUnit::CombatUnit() {
     field("z", [this] { return transform().position().z; });
     field("state", [this] { return std::string(unitStateName(state())); });
     field("invulnerable", [this] { return isInvulnerable(); });
+    field("frozen", [this] { return isFrozen(); });
 }
 
 CombatUnit::~CombatUnit() {
@@ -107,6 +112,7 @@ void CombatUnit::Hit(const DamageObject& damage) {
     if (h)
         h->SubstractHealth(damage.damage);
     m_lastDamageTime = e.time().time;
+    hitStop(hitStopOf(damage));
     CombatEffects::spark(e, here + Vec3{facingSign(currentDirection) * 0.25f, m_height + (isLyingDown() ? 0.3f : 1.2f), -0.01f});
     CombatEffects::sound(e, damage.hitSFX, here);
     if (damage.slowMotionEffect)
@@ -173,6 +179,9 @@ int CombatUnit::strike(const DamageObject& attack) {
             d->Hit(record);
             ++hits;
         }
+    // The blow that lands holds the attacker as long as the one it hit.
+    if (hits > 0)
+        hitStop(hitStopOf(attack));
     return hits;
 }
 
@@ -263,7 +272,21 @@ void CombatUnit::standUp() {
     makeInvulnerable(standUpTime + recoveryTime);
 }
 
+float CombatUnit::hitStopOf(const DamageObject& damage) { return damage.knockDown ? kKnockDownStop : kHitStop; }
+
+void CombatUnit::hitStop(float seconds) { m_frozenUntil = std::max(m_frozenUntil, engine().time().time + seconds); }
+
+bool CombatUnit::isFrozen() const { return engine().time().time < m_frozenUntil; }
+
 bool CombatUnit::updateReactions(float dt) {
+    // The freeze is game time like any other: it holds the unit whole (its state's clock,
+    // its knock-back, its jump) and the same frames every run.
+    if (isFrozen()) {
+        // Blows on a lying unit do not keep it down, their freezes included.
+        if (isLyingDown())
+            m_lyingTime += dt;
+        return true;
+    }
     m_stateTime += dt;
     if (m_knockBackX != 0.0f) {
         movePlane({m_knockBackX, 0.0f}, dt);

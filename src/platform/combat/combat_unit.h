@@ -45,6 +45,10 @@ public:
     // Hits pass through it: standing up, just after, and after a continue.
     bool isInvulnerable() const;
     void makeInvulnerable(float seconds);
+    // Held still by the hit-stop of a blow that landed, given or taken.
+    bool isFrozen() const;
+    void hitStop(float seconds);
+    static float hitStopOf(const DamageObject& damage);
     // Seconds since the last hit that took health, for the damage flash.
     float sinceLastDamage() const;
 
@@ -87,6 +91,7 @@ protected:
     float m_knockBackX = 0.0f;
     double m_lastDamageTime = -100.0;
     double m_invulnerableUntil = -100.0;
+    double m_frozenUntil = -100.0;
     float m_lyingTime = 0.0f; // on the ground since the knock-down, whatever hit it there
 
 private:

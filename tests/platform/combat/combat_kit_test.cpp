@@ -99,6 +99,42 @@ TEST(CombatPlayer, PunchesHitWhatStandsInTheBoxOnly) {
     }
 }
 
+TEST(CombatHitStop, ALandedBlowHoldsBothFightersAFewFramesOfGameTimeLongerForAKnockDown) {
+    struct Case {
+        const char* name;
+        bool knockDown;
+        int fewest;
+        int most;
+    };
+    // Counted from the frame the blow lands: 0.1 s and 0.2 s at 30 frames a second.
+    const Case cases[] = {{"a jab", false, 3, 4}, {"a knock-down", true, 6, 7}};
+    for (const Case& c : cases) {
+        Arena arena;
+        PlayerCombat& player = arena.player();
+        player.PunchCombo[0].knockDown = c.knockDown;
+        EnemyAI& enemy = arena.enemy({0.8f, 0, 1});
+        enemy.attackList.clear(); // it only takes the blow
+        player.doAction(INPUTACTION::PUNCH);
+        int frame = 0;
+        while (enemy.health()->CurrentHp == 50 && frame++ < 30)
+            arena.seconds(1.0 / 30.0);
+        ASSERT_LT(enemy.health()->CurrentHp, 50) << c.name;
+        int frozen = 0;
+        const Vec3 enemyAt = enemy.transform().position();
+        while (player.isFrozen() && frozen < 30) {
+            EXPECT_TRUE(enemy.isFrozen()) << c.name;
+            EXPECT_EQ(enemy.transform().position().x, enemyAt.x) << c.name << ": no knock-back while held";
+            arena.seconds(1.0 / 30.0);
+            ++frozen;
+        }
+        EXPECT_GE(frozen, c.fewest) << c.name;
+        EXPECT_LE(frozen, c.most) << c.name;
+        EXPECT_FALSE(enemy.isFrozen()) << c.name;
+        arena.seconds(0.1);
+        EXPECT_NE(enemy.transform().position().x, enemyAt.x) << c.name << ": the knock-back follows";
+    }
+}
+
 TEST(CombatDefence, AGuardBlocksAHitFromTheFrontUnlessTheHitOverridesIt) {
     struct Case {
         const char* name;

@@ -19,6 +19,8 @@ constexpr float kLyingHeight = 0.6f;
 constexpr float kDepthReach = 0.45f;
 constexpr const char* kPropTag = "Destroyable";
 constexpr float kGroundHitTime = 0.3f;
+// Blocks further apart than this (seconds) are not in a row.
+constexpr double kBlocksInARow = 1.0;
 // Hit-stop: both fighters hold still a few frames when a blow lands, longer for one that
 // knocks down.
 constexpr float kHitStop = 0.1f;
@@ -33,6 +35,7 @@ CombatUnit::CombatUnit() {
     field("state", [this] { return std::string(unitStateName(state())); });
     field("invulnerable", [this] { return isInvulnerable(); });
     field("frozen", [this] { return isFrozen(); });
+    field("guardBroken", [this] { return isGuardBroken(); });
 }
 
 CombatUnit::~CombatUnit() {
@@ -80,6 +83,32 @@ void CombatUnit::lookAt(Vec3 point) {
         currentDirection = dx < 0.0f ? DIRECTION::Right : DIRECTION::Left;
 }
 
+void CombatUnit::blocked(const DamageObject& damage) {
+    Engine& e = engine();
+    const Vec3 here = transform().position();
+    const double now = e.time().time;
+    if (now - m_lastBlockTime > kBlocksInARow)
+        m_blocksInRow = 0;
+    m_lastBlockTime = now;
+    // Nobody guards forever: a few blocks in a row, or one heavy blow, break the guard and
+    // leave the unit open for a moment.
+    if (++m_blocksInRow >= guardBreakHits || damage.knockDown) {
+        m_blocksInRow = 0;
+        setState(UNITSTATE::HIT);
+        m_stateTime = 0.0f;
+        m_guardBroken = true;
+        hitStop(kKnockDownStop);
+        CombatEffects::spark(e, here + Vec3{facingSign(currentDirection) * 0.35f, 1.3f, -0.01f});
+        CombatEffects::sound(e, "hit", here);
+        onGuardBroken();
+        return;
+    }
+    // A blocked hit does not hold the guard up: it lasts its own time from when it was
+    // raised, so a fast attacker cannot keep a guarding unit from acting.
+    setState(UNITSTATE::DEFEND);
+    CombatEffects::sound(e, "swoosh", here);
+}
+
 bool CombatUnit::isInvulnerable() const { return engine().time().time < m_invulnerableUntil; }
 
 void CombatUnit::makeInvulnerable(float seconds) {
@@ -99,10 +128,7 @@ void CombatUnit::Hit(const DamageObject& damage) {
         const bool facingAttacker = !attacker ||
             (attacker->transform().position().x - here.x) * facingSign(currentDirection) >= 0.0f;
         if (facingAttacker) {
-            // A blocked hit does not hold the guard up: it lasts its own time from when it
-            // was raised, so a fast attacker cannot keep a guarding unit from acting.
-            setState(UNITSTATE::DEFEND);
-            CombatEffects::sound(e, "swoosh", here);
+            blocked(damage);
             return;
         }
     }
@@ -140,6 +166,8 @@ void CombatUnit::Hit(const DamageObject& damage) {
         m_stateTime = 0.0f;
         m_knockBackX = away * knockBackSpeed * 0.3f;
     }
+    m_guardBroken = false;
+    m_blocksInRow = 0;
     onHitTaken();
 }
 
@@ -295,8 +323,10 @@ bool CombatUnit::updateReactions(float dt) {
     }
     switch (state()) {
     case UNITSTATE::HIT:
-        if (m_stateTime >= hitRecoverTime)
+        if (m_stateTime >= (m_guardBroken ? guardBreakTime : hitRecoverTime)) {
+            m_guardBroken = false;
             setState(UNITSTATE::IDLE);
+        }
         return true;
     case UNITSTATE::KNOCKDOWN:
         if (updateJump(dt, 20.0f) || isGrounded())

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "platform/combat/enemy_wave_system.h"
 #include "platform/combat/input_manager.h"
 #include "platform/combat/menu_manager.h"
+#include "platform/combat/world_sprite.h"
 #include "platform/combat/arena.h"
 #include "platform/input/input.h"
 
@@ -286,6 +288,67 @@ TEST(CombatPlane, AUnitOutsideTheAreaWalksInRatherThanBeingPutThere) {
     player.setMoveInput({1, 0});
     arena.seconds(0.5);
     EXPECT_LT(player.transform().position().x, 4.0f) << "one walks in at one's own pace";
+}
+
+TEST(CombatDefence, AGuardBreaksAfterAFewBlocksInARowOrOneHeavyBlowAndLeavesTheUnitOpen) {
+    struct Case {
+        const char* name;
+        std::vector<bool> heavy;  // the blows, from the front
+        double apart;             // seconds between them
+        bool broken;
+    };
+    const Case cases[] = {
+        {"two blocks", {false, false}, 0.2, false},
+        {"three blocks in a row", {false, false, false}, 0.2, true},
+        {"three blocks far apart", {false, false, false}, 1.5, false},
+        {"one heavy blow", {true}, 0.2, true},
+    };
+    for (const Case& c : cases) {
+        Arena arena;
+        PlayerCombat& player = arena.player({0, 0, 1}, 100);
+        player.currentDirection = DIRECTION::Left;
+        player.setDefendHeld(true);
+        EnemyAI& attacker = arena.enemy({1.0f, 0, 1});
+        attacker.setEnabled(false);
+        arena.seconds(0.1);
+        for (bool heavy : c.heavy) {
+            DamageObject blow(20, &attacker.gameObject());
+            blow.knockDown = heavy;
+            player.Hit(blow);
+            arena.seconds(c.apart);
+        }
+        EXPECT_EQ(player.health()->CurrentHp, 100) << c.name << ": every blow was blocked";
+        EXPECT_EQ(player.isGuardBroken(), c.broken) << c.name;
+        if (!c.broken)
+            continue;
+        player.Hit(DamageObject(20, &attacker.gameObject()));
+        EXPECT_EQ(player.health()->CurrentHp, 80) << c.name << ": open to the next blow";
+        arena.seconds(player.guardBreakTime + 0.2);
+        EXPECT_EQ(player.state(), UNITSTATE::DEFEND) << c.name << ": the guard is back up";
+    }
+}
+
+TEST(CombatRecovery, AContinueLeavesThePlayerUntouchableAndBlinkingForAMoment) {
+    Arena arena;
+    PlayerCombat& player = arena.player();
+    auto& figure = player.gameObject().addComponent<WorldSprite>();
+    player.gameObject().addComponent<UnitFigure>().character = "ranger";
+    player.Hit(DamageObject(1000, nullptr));
+    arena.seconds(2.5);
+    player.Revive();
+    std::vector<float> alphas;
+    for (int frame = 0; frame < 12; ++frame) {
+        arena.seconds(1.0 / 30.0);
+        alphas.push_back(figure.tint.a);
+    }
+    EXPECT_NE(*std::min_element(alphas.begin(), alphas.end()), 1.0f) << "it blinks";
+    EXPECT_EQ(*std::max_element(alphas.begin(), alphas.end()), 1.0f);
+    player.Hit(DamageObject(30, nullptr));
+    EXPECT_EQ(player.health()->CurrentHp, 100);
+    arena.seconds(player.continueGrace);
+    EXPECT_EQ(figure.tint.a, 1.0f);
+    player.Hit(DamageObject(30, nullptr));
+    EXPECT_EQ(player.health()->CurrentHp, 70);
 }
 
 TEST(CombatDefence, AKnockDownLaysTheUnitDownThenItStandsUp) {

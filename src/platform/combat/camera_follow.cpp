@@ -5,21 +5,23 @@
 #include "platform/combat/plane_bounds.h"
 #include "platform/combat/player_combat.h"
 #include "platform/engine/engine.h"
+#include "platform/ui/screen_shape.h"
 
 namespace vexo {
-
-namespace {
-constexpr float kViewPixelsWide = 1280.0f;
-}
 
 CameraFollow::CameraFollow() { field("x", x); }
 
 CameraFollow* CameraFollow::current(Engine& engine) { return engine.findObjectOfType<CameraFollow>(); }
 
+float CameraFollow::canvasWidth() const { return engine().service<ScreenShape>().canvasSize().x; }
+
+float CameraFollow::shownWidth() const { return canvasWidth() / pixelsPerUnit(); }
+
 float CameraFollow::heldX(float wanted) const {
     const PlaneBounds& b = PlaneBounds::of(engine());
-    const float half = viewWidth * 0.5f;
-    if (b.maxX - b.minX <= viewWidth)
+    const float shown = shownWidth();
+    const float half = shown * 0.5f;
+    if (b.maxX - b.minX <= shown)
         return (b.minX + b.maxX) * 0.5f;
     return std::clamp(wanted, b.minX + half, b.maxX - half);
 }
@@ -57,7 +59,7 @@ void CameraFollow::lateUpdate() {
 
 Vec2 CameraFollow::toView(Vec3 world) const {
     const float ppu = pixelsPerUnit();
-    return {kViewPixelsWide * 0.5f + (world.x - x) * ppu, groundRow - world.z * pixelsPerDepth - world.y * ppu};
+    return {canvasWidth() * 0.5f + (world.x - x) * ppu, groundRow - world.z * pixelsPerDepth - world.y * ppu};
 }
 
 } // namespace vexo

@@ -72,9 +72,9 @@ void buildLevelComplete(Engine& e, GameObject& screen) {
     auto& complete = screen.addComponent<LevelCompleteUIController>();
     auto& animation = screen.addComponent<CompleteAnimationController>();
 
-    auto& top = layout::image(e, "TopBar", screen, layout::at(0, 480, {1280, 110}), "ui/top-bar");
+    auto& top = layout::image(e, "TopBar", screen, layout::middleStrip(480, 110), "ui/top-bar");
     layout::text(e, "Title", top.gameObject(), layout::fill(), "MISSION REPORT", layout::kTitle);
-    auto& bottom = layout::image(e, "BottomBar", screen, layout::at(0, -480, {1280, 110}), "ui/top-bar");
+    auto& bottom = layout::image(e, "BottomBar", screen, layout::middleStrip(-480, 110), "ui/top-bar");
     auto& desc = layout::text(e, "textDesc", bottom.gameObject(), layout::fill(), "All waves cleared",
                               layout::kHeading, TextAnchor::MiddleCenter, layout::kGold);
     desc.gameObject().setActive(false);

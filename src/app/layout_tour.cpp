@@ -77,7 +77,7 @@ struct Tour {
             return;
         for (const MenuScreen& screen : menuScreens()) {
             handler->setScreen(screen.id);
-            settle(*e, 2.0);
+            settle(*e, 4.0); // the slides of the dialogs end
             audit(*e, std::string(kMainMenuScene) + "/" + screen.objectName);
         }
         handler->setScreen(ScreenId::MainMenu);

@@ -26,9 +26,19 @@ float CameraFollow::heldX(float wanted) const {
     return std::clamp(wanted, b.minX + half, b.maxX - half);
 }
 
+float CameraFollow::keepingTarget(float viewX) const {
+    if (!target)
+        return viewX;
+    // The area's hold gives way to the player: the whole figure stays on screen even
+    // when the area is narrower than the view or has moved on ahead of the player.
+    const float reach = std::max(0.0f, viewWidth * 0.5f - targetHalfWidth);
+    const float px = target->transform().position().x;
+    return std::clamp(viewX, px - reach, px + reach);
+}
+
 void CameraFollow::snap() {
     if (target)
-        x = heldX(target->transform().position().x);
+        x = keepingTarget(heldX(target->transform().position().x));
 }
 
 void CameraFollow::lateUpdate() {
@@ -43,6 +53,8 @@ void CameraFollow::lateUpdate() {
     const float wanted = heldX(target->transform().position().x);
     const float dt = engine().time().unscaledDeltaTime;
     x += (wanted - x) * std::min(1.0f, followSpeed * dt);
+    // The easing never lags the player out of the view.
+    x = keepingTarget(x);
 }
 
 Vec2 CameraFollow::toView(Vec3 world) const {

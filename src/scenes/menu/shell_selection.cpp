@@ -49,7 +49,7 @@ void buildMissionSelection(MenuBuild& menu) {
     Engine& e = menu.engine;
     GameObject& screen = menu.at(ScreenId::MissionSelection);
     menuBackdrop(e, screen);
-    screenTitle(e, screen, "SELECT MISSION");
+    layout::screenTitle(e, screen, "SELECT MISSION");
     auto& ui = screen.addComponent<MissionSelectionUI>();
 
     GameObject& root = layout::group(e, "MissionRoot", screen, layout::at(0, 10, {1200, 360})).gameObject();
@@ -87,7 +87,7 @@ void buildLevelSelection(MenuBuild& menu) {
     GameObject& screen = menu.at(ScreenId::LevelSelection);
     // The maps cover most of this screen: the canvas's plain backdrop shows between them,
     // which spares a full-screen picture on the heaviest screen of the menus.
-    screenTitle(e, screen, "SELECT LEVEL");
+    layout::screenTitle(e, screen, "SELECT LEVEL");
     auto& ui = screen.addComponent<LevelSelectionUI>();
 
     const float gridWidth = kColumns * kTile + (kColumns - 1) * kGap;

@@ -9,7 +9,7 @@
 #include "platform/combat/menu_manager.h"
 #include "scenes/game/fight_hud.h"
 #include "scenes/game/game_build.h"
-#include "scenes/layout.h"
+#include "scenes/common/layout.h"
 
 namespace vexo {
 

@@ -14,7 +14,7 @@
 #include "platform/input/input.h"
 #include "platform/ui/text.h"
 #include "scenes/game/game_scene.h"
-#include "scenes/templates_ui.h"
+#include "scenes/common/templates_ui.h"
 #include "support/recorder.h"
 
 namespace vexo::test {

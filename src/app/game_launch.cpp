@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/files/data_folder.h"
+#include "platform/input/input.h"
 #include "platform/prefs/prefs.h"
 #include "scenes/game_scenes.h"
 
@@ -81,6 +82,8 @@ std::unique_ptr<Engine> launchGame(const LaunchOptions& o, std::optional<WallClo
         Debug::logWarning("Cannot write the log file " + logFile.string() + "; the log stays in memory");
     for (const auto& [key, value] : o.settings)
         engine->settings().setFromText(key, value);
+    engine->service<Input>().setScreenSize(
+        {static_cast<float>(o.screenWidth), static_cast<float>(o.screenHeight)});
     registerGameScenes(*engine);
     const std::string scene = o.scene.empty() ? kOpeningScene : o.scene;
     if (!engine->hasScene(scene)) {

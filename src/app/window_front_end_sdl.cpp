@@ -69,6 +69,8 @@ int runWindowFrontEnd(const LaunchOptions& options) {
     SessionRecorder recorder(*engine, std::move(start));
     sdl::WindowOptions window;
     window.frameTime = launch.frameTime;
+    window.width = launch.screenWidth;
+    window.height = launch.screenHeight;
     window.debugLines = [&engine] { return gameDebugLines(*engine); };
     window.frontEndKey = [&recorder](KeyCode key) {
         if (key == KeyCode::F3)

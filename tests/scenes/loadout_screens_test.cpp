@@ -430,6 +430,28 @@ INSTANTIATE_TEST_SUITE_P(Character, WholeUpgrade,
                                          WholeUpgradeCase{"HealthAtTop", 2, 2, 90, 2, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Content whose next levels cost nothing: the whole upgrade takes them for free, and only a
+// character with every stat at its top has nothing left to take.
+TEST(CharacterScreen, TheWholeUpgradeTakesFreeLevelsAndStopsOnlyAtTheTop) {
+    Loadout s(0);
+    CharacterModel& ranger = s.characterCatalogue().GetCharacterModelWithId(0);
+    ranger.upgradeItems[0].values = {100, 120};
+    ranger.upgradeItems[0].cost = {0, 0};
+    ranger.upgradeItems[1].values = {0, 5, 10};
+    ranger.upgradeItems[1].cost = {0, 0, 0};
+    ranger.initializeCharacter();
+    s.show(ScreenId::CharacterSelection);
+    s.click("Upgrade");
+    EXPECT_EQ(s.stored("Character0Health"), 1);
+    EXPECT_EQ(s.stored("Character0Damage"), 1);
+    s.click("Upgrade");
+    EXPECT_EQ(s.stored("Character0Health"), 1) << "at its top";
+    EXPECT_EQ(s.stored("Character0Damage"), 2);
+    s.click("Upgrade");
+    EXPECT_EQ(s.stored("Character0Damage"), 2);
+    EXPECT_EQ(s.cash(), 0);
+}
+
 TEST(CharacterScreen, InSingleItemModeEachRowHasItsOwnButton) {
     Loadout s(100);
     s.characters().isWholeCharacterUpgradeable = false;

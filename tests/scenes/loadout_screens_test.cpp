@@ -21,6 +21,7 @@
 #include "scenes/common/persistent_managers.h"
 #include "scenes/common/templates_ui.h"
 #include "support/recorder.h"
+#include "ui/not_enough_credit_ui.h"
 #include "ui/ui_screens_handler.h"
 
 namespace vexo {
@@ -285,6 +286,29 @@ TEST(NotEnoughCashWindow, AWatchedVideoPays100OnceAndLeavesTheRewardWindow) {
     EXPECT_EQ(s.text("CongratsScreen/Root/Reward"), "100");
     runFrames(s.engine, 30);
     EXPECT_EQ(s.cash(), 250) << "paid once";
+}
+
+// One window at a time, however often the player presses without cash; leaving the screen
+// it was opened over closes it.
+TEST(NotEnoughCashWindow, OnePressOrFiveOpenOneWindowAndLeavingTheScreenClosesIt) {
+    const auto windows = [](Loadout& s) { return s.engine.findObjectsOfType<NotEnoughCreditUI>().size(); };
+    struct Case {
+        ScreenId screen;
+        const char* buy;
+    };
+    for (const Case c : {Case{ScreenId::Store, "MediPackBuyClicked"}, Case{ScreenId::CharacterSelection, "Upgrade"}}) {
+        SCOPED_TRACE(c.buy);
+        Loadout s(0);
+        s.show(c.screen);
+        for (int press = 0; press < 5; ++press) {
+            s.click(c.buy);
+            runFrames(s.engine, 2);
+        }
+        EXPECT_EQ(windows(s), 1u);
+        s.click("TopBar/Back");
+        runFrames(s.engine, 2);
+        EXPECT_EQ(windows(s), 0u) << "left with the screen";
+    }
 }
 
 TEST(NotEnoughCashWindow, TheCrossRemovesItWithoutPaying) {

@@ -14,6 +14,7 @@ void PauseKey::update() {
     // A test ad over the stage takes the key for itself: the fight stays paused under it.
     if (engine().service<AdStage>().isShowing())
         return;
+    // One press does one thing: a store over the pause screen closes with it, and the fight stays paused.
     if (InGameStore* store = engine().findObjectOfType<InGameStore>(); store && store->ownsBackKey())
         return;
     MenuManager* menus = engine().findObjectOfType<MenuManager>();

@@ -7,6 +7,7 @@
 #include "ui/level_selection_ui.h"
 #include "ui/map_selection_item.h"
 #include "ui/mission_selection_ui.h"
+#include "ui/typewriter.h"
 
 namespace vexo {
 
@@ -122,6 +123,9 @@ void buildLevelSelection(MenuBuild& menu) {
                                   TextAnchor::MiddleCenter, layout::kGold);
     ui.objectives = layout::text(e, "objectives", briefing, layout::at(-190, 16, {560, 84}), "Choose a stage",
                                  20);
+    // The briefing types itself in each time a stage is chosen (showDescription shows the
+    // line again); left halfway, the whole line is put back.
+    ui.objectives->gameObject().addComponent<typewriter>().shouldStoreLocal = true;
     layout::image(e, "CashIcon", briefing, layout::at(-250, -50, {32, 32}), "icons/cash");
     ui.cash = layout::text(e, "cash", briefing, layout::at(-150, -50, {150, 36}), "0", layout::kButtonText,
                            TextAnchor::MiddleLeft, layout::kCash);

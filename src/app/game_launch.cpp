@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <system_error>
 
+#include "platform/combat/input_manager.h"
 #include "platform/files/data_folder.h"
 #include "platform/prefs/prefs.h"
 #include "scenes/game_scenes.h"
@@ -62,6 +63,7 @@ std::unique_ptr<Engine> launchGame(const LaunchOptions& o) {
     e.seed = o.seed ? *o.seed
                     : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 
+    const uint64_t seed = e.seed;
     const std::filesystem::path logFile = e.dataFolder / "vexo.log";
     const bool keepsFiles = e.prefs != nullptr;
     auto engine = std::make_unique<Engine>(std::move(e));
@@ -77,6 +79,8 @@ std::unique_ptr<Engine> launchGame(const LaunchOptions& o) {
         Debug::logWarning("Cannot write the log file " + logFile.string() + "; the log stays in memory");
     for (const auto& [key, value] : o.settings)
         engine->settings().setFromText(key, value);
+    if (o.bot)
+        InputManager::setBot(*engine, o.bot, seed);
     registerGameScenes(*engine);
     const std::string scene = o.scene.empty() ? kOpeningScene : o.scene;
     if (!engine->hasScene(scene)) {

@@ -10,7 +10,7 @@ namespace vexo {
 const char* launchUsage() {
     return "usage: vexo [--headless [--script FILE]] [--data-dir DIR] [--resources DIR]\n"
            "            [--setting KEY=VALUE]... [--seed N] [--scene NAME] [--frame-time S] [--verbose]\n"
-           "            [--clock +S|-S]\n";
+           "            [--clock +S|-S] [--bot masher|average|skilled]\n";
 }
 
 ParsedOptions parseLaunchOptions(int argc, const char* const* argv) {
@@ -28,7 +28,8 @@ ParsedOptions parseLaunchOptions(int argc, const char* const* argv) {
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--script" || arg == "--data-dir" || arg == "--resources" || arg == "--setting" ||
-                   arg == "--seed" || arg == "--scene" || arg == "--frame-time" || arg == "--clock") {
+                   arg == "--seed" || arg == "--scene" || arg == "--frame-time" || arg == "--clock" ||
+                   arg == "--bot") {
             const char* v = value();
             if (!v)
                 return fail(std::string(arg) + " needs a value");
@@ -54,6 +55,11 @@ ParsedOptions parseLaunchOptions(int argc, const char* const* argv) {
                 if (!seed)
                     return fail("--seed takes a whole number, not \"" + std::string(text) + "\"");
                 o.seed = *seed;
+            } else if (arg == "--bot") {
+                o.bot = botPolicyFromName(text);
+                if (!o.bot)
+                    return fail("--bot takes one of " + std::string(botPolicyNames()) + ", not \"" +
+                                std::string(text) + "\"");
             } else if (arg == "--clock") {
                 // A sign is required, as the driver's clock command has it.
                 const bool withSign = text.size() > 1 && (text[0] == '+' || text[0] == '-');

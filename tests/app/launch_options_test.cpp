@@ -31,6 +31,9 @@ TEST(LaunchOptions, NumbersMustBeWholeTextsInRange) {
         {{"--seed", "1.5"}, "--seed takes a whole number, not \"1.5\""},
         {{"--seed"}, "--seed needs a value"},
         {{"--bogus"}, "unknown option \"--bogus\""},
+        {{"--bot", "skilled"}, nullptr},
+        {{"--bot", "Average"}, "--bot takes one of masher, average, skilled, not \"Average\""},
+        {{"--bot"}, "--bot needs a value"},
     };
     for (const Case& c : cases) {
         const ParsedOptions parsed = parse(c.args);
@@ -44,6 +47,8 @@ TEST(LaunchOptions, NumbersMustBeWholeTextsInRange) {
     }
     EXPECT_EQ(parse({"--frame-time", "0.25"})->frameTime, 0.25);
     EXPECT_EQ(parse({"--seed", "42"})->seed, 42u);
+    EXPECT_EQ(parse({"--bot", "masher"})->bot, BotPolicy::Masher);
+    EXPECT_FALSE(parse({})->bot);
 }
 
 } // namespace

@@ -67,17 +67,31 @@ void PlayerCombat::readInput() {
     m_defendHeld = input->defendHeld();
 }
 
-void PlayerCombat::doAction(INPUTACTION action) {
+bool PlayerCombat::accepts(INPUTACTION action) const {
     // Input still arrives while the game is paused; the fight does not.
     if (isDead() || engine().time().timeScale == 0.0f)
-        return;
+        return false;
     const UNITSTATE s = state();
-    if (action == INPUTACTION::KICK && s == UNITSTATE::JUMPING) {
+    if (action == INPUTACTION::KICK && s == UNITSTATE::JUMPING)
+        return true;
+    if (!isFree(s))
+        return false;
+    switch (action) {
+    case INPUTACTION::PUNCH: return !PunchCombo.empty() || enemyLyingInReach(GroundPunchData);
+    case INPUTACTION::KICK: return !KickCombo.empty() || enemyLyingInReach(GroundKickData);
+    case INPUTACTION::JUMP: return isGrounded();
+    case INPUTACTION::DEFEND: return true;
+    }
+    return false;
+}
+
+void PlayerCombat::doAction(INPUTACTION action) {
+    if (!accepts(action))
+        return;
+    if (action == INPUTACTION::KICK && state() == UNITSTATE::JUMPING) {
         beginAttack(JumpKickData, UNITSTATE::JUMPKICK);
         return;
     }
-    if (!isFree(s))
-        return;
     switch (action) {
     case INPUTACTION::JUMP:
         setState(UNITSTATE::JUMPING);

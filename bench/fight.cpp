@@ -16,7 +16,7 @@
 #include "platform/combat/player_combat.h"
 #include "platform/engine/engine.h"
 #include "scenes/game/game_scene.h"
-#include "scenes/templates_ui.h"
+#include "scenes/common/templates_ui.h"
 
 #if VEXO_HAS_WINDOW
 #include "platform/sdl/offscreen_canvas.h"

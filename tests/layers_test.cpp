@@ -1,5 +1,7 @@
-// Holds the layer table of the source tree: reads every #include under src/ and names the
-// file, the line and the rule of each one that points the wrong way.
+// Holds the layer table of the source tree: reads every #include under src/, resolves it to the
+// file it names, and names the file, the line and the rule of each one that points the wrong
+// way, and every cycle of folders at any depth. The checker itself is tried on small trees, one
+// planted fault each.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,31 +11,23 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 #include <vector>
 
+#include "support/include_graph.h"
 #include "support/lines.h"
 
 namespace vexo {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Include;
 
 constexpr std::array kGameFolders = {"data", "core", "gameplay", "economy", "retention", "ads", "ui"};
 // Headers of the packaged libraries that only platform/ may wrap.
 constexpr std::array kOutsideLibraries = {"SDL", "sqlite3", "curl/", "pugixml", "nlohmann/", "simdjson"};
 
-struct Include {
-    std::string file;   // "core/game_controller.cpp", relative to src/
-    int line = 0;
-    std::string target; // as written between the quotes or brackets
-    bool quoted = false;
-};
-
-bool isGameFolder(std::string_view folder) {
-    return std::find(kGameFolders.begin(), kGameFolders.end(), folder) != kGameFolders.end();
-}
-
-// "platform/sdl" for the SDL backend, else the first folder ("platform", "core", "app", ...).
+// "platform/sdl" for the SDL backend, else the top folder ("platform", "core", "app", ...).
 std::string layerOf(std::string_view path) {
     if (path.starts_with("platform/sdl/"))
         return "platform/sdl";
@@ -41,126 +35,183 @@ std::string layerOf(std::string_view path) {
     return std::string(slash == std::string_view::npos ? std::string_view() : path.substr(0, slash));
 }
 
-// The target of an #include line and whether it is quoted; false for any other line.
-bool parseInclude(std::string_view line, std::string& target, bool& quoted) {
-    auto skipSpaces = [&] {
-        while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
-            line.remove_prefix(1);
-    };
-    skipSpaces();
-    if (!line.starts_with('#'))
-        return false;
-    line.remove_prefix(1);
-    skipSpaces();
-    if (!line.starts_with("include"))
-        return false;
-    line.remove_prefix(7);
-    skipSpaces();
-    if (line.empty() || (line.front() != '"' && line.front() != '<'))
-        return false;
-    quoted = line.front() == '"';
-    const size_t end = line.find(quoted ? '"' : '>', 1);
-    if (end == std::string_view::npos)
-        return false;
-    target = std::string(line.substr(1, end - 1));
-    return true;
-}
-
-std::vector<Include> readIncludes(const fs::path& root) {
-    std::vector<Include> out;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        const auto ext = entry.path().extension();
-        if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp"))
-            continue;
-        const std::string file = fs::relative(entry.path(), root).generic_string();
-        std::ifstream in(entry.path());
-        std::string text, target;
-        bool quoted = false;
-        for (int number = 1; std::getline(in, text); ++number)
-            if (parseInclude(text, target, quoted))
-                out.push_back({file, number, target, quoted});
-    }
-    std::sort(out.begin(), out.end(), [](const Include& a, const Include& b) {
-        return a.file != b.file ? a.file < b.file : a.line < b.line;
-    });
-    return out;
+bool isGameFolder(std::string_view layer) {
+    return std::find(kGameFolders.begin(), kGameFolders.end(), layer) != kGameFolders.end();
 }
 
 // Every include that breaks the table, as "file:line: rule (#include ...)".
 std::vector<std::string> layerViolations(const std::vector<Include>& includes) {
     std::vector<std::string> out;
     auto report = [&](const Include& inc, const std::string& rule) {
-        out.push_back(inc.file + ":" + std::to_string(inc.line) + ": " + rule + " (#include " + (inc.quoted ? "\"" : "<") +
-                      inc.target + (inc.quoted ? "\"" : ">") + ")");
+        out.push_back(inc.file + ":" + std::to_string(inc.line) + ": " + rule + " (#include " + inc.spelled() + ")");
     };
-    // Folder-to-folder edges between game subsystems, to find the pairs that go both ways.
-    std::map<std::pair<std::string, std::string>, std::vector<const Include*>> subsystemEdges;
-
     for (const Include& inc : includes) {
         const std::string from = layerOf(inc.file);
-        const std::string to = inc.quoted ? layerOf(inc.target) : std::string();
-        const bool fromPlatform = from == "platform" || from == "platform/sdl";
         const bool fromGame = isGameFolder(from) || from == "scenes";
-
-        if (fromPlatform && (isGameFolder(to) || to == "scenes" || to == "app"))
-            report(inc, "platform/ includes no game folder, scenes/ or app/");
-        if (fromGame)
-            for (const char* library : kOutsideLibraries)
-                if (inc.target.starts_with(library))
-                    report(inc, "game code reaches " + std::string(library) + " only through platform/");
-        if (to == "app" && from != "app")
-            report(inc, "nothing outside app/ includes app/");
+        if (inc.resolved.empty()) {
+            if (fromGame)
+                for (const char* library : kOutsideLibraries)
+                    if (inc.written.starts_with(library))
+                        report(inc, "game code reaches " + std::string(library) + " only through platform/");
+            continue;
+        }
+        const std::string to = layerOf(inc.resolved);
+        const bool toPlatform = to == "platform" || to == "platform/sdl";
+        if ((from == "platform" || from == "platform/sdl") && !toPlatform)
+            report(inc, "platform/ includes only platform/");
         if (to == "platform/sdl" && from != "app" && from != "platform/sdl")
             report(inc, "only app/ includes platform/sdl/");
-        if (isGameFolder(from) && isGameFolder(to) && from != to)
-            subsystemEdges[{from, to}].push_back(&inc);
-    }
-    for (const auto& [edge, lines] : subsystemEdges) {
-        const auto& [from, to] = edge;
-        if (subsystemEdges.count({to, from}) == 0)
-            continue;
-        for (const Include* inc : lines)
-            report(*inc, "game subsystems " + from + "/ and " + to + "/ include each other; reach " + to +
-                             "/ through the hub or move the piece to the folder that owns it");
+        if (to == "app" && from != "app")
+            report(inc, "nothing outside app/ includes app/");
+        if (isGameFolder(from) && to == "scenes")
+            report(inc, "game folders include no scenes/; the scenes are built over them");
     }
     return out;
 }
 
-TEST(Layers, EveryIncludeUnderSrcFollowsTheLayerTable) {
-    const auto includes = readIncludes(VEXO_SOURCE_DIR);
-    ASSERT_GT(includes.size(), 100u) << "the source tree was not found at " << VEXO_SOURCE_DIR;
-    const auto violations = layerViolations(includes);
-    EXPECT_TRUE(violations.empty()) << test::joinLines(violations);
+std::vector<std::string> treeFindings(const fs::path& root) {
+    const auto includes = test::readIncludes(root);
+    std::vector<std::string> findings = layerViolations(includes);
+    for (std::string& cycle : test::folderCycles(includes))
+        findings.push_back(std::move(cycle));
+    return findings;
 }
 
-TEST(Layers, EachRuleNamesTheFileLineAndRule) {
-    const std::vector<Include> planted = {
-        {"platform/engine/engine.cpp", 3, "core/game_controller.h", true},
-        {"platform/ui/button.cpp", 4, "platform/sdl/picture.h", true},
-        {"economy/store_manager.cpp", 5, "sqlite3.h", false},
-        {"scenes/game_scenes.cpp", 6, "SDL2/SDL.h", false},
-        {"core/constants.cpp", 7, "app/headless_driver.h", true},
-        {"ads/vexo_ads_manager.cpp", 8, "data/vexo_map.h", true},
-        {"data/mission.cpp", 9, "ads/ads_objects.h", true},
-        // Allowed: one-way subsystem use, scenes over everything, app over the SDL backend.
-        {"ui/hub_shortcuts.cpp", 10, "ads/vexo_ads_manager.h", true},
-        {"scenes/game_scenes.cpp", 11, "ui/base_ui.h", true},
-        {"app/main.cpp", 12, "platform/sdl/window_loop.h", true},
-        {"platform/sdl/picture.cpp", 13, "SDL2/SDL.h", false},
-        {"platform/json/json_reader.cpp", 14, "simdjson.h", false},
-    };
+TEST(Layers, EveryIncludeUnderSrcFollowsTheLayerTableAndNoFoldersFormACycle) {
+    const auto includes = test::readIncludes(VEXO_SOURCE_DIR);
+    ASSERT_GT(includes.size(), 100u) << "the source tree was not found at " << VEXO_SOURCE_DIR;
+    const auto findings = treeFindings(VEXO_SOURCE_DIR);
+    EXPECT_TRUE(findings.empty()) << test::joinLines(findings);
+}
+
+// A throw-away source tree: each file holds the given lines.
+class FixtureTree {
+public:
+    explicit FixtureTree(const std::map<std::string, std::string>& files)
+        : m_root(fs::temp_directory_path() / ("vexo-layers-" + std::to_string(::getpid()) + "-" +
+                                              std::to_string(s_count++))) {
+        for (const auto& [file, text] : files) {
+            fs::create_directories((m_root / file).parent_path());
+            std::ofstream(m_root / file) << text;
+        }
+    }
+    ~FixtureTree() {
+        std::error_code ignored;
+        fs::remove_all(m_root, ignored);
+    }
+    FixtureTree(const FixtureTree&) = delete;
+    FixtureTree& operator=(const FixtureTree&) = delete;
+    const fs::path& root() const { return m_root; }
+
+private:
+    static inline int s_count = 0;
+    fs::path m_root;
+};
+
+TEST(Layers, AnIncludeIsResolvedAsTheCompilerFindsItWhateverItsSpelling) {
+    const FixtureTree tree({
+        {"platform/engine/engine.cpp", "#include \"engine.h\"\n"
+                                       "#include \"../base/log.h\"\n"
+                                       "  #  include <platform/base/log.h>\n"
+                                       "#include \"platform/./base/../base/log.h\"\n"
+                                       "#include <string>\n"
+                                       "#include \"../../../outside.h\"\n"
+                                       "#include <engine.h>\n"
+                                       "// #include \"engine.h\"\n"},
+        {"platform/engine/engine.h", ""},
+        {"platform/base/log.h", ""},
+    });
+    std::vector<std::string> resolved;
+    for (const Include& inc : test::readIncludes(tree.root()))
+        resolved.push_back(std::to_string(inc.line) + " " + inc.resolved);
     const std::vector<std::string> expected = {
-        "platform/engine/engine.cpp:3: platform/ includes no game folder, scenes/ or app/ (#include \"core/game_controller.h\")",
-        "platform/ui/button.cpp:4: only app/ includes platform/sdl/ (#include \"platform/sdl/picture.h\")",
-        "economy/store_manager.cpp:5: game code reaches sqlite3 only through platform/ (#include <sqlite3.h>)",
-        "scenes/game_scenes.cpp:6: game code reaches SDL only through platform/ (#include <SDL2/SDL.h>)",
-        "core/constants.cpp:7: nothing outside app/ includes app/ (#include \"app/headless_driver.h\")",
-        "ads/vexo_ads_manager.cpp:8: game subsystems ads/ and data/ include each other; reach data/ through the hub "
-        "or move the piece to the folder that owns it (#include \"data/vexo_map.h\")",
-        "data/mission.cpp:9: game subsystems data/ and ads/ include each other; reach ads/ through the hub or move "
-        "the piece to the folder that owns it (#include \"ads/ads_objects.h\")",
+        "1 platform/engine/engine.h", "2 platform/base/log.h", "3 platform/base/log.h", "4 platform/base/log.h",
+        "5 ", // a system header
+        "6 ", // leaves the tree
+        "7 ", // angled names are looked for under the root only
     };
-    EXPECT_EQ(layerViolations(planted), expected);
+    EXPECT_EQ(resolved, expected);
+}
+
+struct PlantedCase {
+    const char* what;
+    std::map<std::string, std::string> files;
+    std::vector<std::string> findings;
+};
+
+TEST(Layers, TheCheckerNamesEachPlantedFault) {
+    const std::vector<PlantedCase> cases = {
+        {"three subsystems round a cycle",
+         {{"economy/store.cpp", "#include \"ui/notice.h\"\n"},
+          {"economy/store.h", ""},
+          {"ui/notice.h", "#include \"ads/panel.h\"\n"},
+          {"ads/panel.h", "#include <string>\n#include \"economy/store.h\"\n"}},
+         {"folders include each other round a cycle: ads/ -> economy/ -> ui/ -> ads/\n"
+          "    ads/panel.h:2: #include \"economy/store.h\"\n"
+          "    economy/store.cpp:1: #include \"ui/notice.h\"\n"
+          "    ui/notice.h:1: #include \"ads/panel.h\""}},
+        {"an angled include of game code from platform/",
+         {{"platform/engine/engine.cpp", "#include <core/game_controller.h>\n"}, {"core/game_controller.h", ""}},
+         {"platform/engine/engine.cpp:1: platform/ includes only platform/ (#include <core/game_controller.h>)"}},
+        {"a relative include of game code from platform/",
+         {{"platform/engine/engine.cpp", "#include \"../../core/game_controller.h\"\n"},
+          {"core/game_controller.h", ""}},
+         {"platform/engine/engine.cpp:1: platform/ includes only platform/ (#include "
+          "\"../../core/game_controller.h\")"}},
+        {"two platform folders round a cycle",
+         {{"platform/engine/engine.h", "#include \"platform/prefs/prefs.h\"\n"},
+          {"platform/engine/log.h", ""},
+          {"platform/prefs/prefs.h", ""},
+          {"platform/prefs/prefs.cpp", "#include \"prefs.h\"\n#include \"../engine/log.h\"\n"}},
+         {"folders include each other round a cycle: platform/engine/ -> platform/prefs/ -> platform/engine/\n"
+          "    platform/engine/engine.h:1: #include \"platform/prefs/prefs.h\"\n"
+          "    platform/prefs/prefs.cpp:2: #include \"../engine/log.h\""}},
+        {"scenes/ and its subfolder round a cycle",
+         {{"scenes/game_scenes.cpp", "#include \"scenes/game/game_scene.h\"\n"},
+          {"scenes/layout.h", ""},
+          {"scenes/game/game_scene.h", ""},
+          {"scenes/game/game_scene.cpp", "#include \"game_scene.h\"\n#include \"scenes/layout.h\"\n"}},
+         {"folders include each other round a cycle: scenes/ -> scenes/game/ -> scenes/\n"
+          "    scenes/game_scenes.cpp:1: #include \"scenes/game/game_scene.h\"\n"
+          "    scenes/game/game_scene.cpp:2: #include \"scenes/layout.h\""}},
+        {"the other rules of the table",
+         {{"platform/ui/button.cpp", "#include \"platform/sdl/picture.h\"\n"},
+          {"platform/sdl/picture.h", "#include <SDL2/SDL.h>\n"},
+          {"economy/store_manager.cpp", "#include <sqlite3.h>\n"},
+          {"scenes/game_scenes.cpp", "#include <SDL2/SDL.h>\n"},
+          {"core/constants.cpp", "#include \"app/headless_driver.h\"\n"},
+          {"app/headless_driver.h", ""},
+          {"ui/base_ui.cpp", "#include \"scenes/layout.h\"\n"},
+          {"scenes/layout.h", ""}},
+         {"core/constants.cpp:1: nothing outside app/ includes app/ (#include \"app/headless_driver.h\")",
+          "economy/store_manager.cpp:1: game code reaches sqlite3 only through platform/ (#include <sqlite3.h>)",
+          "platform/ui/button.cpp:1: only app/ includes platform/sdl/ (#include \"platform/sdl/picture.h\")",
+          "scenes/game_scenes.cpp:1: game code reaches SDL only through platform/ (#include <SDL2/SDL.h>)",
+          "ui/base_ui.cpp:1: game folders include no scenes/; the scenes are built over them (#include "
+          "\"scenes/layout.h\")"}},
+        {"a tree that keeps the table",
+         {{"platform/base/log.h", ""},
+          {"platform/engine/engine.h", "#include \"../base/log.h\"\n"},
+          {"platform/sdl/picture.cpp", "#include <SDL2/SDL.h>\n#include \"platform/engine/engine.h\"\n"},
+          {"platform/json/reader.cpp", "#include <simdjson.h>\n"},
+          {"core/game_controller.h", "#include <platform/engine/engine.h>\n"},
+          {"ads/panel.h", "#include \"core/game_controller.h\"\n"},
+          {"ui/notice.h", "#include \"ads/panel.h\"\n"},
+          {"scenes/common/layout.h", "#include \"ui/notice.h\"\n"},
+          {"scenes/game/game_scene.cpp", "#include \"scenes/common/layout.h\"\n"},
+          {"scenes/menu/menu_scene.cpp", "#include \"../common/layout.h\"\n"},
+          {"scenes/game_scenes.cpp", "#include \"scenes/game/game_scene.h\"\n#include \"menu/menu_scene.h\"\n"},
+          {"scenes/game/game_scene.h", ""},
+          {"scenes/menu/menu_scene.h", ""},
+          {"app/main.cpp", "#include \"scenes/game_scenes.h\"\n#include \"platform/sdl/picture.h\"\n"},
+          {"scenes/game_scenes.h", ""},
+          {"platform/sdl/picture.h", ""}},
+         {}},
+    };
+    for (const PlantedCase& planted : cases) {
+        const FixtureTree tree(planted.files);
+        EXPECT_EQ(treeFindings(tree.root()), planted.findings) << planted.what;
+    }
 }
 
 } // namespace

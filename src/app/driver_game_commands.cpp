@@ -93,7 +93,7 @@ void text(HeadlessDriver& d, const HeadlessDriver::Args& args) {
 
 void screen(HeadlessDriver& d, const HeadlessDriver::Args&) {
     UIScreensHandler* handler = d.engine().findObjectOfType<UIScreensHandler>();
-    d.say(handler ? "screen " + std::to_string(handler->screenId) : std::string("screen none"));
+    d.say(handler ? "screen " + std::to_string(toInt(handler->screenId)) : std::string("screen none"));
 }
 
 void ads(HeadlessDriver& d, const HeadlessDriver::Args& args) {

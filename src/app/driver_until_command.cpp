@@ -69,7 +69,7 @@ Condition parseCondition(Engine& engine, Words w) {
         return {[&engine, id = *id, handler = Cached<Ref<UIScreensHandler>>()]() mutable {
                     const Ref<UIScreensHandler>& h =
                         handler.get(engine, [&] { return Ref(engine.findObjectOfType<UIScreensHandler>()); });
-                    return h ? h->screenId == id : id == -1;
+                    return h ? toInt(h->screenId) == id : id == -1;
                 },
                 2};
     }

@@ -174,7 +174,7 @@ std::filesystem::path SessionRecorder::write() {
     stepTo(end);
     lines.push_back("until scene " + engine.activeScene().name() + " 0");
     if (const auto* screens = engine.findObjectOfType<UIScreensHandler>())
-        lines.push_back("until screen " + std::to_string(screens->screenId) + " 0");
+        lines.push_back("until screen " + std::to_string(toInt(screens->screenId)) + " 0");
 
     const std::filesystem::path folder = engine.app().dataFolder;
     std::filesystem::path file;

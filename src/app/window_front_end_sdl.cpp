@@ -27,7 +27,7 @@ std::vector<std::string> gameDebugLines(Engine& engine) {
     if (const PlayerBot* bot = InputManager::bot(engine))
         lines.push_back("bot " + std::string(botPolicyName(bot->policy())) + " plays (F4 stops it)");
     if (const auto* screens = engine.findObjectOfType<UIScreensHandler>())
-        lines.push_back("screen " + std::to_string(screens->screenId));
+        lines.push_back("screen " + std::to_string(toInt(screens->screenId)));
     if (const auto* notifications = engine.findService<LocalNotifications>()) {
         const auto& pending = notifications->pending();
         lines.push_back(std::to_string(pending.size()) + " notifications pending");

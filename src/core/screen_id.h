@@ -1,7 +1,8 @@
 #pragma once
 // The numbered screens of the main menu scene. The number is the screen's index in the
-// screen handler's list and is what stored state, the back-key tables and the driver's
-// `screen` answer speak, so the values never change.
+// screen handler's list and is what stored state and the driver's `screen` answer speak,
+// so the values never change. The scene's table (scenes/menu/menu_screens.h) declares
+// each screen's name, routes and builder, and how many there are.
 namespace vexo {
 
 enum class ScreenId : int {
@@ -20,8 +21,6 @@ enum class ScreenId : int {
     Promotions = 12,
     Achievements = 13,
 };
-
-inline constexpr int kScreenCount = 14;
 
 constexpr int toInt(ScreenId id) { return static_cast<int>(id); }
 

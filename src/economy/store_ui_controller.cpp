@@ -137,21 +137,14 @@ void StoreUIController::MainScreenitemClicked(int32_t page) {
 
 void StoreUIController::BackClicked() {
     playButtonClick();
-    if (storeScreenId == 5) {
-        showPage(5, false);
-        storeScreenId = previousScreenId;
+    if (storeScreenId == kBackToPreviousPage || storeScreenId == kBackToArmourPage) {
+        showPage(storeScreenId, false);
+        storeScreenId = storeScreenId == kBackToPreviousPage ? previousScreenId : kArmourPage;
         showPage(storeScreenId, true);
         highlightTab(storeScreenId);
         return;
     }
-    if (storeScreenId == 7) {
-        showPage(7, false);
-        storeScreenId = 0;
-        showPage(0, true);
-        highlightTab(0);
-        return;
-    }
-    if (storeScreenId > 7)
+    if (storeScreenId > kBackToArmourPage)
         return;
     gameObject().setActive(false);
     if (auto* screens = engine().findObjectOfType<UIScreensHandler>())

@@ -20,6 +20,11 @@ class Text;
 class StoreUIController : public Component {
 public:
     enum ArmourFace { Equip = 0, Equipped = 1, Buy = 2 };
+    // Pages whose Back stays in the store: one leads back to the page shown before it, the
+    // other to the armour page; Back on a page above the latter does nothing.
+    static constexpr int32_t kArmourPage = 0;
+    static constexpr int32_t kBackToPreviousPage = 5;
+    static constexpr int32_t kBackToArmourPage = 7;
     // The arrows cycle through the first three armour packs only.
     static constexpr int32_t kArmourBrowseCount = 3;
 

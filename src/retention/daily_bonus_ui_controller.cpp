@@ -128,7 +128,7 @@ void DailyBonusOpener::checkBonus() {
 
 void DailyBonusOpener::openOverMainMenu() {
     auto* screens = engine().findObjectOfType<UIScreensHandler>();
-    if (screens && screens->screenId == toInt(ScreenId::MainMenu))
+    if (screens && screens->screenId == ScreenId::MainMenu)
         screens->setScreen(ScreenId::DailyBonus);
 }
 

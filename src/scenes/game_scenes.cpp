@@ -4,7 +4,7 @@
 #include "scenes/menu/main_menu_scene.h"
 #include "scenes/startup_scenes.h"
 #include "scenes/store_scene.h"
-#include "scenes/templates_ui.h"
+#include "scenes/common/templates_ui.h"
 
 namespace vexo {
 

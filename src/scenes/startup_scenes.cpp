@@ -6,11 +6,9 @@
 #include "core/loading_game_ui.h"
 #include "data/splash_sequence.h"
 #include "data/startup.h"
-#include "data/vexo_game_data_loader.h"
-#include "data/vexo_game_data_loader_content.h"
-#include "scenes/persistent_managers.h"
+#include "scenes/common/persistent_managers.h"
 #include "platform/ui/canvas.h"
-#include "scenes/layout.h"
+#include "scenes/common/layout.h"
 
 namespace vexo {
 
@@ -79,18 +77,6 @@ void buildContentUpdater(Engine& engine) {
 }
 
 } // namespace
-
-void addLevelTable(Engine& engine) {
-    GameObject& object = engine.createObject("VexoGameDataLoader");
-    VexoGameDataLoaderInspector& table = object.addComponent<VexoGameDataLoaderInspector>();
-    // The first table of the run is already filled; a copy only has to remove itself.
-    if (VexoGameDataLoaderInspector::isCreated())
-        return;
-    if (std::optional<std::string> text = engine.resources().loadText(kLevelTableAsset))
-        table.mission = readLevelTable(*text);
-    else
-        Debug::logError(std::string("Level table: ") + kLevelTableAsset + " is missing; the table is empty");
-}
 
 void registerStartupScenes(Engine& engine) {
     engine.registerScene(kContentUpdaterScene, buildContentUpdater);

@@ -10,8 +10,4 @@ inline constexpr const char* kContentUpdaterScene = "StartUp";
 
 void registerStartupScenes(Engine& engine);
 
-// The level table on an object of its own that lives for the run. Scenes a run may begin
-// in call this; a later copy removes itself.
-void addLevelTable(Engine& engine);
-
 } // namespace vexo

@@ -1,7 +1,7 @@
 #include "scenes/store_scene.h"
 
-#include "scenes/menu/menu_build.h"
-#include "scenes/persistent_managers.h"
+#include "scenes/menu/menu_screens.h"
+#include "scenes/common/persistent_managers.h"
 #include "ui/ui_screens_handler.h"
 
 namespace vexo {
@@ -11,10 +11,7 @@ namespace {
 // The menu opened on its store: the top bar shows the balances over it, and leaving the
 // store shows the main menu.
 void buildStore(Engine& e) {
-    MenuBuild menu = buildMenuFrame(e);
-    buildShellScreens(menu);
-    buildLoadoutScreens(menu);
-    buildRetentionScreens(menu);
+    MenuBuild menu = buildMenu(e);
     addPersistentManagers(e);
     // Through the handler, so the top bar shows the back button of screen 6.
     menu.handler.setScreen(ScreenId::Store);

@@ -35,7 +35,7 @@ void TopBarUiController::ButtonClicks(const std::string& action) {
         engine().app().openURL(Constants::RATE_US_LINK());
     } else if (action == "Back") {
         if (refScreenHandler)
-            refScreenHandler->BackPressed(0);
+            refScreenHandler->BackPressed(kBackFallback);
         playButtonClick();
     } else if (action == "LeaderBoard") {
         MenuServices::of(engine()).showLeaderboards(0);
@@ -55,9 +55,9 @@ void TopBarUiController::WatchVideo() {
 
 void TopBarUiController::OnFinished(int32_t) { payRewardedVideo(engine()); }
 
-void TopBarUiController::showBtnAccordingToScreen(int id) {
-    ShowBackBtn(id != toInt(ScreenId::MainMenu));
-    ShowExitBtn(id == toInt(ScreenId::MainMenu));
+void TopBarUiController::showBtnAccordingToScreen(ScreenId id) {
+    ShowBackBtn(id != ScreenId::MainMenu);
+    ShowExitBtn(id == ScreenId::MainMenu);
 }
 
 void TopBarUiController::ShowBackBtn(bool val) {

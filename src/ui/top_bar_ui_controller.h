@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/screen_id.h"
 #include "platform/engine/engine.h"
 #include "ui/screen_switch_listener.h"
 
@@ -22,6 +23,9 @@ public:
     Ref<Text> xpCount;
     Ref<UIScreensHandler> refScreenHandler;
 
+    // Where Back leads from a screen that declares no Back route of its own.
+    static constexpr ScreenId kBackFallback = ScreenId::MainMenu;
+
     TopBarUiController();
     void onEnable() override;
     void start() override;
@@ -30,7 +34,7 @@ public:
     void ButtonClicks(const std::string& action);
     void WatchVideo();
     void OnFinished(int32_t type);
-    void showBtnAccordingToScreen(int id) override;
+    void showBtnAccordingToScreen(ScreenId id) override;
     void ShowBackBtn(bool val);
     void ShowExitBtn(bool val);
     void updateTopBar();

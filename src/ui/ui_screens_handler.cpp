@@ -17,27 +17,24 @@ UIScreensHandler::UIScreensHandler() {
     field("screenFader", screenFader);
 }
 
-std::optional<int> UIScreensHandler::backKeyScreen(int current) {
-    using enum ScreenId;
-    switch (static_cast<ScreenId>(current)) {
-    case MainMenu: return toInt(ExitDialog);
-    case MissionSelection: return toInt(Store);
-    case LevelSelection: case Settings: case ExitDialog: case CharacterSelection: case DailyLoginSpin:
-    case DailyTasks: case Achievements:
-        return toInt(MainMenu);
-    case Store: case WeaponSelection: return toInt(LevelSelection);
-    default: return std::nullopt;
-    }
+void UIScreensHandler::addScreen(GameObject& screen, ScreenRoutes routes) {
+    allScreens.emplace_back(screen);
+    m_routes.push_back(routes);
 }
 
-int UIScreensHandler::backButtonScreen(int current, int id) {
-    using enum ScreenId;
-    switch (static_cast<ScreenId>(current)) {
-    case MainMenu: return toInt(ExitDialog);
-    case MissionSelection: case LevelSelection: return toInt(MainMenu);
-    case Store: case WeaponSelection: return toInt(LevelSelection);
-    default: return id;
-    }
+const ScreenRoutes* UIScreensHandler::routesOf(ScreenId id) const {
+    const int i = toInt(id);
+    return i >= 0 && i < static_cast<int>(m_routes.size()) ? &m_routes[static_cast<size_t>(i)] : nullptr;
+}
+
+std::optional<ScreenId> UIScreensHandler::backKeyScreen() const {
+    const ScreenRoutes* routes = routesOf(screenId);
+    return routes ? routes->backKey : std::nullopt;
+}
+
+ScreenId UIScreensHandler::backButtonScreen(ScreenId fallback) const {
+    const ScreenRoutes* routes = routesOf(screenId);
+    return routes && routes->backButton ? *routes->backButton : fallback;
 }
 
 void UIScreensHandler::start() {
@@ -49,22 +46,23 @@ void UIScreensHandler::update() {
     if (!engine().service<Input>().getKeyDown(KeyCode::Escape))
         return;
     playButtonClick();
-    if (std::optional<int> next = backKeyScreen(screenId))
+    if (std::optional<ScreenId> next = backKeyScreen())
         setScreen(*next);
 }
 
-void UIScreensHandler::BackPressed(int id) { setScreen(backButtonScreen(screenId, id)); }
+void UIScreensHandler::BackPressed(ScreenId fallback) { setScreen(backButtonScreen(fallback)); }
 
-GameObject* UIScreensHandler::screen(int id) const {
-    if (id < 0 || id >= static_cast<int>(allScreens.size()))
+GameObject* UIScreensHandler::screen(ScreenId id) const {
+    const int i = toInt(id);
+    if (i < 0 || i >= static_cast<int>(allScreens.size()))
         return nullptr;
-    return allScreens[static_cast<size_t>(id)].get();
+    return allScreens[static_cast<size_t>(i)].get();
 }
 
-void UIScreensHandler::setScreen(int id) {
+void UIScreensHandler::setScreen(ScreenId id) {
     GameObject* next = screen(id);
     if (!next) {
-        Debug::logWarning("UIScreensHandler: no screen with id " + std::to_string(id));
+        Debug::logWarning("UIScreensHandler: no screen with id " + std::to_string(toInt(id)));
         return;
     }
     if (screenFader)

@@ -1,6 +1,6 @@
 #pragma once
 // The numbered screens of the main menu scene (ScreenId), one shown at a time, and the
-// Android back key over them.
+// Android back key over them. The scene declares each screen with where Back leads from it.
 #include <optional>
 #include <vector>
 
@@ -11,30 +11,40 @@ namespace vexo {
 
 class ScreenFader;
 
+// Where the two ways back lead from one screen.
+struct ScreenRoutes {
+    std::optional<ScreenId> backKey;    // none: the key only clicks
+    std::optional<ScreenId> backButton; // none: the screen the top bar names
+};
+
 class UIScreensHandler : public Component {
 public:
     UIScreensHandler();
     std::vector<Ref<GameObject>> allScreens; // index = screen id
-    int screenId = 0;
+    ScreenId screenId = ScreenId::MainMenu;
     Ref<ScreenFader> screenFader;
 
     void start() override;
     void update() override;
 
+    // Appends the screen with the next id.
+    void addScreen(GameObject& screen, ScreenRoutes routes);
+
     // Hides the current screen and shows `id`, even when it is the current one, so its
     // show actions run again. An id outside allScreens is refused with a log line.
-    void setScreen(int id);
-    void setScreen(ScreenId id) { setScreen(toInt(id)); }
-    // The top bar's Back button.
-    void BackPressed(int id);
+    void setScreen(ScreenId id);
+    // The top bar's Back: the current screen's route, else `fallback`.
+    void BackPressed(ScreenId fallback);
 
-    // Where the back key leads from `current`; none on the loading screen and screen 12.
-    static std::optional<int> backKeyScreen(int current);
-    // Where the top bar's Back leads from `current`.
-    static int backButtonScreen(int current, int id);
+    // Where the back key leads from the current screen.
+    std::optional<ScreenId> backKeyScreen() const;
+    ScreenId backButtonScreen(ScreenId fallback) const;
 
 private:
-    GameObject* screen(int id) const;
+    GameObject* screen(ScreenId id) const;
+    const ScreenRoutes* routesOf(ScreenId id) const;
+
+    std::vector<ScreenRoutes> m_routes; // beside allScreens
 };
 
 } // namespace vexo

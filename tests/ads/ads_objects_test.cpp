@@ -5,7 +5,7 @@
 #include "ads/google_mobile_ads_implement.h"
 #include "ads/vexo_ads_manager.h"
 #include "core/game_controller.h"
-#include "scenes/ads_objects.h"
+#include "scenes/common/ads_objects.h"
 #include "support/recorder.h"
 
 namespace vexo {

@@ -9,7 +9,7 @@
 #include "economy/store_manager.h"
 #include "platform/json/content_file.h"
 #include "platform/json/json_reader.h"
-#include "scenes/loadout_content.h"
+#include "scenes/common/loadout_content.h"
 
 namespace vexo {
 namespace {

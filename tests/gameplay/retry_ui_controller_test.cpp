@@ -8,8 +8,8 @@
 #include "economy/store_manager.h"
 #include "gameplay/retry_ui_controller.h"
 #include "platform/ui/image.h"
-#include "scenes/ads_objects.h"
-#include "scenes/templates_ui.h"
+#include "scenes/common/ads_objects.h"
+#include "scenes/common/templates_ui.h"
 #include "support/recorder.h"
 #include "ui/not_enough_credit_ui.h"
 

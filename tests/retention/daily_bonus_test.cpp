@@ -141,7 +141,7 @@ struct BonusScreen {
         screen = device.engine().findObjectOfType<DailyBonusUIController>(true);
         handler = device.engine().findObjectOfType<UIScreensHandler>();
     }
-    int screenId() const { return handler->screenId; }
+    int screenId() const { return toInt(handler->screenId); }
 };
 
 TEST(DailyBonusScreen, OpensByItselfOverTheMainMenuWhenABonusIsReadyAndShowsTodayFirst) {

@@ -226,7 +226,7 @@ TEST(DailyLogin, ExitLeadsToTheMainMenu) {
     Device d;
     SpinScreen s(d);
     s.screen->ButtonPressed("Exit");
-    EXPECT_EQ(d.engine().findObjectOfType<UIScreensHandler>()->screenId, toInt(ScreenId::MainMenu));
+    EXPECT_EQ(d.engine().findObjectOfType<UIScreensHandler>()->screenId, ScreenId::MainMenu);
 }
 
 } // namespace

@@ -14,7 +14,7 @@
 #include "platform/prefs/prefs.h"
 #include "platform/services/local_notifications.h"
 #include "scenes/game_scenes.h"
-#include "scenes/persistent_managers.h"
+#include "scenes/common/persistent_managers.h"
 #include "support/recorder.h"
 #include "support/run_vexo.h"
 #include "support/zone_scope.h"

@@ -12,7 +12,7 @@
 #include "platform/combat/input_manager.h"
 #include "platform/json/json_reader.h"
 #include "scenes/game/game_scene.h"
-#include "scenes/templates_ui.h"
+#include "scenes/common/templates_ui.h"
 
 namespace vexo {
 namespace {

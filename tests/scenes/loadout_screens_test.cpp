@@ -17,9 +17,9 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "scenes/menu/menu_build.h"
-#include "scenes/persistent_managers.h"
-#include "scenes/templates_ui.h"
+#include "scenes/menu/menu_screens.h"
+#include "scenes/common/persistent_managers.h"
+#include "scenes/common/templates_ui.h"
 #include "support/recorder.h"
 #include "ui/ui_screens_handler.h"
 
@@ -47,8 +47,7 @@ struct Loadout {
         registerUiTemplates(engine);
         engine.prefs().setInt("TotalCash", cash);
         engine.buildBatch([&] {
-            menu.emplace(buildMenuFrame(engine));
-            buildLoadoutScreens(*menu);
+            menu.emplace(buildMenu(engine));
             addPersistentManagers(engine);
         });
         runFrames(engine, 1);
@@ -233,7 +232,7 @@ TEST_P(StoreBack, LeadsBackByPage) {
     store.BackClicked();
     if (GetParam().pageAfter < 0) {
         EXPECT_FALSE(s.menu->at(ScreenId::Store).activeSelf());
-        EXPECT_EQ(s.menu->handler.screenId, 0);
+        EXPECT_EQ(s.menu->handler.screenId, ScreenId::MainMenu);
     } else {
         EXPECT_EQ(store.storeScreenId, GetParam().pageAfter);
         EXPECT_TRUE(s.shown("Page" + std::to_string(GetParam().pageAfter)));
@@ -310,7 +309,7 @@ TEST(Store, TheCoinsNoticeGoesBackLikeTheStoreAndRefreshesItsTotalsWhenHidden) {
     notice.setActive(true);
     s.click("OkBtnClicked");
     EXPECT_FALSE(s.menu->at(ScreenId::Store).activeSelf()) << "from page 1 the store closes";
-    EXPECT_EQ(s.menu->handler.screenId, 0);
+    EXPECT_EQ(s.menu->handler.screenId, ScreenId::MainMenu);
 }
 
 // --- weapons -------------------------------------------------------------------------------

@@ -8,8 +8,8 @@
 #include "platform/ui/canvas.h"
 #include "scenes/game/game_build.h"
 #include "scenes/game_scenes.h"
-#include "scenes/persistent_managers.h"
-#include "scenes/templates_ui.h"
+#include "scenes/common/persistent_managers.h"
+#include "scenes/common/templates_ui.h"
 #include "support/recorder.h"
 #include "ui/ui_screens_handler.h"
 
@@ -66,11 +66,11 @@ TEST(StoreScene, OpensOnTheStoreUnderTheTopBarAndItsBackShowsTheMainMenu) {
     runFrames(engine, 2);
     auto* screens = engine.findObjectOfType<UIScreensHandler>();
     ASSERT_NE(screens, nullptr);
-    EXPECT_EQ(screens->screenId, 6);
+    EXPECT_EQ(screens->screenId, ScreenId::Store);
     EXPECT_EQ(engine.find("Canvas/Screens/StoreScreen/BackClicked"), nullptr) << "the top bar brings the back button";
     engine.find("Canvas/Screens/StoreScreen")->getComponent<StoreUIController>()->BackClicked();
     runFrames(engine, 2);
-    EXPECT_EQ(screens->screenId, 0);
+    EXPECT_EQ(screens->screenId, ScreenId::MainMenu);
     EXPECT_TRUE(engine.find("Canvas/Screens/MainMenu")->activeSelf());
 }
 

@@ -10,7 +10,7 @@
 #include "platform/ui/rect_placement.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "scenes/templates_ui.h"
+#include "scenes/common/templates_ui.h"
 #include "support/recorder.h"
 #include "ui/ui_pop_up_manager.h"
 #include "ui/ui_screens_handler.h"
@@ -65,7 +65,7 @@ TEST(GiftPopUp, WithEndCbOneItClosesItselfHalfASecondAfterOpening) {
 
 TEST(GiftPopUp, WithEndCbZeroTheMainMenuIsSelectedAndThePopupStays) {
     GiftScene s;
-    s.screens->setScreen(1);
+    s.screens->setScreen(ScreenId::MissionSelection);
     // A second popup on the daily-bonus screen, which the switch to the main menu hides.
     RewardpopupUIController& other =
         *createGiftPopUp(s.engine, "Gift2", *s.screens->allScreens[1]).getComponent<RewardpopupUIController>();
@@ -73,7 +73,7 @@ TEST(GiftPopUp, WithEndCbZeroTheMainMenuIsSelectedAndThePopupStays) {
     other.enableWithDefault();
     EXPECT_EQ(other.rewardCount, 10);
     runFrames(s.engine, 6, kStep);
-    EXPECT_EQ(s.screens->screenId, 0);
+    EXPECT_EQ(s.screens->screenId, ScreenId::MainMenu);
     EXPECT_TRUE(other.gameObject().activeSelf());
 }
 
@@ -85,7 +85,7 @@ TEST(GiftPopUp, OtherEndCbsDoNothingAndTheGroupIsOpaqueEitherWay) {
     EXPECT_FLOAT_EQ(s.gift->cg->alpha, 1.0f);
     runFrames(s.engine, 20, kStep);
     EXPECT_TRUE(s.shown());
-    EXPECT_EQ(s.screens->screenId, 0);
+    EXPECT_EQ(s.screens->screenId, ScreenId::MainMenu);
     s.gift->cg->alpha = 0.2f;
     s.gift->gameObject().setActive(false);
     EXPECT_FLOAT_EQ(s.gift->cg->alpha, 1.0f);
@@ -97,9 +97,9 @@ TEST(GiftPopUp, ClosingEarlyStopsTheTimeline) {
     runFrames(s.engine, 2, kStep);
     s.gift->gameObject().setActive(false);
     s.gift->endCB = 0;
-    s.screens->setScreen(1);
+    s.screens->setScreen(ScreenId::MissionSelection);
     runFrames(s.engine, 10, kStep);
-    EXPECT_EQ(s.screens->screenId, 1) << "no late okPressed from the earlier showing";
+    EXPECT_EQ(s.screens->screenId, ScreenId::MissionSelection) << "no late okPressed from the earlier showing";
 }
 
 struct CongratsScene {

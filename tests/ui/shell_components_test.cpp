@@ -8,7 +8,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_placement.h"
 #include "platform/ui/rect_transform.h"
-#include "scenes/templates_ui.h"
+#include "scenes/common/templates_ui.h"
 #include "support/recorder.h"
 #include "ui/game_promo_item.h"
 #include "ui/object_texture_offset.h"

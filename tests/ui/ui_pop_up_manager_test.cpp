@@ -8,7 +8,7 @@
 #include "platform/ui/rect_placement.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "scenes/templates_ui.h"
+#include "scenes/common/templates_ui.h"
 #include "support/recorder.h"
 #include "ui/animated_text.h"
 #include "ui/pop_up_base_ui.h"

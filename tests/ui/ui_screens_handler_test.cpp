@@ -13,33 +13,26 @@ namespace {
 
 using test::runFrames;
 
-TEST(ScreenBackTables, BackKeyLeadsByTheCurrentScreen) {
-    const std::vector<std::pair<int, std::optional<int>>> table = {
-        {0, 4}, {1, 6}, {2, 0}, {3, 0}, {4, 0}, {7, 0}, {9, 0}, {10, 0}, {13, 0},
-        {6, 2}, {8, 2}, {5, std::nullopt}, {12, std::nullopt}, {11, std::nullopt}, {-1, std::nullopt},
-    };
-    for (auto [current, next] : table)
-        EXPECT_EQ(UIScreensHandler::backKeyScreen(current), next) << "from " << current;
-}
-
-TEST(ScreenBackTables, TopBarBackLeadsByTheCurrentScreenElseToTheGivenId) {
-    struct Row {
-        int current, id, next;
-    };
-    const std::vector<Row> table = {
-        {0, 0, 4}, {1, 0, 0}, {2, 0, 0}, {6, 0, 2}, {8, 0, 2},
-        {3, 0, 0}, {4, 0, 0}, {9, 0, 0}, {10, 0, 0}, {5, 0, 0}, {3, 7, 7},
-    };
-    for (const Row& r : table)
-        EXPECT_EQ(UIScreensHandler::backButtonScreen(r.current, r.id), r.next) << "from " << r.current;
-}
-
 struct TopBarProbe : Component, ScreenSwitchListener {
-    std::vector<int> told;
-    void showBtnAccordingToScreen(int id) override { told.push_back(id); }
+    std::vector<ScreenId> told;
+    void showBtnAccordingToScreen(ScreenId id) override { told.push_back(id); }
 };
 
-// The main menu scene in miniature: fourteen screens, the main menu showing.
+using enum ScreenId;
+
+// The main menu scene in miniature: fourteen screens with the routes of a few, the main
+// menu showing.
+ScreenRoutes routesOf(int id) {
+    switch (static_cast<ScreenId>(id)) {
+    case MainMenu: return {ExitDialog, ExitDialog};
+    case MissionSelection: return {Store, MainMenu};
+    case ExitDialog: return {MainMenu, std::nullopt};
+    case Store: return {LevelSelection, LevelSelection};
+    case Loading: return {std::nullopt, std::nullopt};
+    default: return {MainMenu, std::nullopt};
+    }
+}
+
 struct MenuScreens {
     test::Journal journal;
     Engine engine;
@@ -55,7 +48,7 @@ struct MenuScreens {
             GameObject& screen = engine.createObject("Screen" + std::to_string(id), &canvas);
             screen.addComponent<test::Recorder>(journal, std::to_string(id)).recordUpdates = false;
             screen.setActive(id == 0);
-            handler->allScreens.emplace_back(screen);
+            handler->addScreen(screen, routesOf(id));
         }
         fader = &engine.createObject("Fader", &canvas);
         handler->screenFader = fader->addComponent<ScreenFader>();
@@ -86,16 +79,16 @@ struct MenuScreens {
 
 TEST(ScreenSwitching, SetScreenHidesTheCurrentShowsTheNewAndTellsTheTopBar) {
     MenuScreens m;
-    m.handler->setScreen(6);
-    EXPECT_EQ(m.handler->screenId, 6);
+    m.handler->setScreen(Store);
+    EXPECT_EQ(m.handler->screenId, Store);
     EXPECT_TRUE(m.handler->allScreens[6]->activeSelf());
     EXPECT_EQ(m.shownCount(), 1);
     EXPECT_TRUE(m.fader->activeSelf()) << "the fade plays on every switch";
-    EXPECT_EQ(m.topBar->told, (std::vector<int>{6}));
+    EXPECT_EQ(m.topBar->told, (std::vector<ScreenId>{Store}));
     EXPECT_EQ(m.journal, (test::Journal{"0.onDisable", "6.onEnable"}));
 
     m.journal.clear();
-    m.handler->setScreen(6);
+    m.handler->setScreen(Store);
     EXPECT_EQ(m.journal, (test::Journal{"6.onDisable", "6.onEnable"})) << "the same screen shows again";
 }
 
@@ -103,8 +96,8 @@ TEST(ScreenSwitching, AnIdOutsideTheScreensIsRefusedAndChangesNothing) {
     MenuScreens m;
     m.engine.log().takeLines();
     for (int id : {-1, 14, 99}) {
-        m.handler->setScreen(id);
-        EXPECT_EQ(m.handler->screenId, 0);
+        m.handler->setScreen(static_cast<ScreenId>(id));
+        EXPECT_EQ(m.handler->screenId, MainMenu);
         EXPECT_EQ(m.shownCount(), 1);
     }
     EXPECT_EQ(m.engine.log().takeLines().size(), 3u);
@@ -119,32 +112,32 @@ TEST(ScreenSwitching, StartingPlaysTheMenuMusic) {
     EXPECT_EQ(sounds.take(), (std::vector<std::string>{"sound: menu_music 1.00"}));
 }
 
-TEST(ScreenSwitching, TheBackKeyFollowsItsTableInTheFrameItGoesDown) {
+TEST(ScreenSwitching, TheBackKeyFollowsTheCurrentScreensRouteInTheFrameItGoesDown) {
     MenuScreens m;
     const std::vector<std::string> click = {"sound: click 1.00"};
     EXPECT_EQ(m.back(), click);
-    EXPECT_EQ(m.handler->screenId, 4) << "main menu to exit dialog";
+    EXPECT_EQ(m.handler->screenId, ExitDialog) << "main menu to exit dialog";
     m.pressBack();
-    EXPECT_EQ(m.handler->screenId, 0) << "exit dialog to main menu";
+    EXPECT_EQ(m.handler->screenId, MainMenu) << "exit dialog to main menu";
 
-    m.handler->setScreen(1);
+    m.handler->setScreen(MissionSelection);
     m.pressBack();
-    EXPECT_EQ(m.handler->screenId, 6) << "mission selection to store";
+    EXPECT_EQ(m.handler->screenId, Store) << "mission selection to store";
     m.pressBack();
-    EXPECT_EQ(m.handler->screenId, 2) << "store to level selection";
+    EXPECT_EQ(m.handler->screenId, LevelSelection) << "store to level selection";
 
-    m.handler->setScreen(5);
+    m.handler->setScreen(Loading);
     m.topBar->told.clear();
     EXPECT_EQ(m.back(), click) << "the click still plays";
-    EXPECT_EQ(m.handler->screenId, 5) << "nothing leaves the loading screen";
+    EXPECT_EQ(m.handler->screenId, Loading) << "nothing leaves the loading screen";
     EXPECT_TRUE(m.topBar->told.empty());
 
     // A held key acts once.
-    m.handler->setScreen(0);
+    m.handler->setScreen(MainMenu);
     m.sounds.take();
     m.engine.service<Input>().pressKey(KeyCode::Escape);
     runFrames(m.engine, 5);
-    EXPECT_EQ(m.handler->screenId, 4);
+    EXPECT_EQ(m.handler->screenId, ExitDialog);
     EXPECT_EQ(m.sounds.take(), click);
 }
 
@@ -161,19 +154,22 @@ TEST(ScreenSwitching, TheBackKeyActsWhateverPanelLiesOverTheScreen) {
     panel.addComponent<ClosesOnBack>();
     m.pressBack();
     EXPECT_FALSE(panel.activeSelf());
-    EXPECT_EQ(m.handler->screenId, 4);
+    EXPECT_EQ(m.handler->screenId, ExitDialog);
 }
 
-TEST(ScreenSwitching, TheTopBarsBackDiffersFromTheKeyOnMissionSelection) {
+TEST(ScreenSwitching, TheTopBarsBackTakesTheScreensRouteElseTheScreenItNames) {
     MenuScreens m;
-    m.handler->setScreen(1);
-    m.handler->BackPressed(0);
-    EXPECT_EQ(m.handler->screenId, 0);
-    m.handler->BackPressed(0);
-    EXPECT_EQ(m.handler->screenId, 4);
-    m.handler->setScreen(8);
-    m.handler->BackPressed(0);
-    EXPECT_EQ(m.handler->screenId, 2);
+    m.handler->setScreen(MissionSelection);
+    m.handler->BackPressed(MainMenu);
+    EXPECT_EQ(m.handler->screenId, MainMenu) << "unlike the key, which opens the store";
+    m.handler->BackPressed(MainMenu);
+    EXPECT_EQ(m.handler->screenId, ExitDialog);
+    m.handler->setScreen(Store);
+    m.handler->BackPressed(MainMenu);
+    EXPECT_EQ(m.handler->screenId, LevelSelection);
+    m.handler->setScreen(Settings);
+    m.handler->BackPressed(DailyTasks);
+    EXPECT_EQ(m.handler->screenId, DailyTasks) << "no route of its own";
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 
 #include "platform/combat/world_sprite.h"
 #include "platform/engine/engine.h"
-#include "scenes/persistent_managers.h"
+#include "scenes/common/persistent_managers.h"
 
 namespace vexo {
 

@@ -6,7 +6,7 @@
 #include "platform/combat/menu_manager.h"
 #include "platform/combat/ui_fader.h"
 #include "platform/engine/engine.h"
-#include "scenes/layout.h"
+#include "scenes/common/layout.h"
 
 namespace vexo {
 

@@ -9,8 +9,8 @@
 #include "scenes/game/fight_world.h"
 #include "scenes/game/game_build.h"
 #include "scenes/game/wave_content.h"
-#include "scenes/persistent_managers.h"
-#include "scenes/retention_objects.h"
+#include "scenes/common/persistent_managers.h"
+#include "scenes/common/retention_objects.h"
 
 namespace vexo {
 

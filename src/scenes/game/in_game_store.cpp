@@ -1,8 +1,8 @@
 #include "scenes/game/game_build.h"
 
 #include "economy/in_game_store.h"
-#include "scenes/layout.h"
-#include "scenes/store_screen.h"
+#include "scenes/common/layout.h"
+#include "scenes/common/store_screen.h"
 
 namespace vexo {
 

@@ -20,7 +20,7 @@
 #include "platform/combat/player_combat.h"
 #include "platform/ui/canvas_group.h"
 #include "scenes/game/game_build.h"
-#include "scenes/layout.h"
+#include "scenes/common/layout.h"
 #include "ui/sound_controller.h"
 
 namespace vexo {

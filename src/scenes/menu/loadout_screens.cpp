@@ -10,8 +10,8 @@
 #include "economy/store_ui_controller.h"
 #include "economy/vexo_character_selection_ui.h"
 #include "economy/weapons_ui_controller.h"
-#include "scenes/layout.h"
-#include "scenes/store_screen.h"
+#include "scenes/common/layout.h"
+#include "scenes/common/store_screen.h"
 
 namespace vexo {
 
@@ -116,6 +116,8 @@ Screen& loadoutScreen(MenuBuild& menu, ScreenId id, const char* title, const cha
     return ui;
 }
 
+} // namespace
+
 void buildWeaponScreen(MenuBuild& menu) {
     Engine& e = menu.engine;
     GameObject& s = menu.at(ScreenId::WeaponSelection);
@@ -183,15 +185,12 @@ void buildCharacterScreen(MenuBuild& menu) {
     ui.upgradeBtn = Ref<GameObject>(whole.gameObject());
 }
 
-} // namespace
-
-void buildLoadoutScreens(MenuBuild& menu) {
+// The menu's store: the top bar over the screens brings its Back.
+void buildStoreMenuScreen(MenuBuild& menu) {
     GameObject& storeScreen = menu.at(ScreenId::Store);
-    StoreUIController& store = buildStoreScreen(
-        menu.engine, storeScreen, {.linksToLoadout = true, .ownBackButton = menu.topBar.childCount() == 0});
+    StoreUIController& store =
+        buildStoreScreen(menu.engine, storeScreen, {.linksToLoadout = true, .ownBackButton = false});
     store.loadingGamePlay = storeScreen.addComponent<LoadingGamePlay>();
-    buildCharacterScreen(menu);
-    buildWeaponScreen(menu);
 }
 
 } // namespace vexo

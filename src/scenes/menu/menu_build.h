@@ -1,14 +1,10 @@
 #pragma once
 // The main menu scene ("MainMenuNew") is one canvas with every menu screen at its id, the
-// top bar over them and the popups over everything. The scene builder makes the frame;
-// each feature fills its screens through one builder function:
-//
-//   buildShellScreens      main menu, mission and level selection, settings, exit, loading,
-//                          promotions, the top bar and the popups
-//   buildLoadoutScreens    store, character selection, weapon selection
-//   buildRetentionScreens  daily login spin, daily tasks, daily bonus, achievements
-#include <array>
+// top bar over them and the popups over everything. Each screen is declared once, in the
+// table of menu_screens.h, with the builder that fills it; the scene builder makes the
+// frame, runs the builders in id order and adds the top bar and the popups.
 #include <string>
+#include <vector>
 
 #include "core/screen_id.h"
 #include "platform/engine/engine.h"
@@ -24,23 +20,36 @@ struct MenuBuild {
     GameObject& topBar;  // an empty group over the screens, for the top bar
     GameObject& popups;  // an empty group over everything, for popups and notices
     UIScreensHandler& handler;
-    std::array<GameObject*, kScreenCount> screen{};
+    std::vector<GameObject*> screen; // by id
 
-    GameObject& at(ScreenId id) const { return *screen[static_cast<size_t>(toInt(id))]; }
+    // A screen of the table; a builder asks only for screens that the table declares.
+    GameObject& at(ScreenId id) const { return *screen.at(static_cast<size_t>(toInt(id))); }
+    bool has(ScreenId id) const { return toInt(id) >= 0 && static_cast<size_t>(toInt(id)) < screen.size(); }
 };
 
-// The object name of each screen; a script reaches a screen's buttons by a path suffix
-// such as "SettingsScreen/Back".
-const char* screenObjectName(ScreenId id);
+// The screens' builders, by the file that holds them.
+// shell_main_menu.cpp, shell_selection.cpp, shell_dialogs.cpp, shell_promotions.cpp
+void buildMainMenu(MenuBuild& menu);
+void buildMissionSelection(MenuBuild& menu);
+void buildLevelSelection(MenuBuild& menu);
+void buildSettings(MenuBuild& menu);
+void buildExitDialog(MenuBuild& menu);
+void buildLoading(MenuBuild& menu);
+void buildPromotions(MenuBuild& menu);
+// loadout_screens.cpp
+void buildStoreMenuScreen(MenuBuild& menu);
+void buildCharacterScreen(MenuBuild& menu);
+void buildWeaponScreen(MenuBuild& menu);
+// retention_screens.cpp, retention_list_screens.cpp
+void buildDailySpinScreen(MenuBuild& menu);
+void buildDailyTaskScreen(MenuBuild& menu);
+void buildDailyBonusScreen(MenuBuild& menu);
+void buildAchievementScreen(MenuBuild& menu);
 
-// The canvas, its groups, the screen handler and one empty, inactive screen per id.
-MenuBuild buildMenuFrame(Engine& e);
-
-void buildShellScreens(MenuBuild& menu);
-void buildLoadoutScreens(MenuBuild& menu);
-void buildRetentionScreens(MenuBuild& menu);
-
-// The placeholder a screen shows until its feature builds it: its name as a heading.
-void buildPlaceholderScreen(MenuBuild& menu, ScreenId id, std::string title);
+// What lies over the screens: the top bar (shell_top_bar.cpp), the popups, and the
+// scene's own managers of the retention screens.
+void buildTopBar(MenuBuild& menu);
+void buildPopUps(MenuBuild& menu);
+void addRetentionSceneObjects(MenuBuild& menu);
 
 } // namespace vexo

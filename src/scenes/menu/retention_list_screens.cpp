@@ -4,7 +4,7 @@
 #include "retention/daily_task_ui_controller.h"
 #include "retention/task_model_ui.h"
 #include "retention/task_panel_ui.h"
-#include "scenes/layout.h"
+#include "scenes/common/layout.h"
 #include "scenes/menu/retention_screens.h"
 #include "ui/scrollable_ui.h"
 

@@ -10,9 +10,9 @@
 #include "retention/leader_board_controller.h"
 #include "retention/retention_content.h"
 #include "platform/json/content_file.h"
-#include "scenes/layout.h"
-#include "scenes/retention_objects.h"
-#include "scenes/templates_ui.h"
+#include "scenes/common/layout.h"
+#include "scenes/common/retention_objects.h"
+#include "scenes/common/templates_ui.h"
 #include "ui/rewardpopup_ui_controller.h"
 
 namespace vexo {
@@ -47,6 +47,8 @@ AudioSource& soundSource(Engine& e, GameObject& parent, std::string name, const 
     source.clip = e.service<Audio>().clip(clip);
     return source;
 }
+
+} // namespace
 
 void buildDailyBonusScreen(MenuBuild& menu) {
     Engine& e = menu.engine;
@@ -132,8 +134,6 @@ void buildDailySpinScreen(MenuBuild& menu) {
     button(e, "rewardOK", prize.panel, bottom(0, 60, kButton), "OK", controller, &DailyLoginUIController::rewardOK);
 }
 
-} // namespace
-
 GameObject& retentionGiftPopUp(Engine& e, std::string name, GameObject& parent) {
     GameObject& gift = createGiftPopUp(e, std::move(name), parent);
     if (auto* shade = gift.getComponent<Image>())
@@ -145,12 +145,8 @@ GameObject& retentionGiftPopUp(Engine& e, std::string name, GameObject& parent) 
     return gift;
 }
 
-void buildRetentionScreens(MenuBuild& menu) {
+void addRetentionSceneObjects(MenuBuild& menu) {
     registerRetentionRowTemplates(menu.engine);
-    buildDailySpinScreen(menu);
-    buildDailyTaskScreen(menu);
-    buildDailyBonusScreen(menu);
-    buildAchievementScreen(menu);
     addLeaderBoardController(menu.engine);
 }
 

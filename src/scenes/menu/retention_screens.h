@@ -19,8 +19,6 @@ inline const std::vector<std::string>& rewardKindSprites() {
 // The gift popup of the reward popups, in the look's sprites.
 GameObject& retentionGiftPopUp(Engine& engine, std::string name, GameObject& parent);
 
-void buildDailyTaskScreen(MenuBuild& menu);
-void buildAchievementScreen(MenuBuild& menu);
 void registerRetentionRowTemplates(Engine& engine);
 
 } // namespace vexo

@@ -1,24 +1,12 @@
 #pragma once
-// The pieces of buildShellScreens, one file each: the main menu, mission and level
-// selection, the settings and exit dialogs, loading, promotions, the top bar and the popups.
+// What the shell's screens (the main menu, mission and level selection, the settings and
+// exit dialogs, loading, promotions) and the top bar share.
 #include <string>
 
-#include "scenes/layout.h"
+#include "scenes/common/layout.h"
 #include "scenes/menu/menu_build.h"
 
 namespace vexo {
-
-class MainMenuUIController;
-
-MainMenuUIController& buildMainMenu(MenuBuild& menu);
-void buildMissionSelection(MenuBuild& menu);
-void buildLevelSelection(MenuBuild& menu);
-void buildSettings(MenuBuild& menu);
-void buildExitDialog(MenuBuild& menu);
-void buildLoading(MenuBuild& menu);
-void buildPromotions(MenuBuild& menu);
-void buildTopBar(MenuBuild& menu, MainMenuUIController& mainMenu);
-void buildPopUps(MenuBuild& menu);
 
 // A menu button: its face, an icon on the left and a label beside it (or an icon above a
 // small label when `stacked`).

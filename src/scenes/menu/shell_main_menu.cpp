@@ -47,7 +47,7 @@ void buildClouds(Engine& e, GameObject& screen) {
 
 } // namespace
 
-MainMenuUIController& buildMainMenu(MenuBuild& menu) {
+void buildMainMenu(MenuBuild& menu) {
     Engine& e = menu.engine;
     GameObject& screen = menu.at(ScreenId::MainMenu);
     menuBackdrop(e, screen);
@@ -96,7 +96,6 @@ MainMenuUIController& buildMainMenu(MenuBuild& menu) {
     layout::onClick(privacy, controller, &MainMenuUIController::PrivacyPolicyPressed);
 
     buildWatchAdPanel(e, screen, controller);
-    return controller;
 }
 
 } // namespace vexo

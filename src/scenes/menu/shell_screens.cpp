@@ -35,16 +35,4 @@ Text& screenTitle(Engine& e, GameObject& screen, std::string title) {
                         TextAnchor::MiddleCenter, layout::kGold);
 }
 
-void buildShellScreens(MenuBuild& menu) {
-    MainMenuUIController& mainMenu = buildMainMenu(menu);
-    buildMissionSelection(menu);
-    buildLevelSelection(menu);
-    buildSettings(menu);
-    buildExitDialog(menu);
-    buildLoading(menu);
-    buildPromotions(menu);
-    buildTopBar(menu, mainMenu);
-    buildPopUps(menu);
-}
-
 } // namespace vexo

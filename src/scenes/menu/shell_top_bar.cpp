@@ -1,6 +1,6 @@
 #include "platform/ui/canvas_group.h"
 #include "scenes/menu/shell_build.h"
-#include "scenes/templates_ui.h"
+#include "scenes/common/templates_ui.h"
 #include "ui/main_menu_ui_controller.h"
 #include "ui/screen_fader.h"
 #include "ui/top_bar_ui_controller.h"
@@ -26,7 +26,7 @@ Text& total(Engine& e, GameObject& bar, const char* name, const char* icon, floa
 
 } // namespace
 
-void buildTopBar(MenuBuild& menu, MainMenuUIController& mainMenu) {
+void buildTopBar(MenuBuild& menu) {
     Engine& e = menu.engine;
     GameObject& bar = menu.topBar;
     layout::image(e, "Bar", bar, layout::top(0, kMiddle, {1280, kBarHeight}), "ui/top-bar");
@@ -36,7 +36,9 @@ void buildTopBar(MenuBuild& menu, MainMenuUIController& mainMenu) {
     // The exit button is the main menu's "Exit"; the back button is the bar's own.
     Button& exit = layout::iconButton(e, "Exit", bar, layout::topLeft(44, kMiddle, {60, 60}), "menu/icon-exit",
                                       "ui/button-danger");
-    layout::onClick(exit, mainMenu, &MainMenuUIController::ButtonClick, std::string("Exit"));
+    if (menu.has(ScreenId::MainMenu))
+        if (auto* mainMenu = menu.at(ScreenId::MainMenu).getComponent<MainMenuUIController>())
+            layout::onClick(exit, *mainMenu, &MainMenuUIController::ButtonClick, std::string("Exit"));
     ui.exitBtn = Ref<GameObject>(exit.gameObject());
     Button& back = layout::iconButton(e, "Back", bar, layout::topLeft(44, kMiddle, {60, 60}), "icons/back");
     layout::onClick(back, ui, &TopBarUiController::ButtonClicks, std::string("Back"));

@@ -13,7 +13,7 @@
 #include "platform/engine/engine.h"
 #include "platform/input/input.h"
 #include "scenes/game/game_scene.h"
-#include "scenes/templates_ui.h"
+#include "scenes/common/templates_ui.h"
 #include "support/recorder.h"
 
 namespace vexo::test {

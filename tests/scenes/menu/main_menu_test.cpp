@@ -5,6 +5,7 @@
 #include "ads/vexo_ads_manager.h"
 #include "core/game_controller.h"
 #include "menu_scene.h"
+#include "scenes/menu/menu_screens.h"
 #include "platform/services/ad_stage.h"
 #include "platform/services/ad_switches.h"
 #include "ui/main_menu_ui_controller.h"
@@ -61,8 +62,9 @@ TEST(MainMenu, AFirstLaunchStoresTheLanguage) {
 
 TEST(TopBar, BackOnTheMainMenuAndExitEverywhereElseAreHidden) {
     MenuScene s;
-    for (int id = 0; id < kScreenCount; ++id) {
-        s.screens->setScreen(id);
+    for (const MenuScreen& screen : menuScreens()) {
+        const int id = toInt(screen.id);
+        s.screens->setScreen(screen.id);
         EXPECT_EQ(s.find("TopBar/Back") != nullptr, id != 0) << id;
         EXPECT_EQ(s.find("TopBar/Exit") != nullptr, id == 0) << id;
     }

@@ -24,14 +24,17 @@ struct MenuScene {
     HeardSounds sounds{engine};
     UIScreensHandler* screens = nullptr;
 
-    // `progress` is the stored "unlockedMissions" ("3_4"); none when empty.
-    explicit MenuScene(const std::string& progress = {}) {
+    // `progress` is the stored "unlockedMissions" ("3_4"); none when empty. `build`, when
+    // given, builds the scene in place of the game's builder.
+    explicit MenuScene(const std::string& progress = {}, Engine::SceneBuilder build = {}) {
         if (!progress.empty())
             engine.prefs().setString("unlockedMissions", progress);
         // Today's daily bonus already collected, so its screen does not open over the menu.
         engine.prefs().setInt("DailyBonusStarted", 1);
         engine.prefs().setString("DailyBonusTime", DateTimeCode::text(engine.clock().now()));
         registerGameScenes(engine);
+        if (build)
+            engine.registerScene(kMainMenuScene, std::move(build));
         engine.loadScene(kMainMenuScene);
         engine.applyPendingLoads();
         screens = engine.findObjectOfType<UIScreensHandler>();
@@ -61,7 +64,7 @@ struct MenuScene {
         Text* t = get<Text>(path);
         return t ? t->text : "<none>";
     }
-    int screen() const { return screens ? screens->screenId : -1; }
+    int screen() const { return screens ? toInt(screens->screenId) : -1; }
     bool logged(const std::string& line) const {
         for (const std::string& l : engine_log())
             if (l.find(line) != std::string::npos)

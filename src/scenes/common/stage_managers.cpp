@@ -1,5 +1,5 @@
 #include "gameplay/score_manager.h"
-#include "scenes/persistent_managers.h"
+#include "scenes/common/persistent_managers.h"
 
 namespace vexo {
 

@@ -11,8 +11,8 @@
 #include "retention/daily_task_manager.h"
 #include "retention/leader_board_controller.h"
 #include "retention/retention_content.h"
-#include "scenes/persistent_managers.h"
-#include "scenes/retention_objects.h"
+#include "scenes/common/persistent_managers.h"
+#include "scenes/common/retention_objects.h"
 
 namespace vexo {
 

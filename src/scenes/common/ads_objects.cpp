@@ -1,4 +1,4 @@
-#include "scenes/ads_objects.h"
+#include "scenes/common/ads_objects.h"
 
 #include "ads/google_mobile_ads_implement.h"
 #include "ads/vexo_ads_manager.h"

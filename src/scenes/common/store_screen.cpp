@@ -1,11 +1,11 @@
-#include "scenes/store_screen.h"
+#include "scenes/common/store_screen.h"
 
 #include <string>
 
 #include "economy/loadout_links.h"
 #include "economy/not_enough_coins_ui.h"
 #include "economy/store_ui_controller.h"
-#include "scenes/layout.h"
+#include "scenes/common/layout.h"
 
 namespace vexo {
 

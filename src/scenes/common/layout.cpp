@@ -1,4 +1,4 @@
-#include "scenes/layout.h"
+#include "scenes/common/layout.h"
 
 #include <cassert>
 

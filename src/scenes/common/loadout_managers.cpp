@@ -1,11 +1,11 @@
-#include "scenes/persistent_managers.h"
+#include "scenes/common/persistent_managers.h"
 
 #include "core/game_controller.h"
 #include "economy/store_manager.h"
 #include "economy/vexo_character_manager.h"
 #include "economy/weapon_manager_store.h"
 #include "platform/json/content_file.h"
-#include "scenes/loadout_content.h"
+#include "scenes/common/loadout_content.h"
 
 namespace vexo {
 

@@ -1,4 +1,4 @@
-#include "scenes/persistent_managers.h"
+#include "scenes/common/persistent_managers.h"
 
 #include "core/game_controller.h"
 #include "economy/store_manager.h"

@@ -1,4 +1,4 @@
-#include "scenes/loadout_content.h"
+#include "scenes/common/loadout_content.h"
 
 #include <string>
 

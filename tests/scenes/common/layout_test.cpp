@@ -1,4 +1,4 @@
-#include "scenes/layout.h"
+#include "scenes/common/layout.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,6 @@
 #include <vector>
 
 #include "platform/ui/canvas.h"
-#include "scenes/game_scenes.h"
-#include "scenes/menu/main_menu_scene.h"
-#include "scenes/menu/menu_build.h"
-#include "ui/ui_screens_handler.h"
 
 namespace vexo {
 namespace {
@@ -107,22 +103,6 @@ TEST(SceneLayout, ScreensAndPopupsStartHidden) {
     EXPECT_EQ(p.title->text, "RATE US");
     EXPECT_EQ(p.panel.parent(), &p.window);
     EXPECT_EQ(layout::popup(b.engine, "Plain", *b.canvas, {600, 400}).title, nullptr);
-}
-
-TEST(MainMenuFrame, EveryScreenSitsAtItsIdAndOnlyTheMainMenuShows) {
-    Engine engine;
-    registerGameScenes(engine);
-    engine.loadScene(kMainMenuScene);
-    engine.applyPendingLoads();
-    auto* handler = engine.findObjectOfType<UIScreensHandler>();
-    ASSERT_NE(handler, nullptr);
-    ASSERT_EQ(handler->allScreens.size(), static_cast<size_t>(kScreenCount));
-    for (int id = 0; id < kScreenCount; ++id) {
-        GameObject* screen = handler->allScreens[static_cast<size_t>(id)].get();
-        ASSERT_NE(screen, nullptr) << id;
-        EXPECT_EQ(screen->name(), screenObjectName(static_cast<ScreenId>(id)));
-        EXPECT_EQ(screen->activeSelf(), id == toInt(ScreenId::MainMenu)) << id;
-    }
 }
 
 } // namespace

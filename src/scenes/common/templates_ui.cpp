@@ -1,8 +1,8 @@
-#include "scenes/templates_ui.h"
+#include "scenes/common/templates_ui.h"
 
 #include "core/game_controller.h"
 #include "economy/store_manager.h"
-#include "scenes/layout.h"
+#include "scenes/common/layout.h"
 #include "ui/congrats_ui_controller.h"
 #include "ui/not_enough_credit_ui.h"
 #include "ui/rewardpopup_ui_controller.h"

@@ -1,11 +1,16 @@
-#include "scenes/persistent_managers.h"
+#include "scenes/common/persistent_managers.h"
+
+#include <optional>
+#include <string>
 
 #include "core/event_manager.h"
+#include "data/vexo_game_data_loader.h"
+#include "data/vexo_game_data_loader_content.h"
 #include "economy/store_manager.h"
+#include "platform/base/log.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
-#include "scenes/ads_objects.h"
-#include "scenes/startup_scenes.h"
+#include "scenes/common/ads_objects.h"
 #include "ui/sound_controller.h"
 
 namespace vexo {
@@ -34,6 +39,19 @@ void addSoundController(Engine& engine) {
     sound.typeWriterTick = audio.clip("type_tick");
     sound.gunCollectSound = audio.clip("gun_collect");
     sound.voices = {audio.clip("voice_1"), audio.clip("voice_2"), audio.clip("voice_3")};
+}
+
+// The level table on an object of its own that lives for the run; a later copy removes itself.
+void addLevelTable(Engine& engine) {
+    GameObject& object = engine.createObject("VexoGameDataLoader");
+    VexoGameDataLoaderInspector& table = object.addComponent<VexoGameDataLoaderInspector>();
+    // The first table of the run is already filled; a copy only has to remove itself.
+    if (VexoGameDataLoaderInspector::isCreated())
+        return;
+    if (std::optional<std::string> text = engine.resources().loadText(kLevelTableAsset))
+        table.mission = readLevelTable(*text);
+    else
+        Debug::logError(std::string("Level table: ") + kLevelTableAsset + " is missing; the table is empty");
 }
 
 } // namespace

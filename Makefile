@@ -1,5 +1,8 @@
 # `make play` sets up, builds and plays; `make test` sets up, builds and runs every test.
+# Both keep the compiler's output in the build folder's build.log and show it only on failure.
+# `make play ARGS="--data-dir /tmp/d --scene Game"` passes options to the game.
 JOBS ?= $(shell nproc)
+ARGS ?=
 
 .PHONY: play test deps release debug bench fuzz balance clean
 
@@ -14,16 +17,22 @@ debug: deps
 	@cmake --preset debug >/dev/null
 	@cmake --build --preset debug -j $(JOBS)
 
-# Builds the game alone, quietly: the compiler's output goes to a file and shows only on failure.
-play: deps
-	@cmake --preset release >/dev/null
-	@echo "vexo: building the game (release); compiler output in build/release/build.log"
-	@cmake --build --preset release -j $(JOBS) --target vexo >build/release/build.log 2>&1 || \
-		{ tail -n 40 build/release/build.log; echo "vexo: the build failed; see build/release/build.log"; exit 1; }
-	@bash scripts/play.sh build/release/vexo
+# build-quietly PRESET TARGET WHAT: builds with the compiler's output kept in the tree's log.
+define build-quietly
+	@cmake --preset $(1) >/dev/null
+	@echo "vexo: building $(3) ($(1)); compiler output in build/$(1)/build.log"
+	@cmake --build --preset $(1) -j $(JOBS) $(2) >build/$(1)/build.log 2>&1 || \
+		{ tail -n 40 build/$(1)/build.log; echo "vexo: the build failed; see build/$(1)/build.log"; exit 1; }
+endef
 
-test: debug
-	@ctest --preset debug -j $(JOBS)
+# Builds the game alone.
+play: deps
+	$(call build-quietly,release,--target vexo,the game)
+	@bash scripts/play.sh build/release/vexo $(ARGS)
+
+test: deps
+	$(call build-quietly,debug,,the game and the tests)
+	@python3 scripts/run-tests.py build/debug $(JOBS)
 
 bench: release
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b; done

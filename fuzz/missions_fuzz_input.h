@@ -1,13 +1,15 @@
 #pragma once
 // Missions-file text through the JSON reader and the property map into the mission, stage,
 // task, enemy and ad records, then every getter on the entries that came out. The map built
-// from the value tree must equal the one built while reading.
+// from the value tree must equal the one built while reading. An input may hold several
+// documents (document_sequence.h), read in turn, as the built-in file and a downloaded one are.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
 #include "data/missions_document.h"
+#include "document_sequence.h"
 #include "platform/base/log.h"
 #include "platform/json/json_reader.h"
 
@@ -45,12 +47,7 @@ void readEveryWay(const vexo::VexoMap& map, int depth) {
     }
 }
 
-} // namespace
-
-// One input, as the fuzzer and the seed corpus test feed it; aborts on a finding.
-inline int runInput(const uint8_t* data, size_t size) {
-    quietLog();
-    std::string_view text(reinterpret_cast<const char*>(data), size);
+void readDocument(std::string_view text) {
     vexo::MissionsDocument document;
     vexo::ReadStatus status = vexo::readMissionsDocument(text, document);
     if (status.ok()) {
@@ -64,6 +61,14 @@ inline int runInput(const uint8_t* data, size_t size) {
         if (vexo::VexoMap(root).ToString() != document.allMissions.ToString())
             std::abort();
     }
+}
+
+} // namespace
+
+// One input, as the fuzzer and the seed corpus test feed it; aborts on a finding.
+inline int runInput(const uint8_t* data, size_t size) {
+    quietLog();
+    forEachDocument(data, size, readDocument);
     return 0;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Settings text through the overlay merge and the command-line override, over the built-in
 // settings file, then every typed getter on every key. A merge that is refused must leave
-// the settings as they were; an override must always be readable back.
+// the settings as they were; an override must always be readable back. An input may hold
+// several documents (document_sequence.h), merged in turn over one another.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "document_sequence.h"
 #include "platform/base/log.h"
 #include "platform/engine/settings.h"
 
@@ -61,20 +63,12 @@ void readEveryKey(const vexo::Settings& settings) {
     }
 }
 
-} // namespace
-
-// One input, as the fuzzer and the seed corpus test feed it; aborts on a finding.
-inline int runInput(const uint8_t* data, size_t size) {
-    const vexo::Settings& base = builtIn();
-    vexo::Log log;
-    log.setKeepLines(false);
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
-
-    vexo::Settings settings = base;
+void mergeAndOverride(vexo::Settings& settings, std::string_view text) {
+    const Values before = settings.all();
     size_t changes = 0;
     settings.setOnChange([&changes](const std::string&) { ++changes; });
     if (!settings.mergeJson(text, "overlay settings.json")) {
-        if (changes != 0 || !sameValues(settings.all(), base.all()))
+        if (changes != 0 || !sameValues(settings.all(), before))
             std::abort();
     }
 
@@ -83,11 +77,22 @@ inline int runInput(const uint8_t* data, size_t size) {
     const std::string_view key = equals == std::string_view::npos ? text : text.substr(0, equals);
     const std::string_view value = equals == std::string_view::npos ? std::string_view() : text.substr(equals + 1);
     for (const auto& [name, setting] : {std::pair{key, value}, std::pair{std::string_view("fuzz.whole"), text}}) {
-        const size_t before = changes;
+        const size_t counted = changes;
         settings.setFromText(name, setting);
-        if (changes != before + 1 || !settings.has(name))
+        if (changes != counted + 1 || !settings.has(name))
             std::abort();
     }
+    settings.setOnChange({});
+}
+
+} // namespace
+
+// One input, as the fuzzer and the seed corpus test feed it; aborts on a finding.
+inline int runInput(const uint8_t* data, size_t size) {
+    vexo::Settings settings = builtIn();
+    vexo::Log log;
+    log.setKeepLines(false);
+    forEachDocument(data, size, [&settings](std::string_view text) { mergeAndOverride(settings, text); });
     readEveryKey(settings);
     return 0;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Version-document text through the XML reader and the content updater's version reading,
 // then a walk over every node and attribute that came out. The version read must agree
-// with the entry the parsed document shows.
+// with the entry the parsed document shows. An input may hold several documents
+// (document_sequence.h), read in turn.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <string_view>
 
 #include "data/content_updater_version.h"
+#include "document_sequence.h"
 #include "platform/base/log.h"
 #include "platform/xml/xml_document.h"
 
@@ -50,21 +52,14 @@ void walk(const vexo::XmlNode& node, int depth, WalkBudget& budget) {
     (void)node.lastChild();
 }
 
-} // namespace
-
-// One input, as the fuzzer and the seed corpus test feed it; aborts on a finding.
-inline int runInput(const uint8_t* data, size_t size) {
-    vexo::Log log;
-    log.setKeepLines(false);
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
-
+void readDocument(std::string_view text) {
     const vexo::XmlDocument document = vexo::XmlDocument::parse(text);
     const std::optional<vexo::ContentVersion> version = vexo::readContentVersion(text);
 
     if (!document.ok()) {
         if (version || document.error().empty() || document.root() || document.firstChild())
             std::abort();
-        return 0;
+        return;
     }
     const vexo::XmlNode entry = document.lastChild().firstChild();
     if (version.has_value() != static_cast<bool>(entry))
@@ -78,6 +73,15 @@ inline int runInput(const uint8_t* data, size_t size) {
     const vexo::XmlNode root = document.root();
     (void)document.find(root.name() + "/number");
     (void)document.find("version/number").asInt();
+}
+
+} // namespace
+
+// One input, as the fuzzer and the seed corpus test feed it; aborts on a finding.
+inline int runInput(const uint8_t* data, size_t size) {
+    vexo::Log log;
+    log.setKeepLines(false);
+    forEachDocument(data, size, readDocument);
     return 0;
 }
 

@@ -195,6 +195,19 @@ def effects():
     c["health_pickup"] = arpeggio([67, 71, 74, 79], 0.06, 0.25, decay=0.1)
     c["breakable"] = mix((0, noise(0.45, 19, decay=0.12, cutoff=0.5), 1.0),
                          *[(0.03 * k, noise(0.06, 20 + k, decay=0.015, cutoff=0.95), 0.5) for k in range(1, 6)])
+    # The loadout in the fight.
+    c["gunshot"] = mix((0, noise(0.16, 30, decay=0.035, cutoff=0.7), 1.0),
+                       (0, tone(160, 0.1, attack=0.0005, decay=0.025, glide=-14), 0.8))
+    c["reload"] = mix((0, noise(0.03, 31, decay=0.008, cutoff=0.9), 0.8),
+                      (0.18, noise(0.05, 32, decay=0.012, cutoff=0.8), 1.0),
+                      (0.2, tone(900, 0.05, attack=0.001, decay=0.01), 0.5))
+    c["missile"] = mix((0, noise(0.6, 33, decay=0.3, cutoff=0.08, sweep=0.4), 1.0),
+                       (0, tone(220, 0.5, attack=0.02, decay=0.3, glide=7), 0.4))
+    c["explosion"] = mix((0, noise(1.1, 34, decay=0.35, cutoff=0.12), 1.0),
+                         (0, tone(48, 0.8, attack=0.002, decay=0.25, glide=-10), 1.0),
+                         (0.02, noise(0.15, 35, decay=0.04, cutoff=0.9), 0.5))
+    c["siren"] = mix(*[(i * 0.3, tone(hz(74), 0.3, attack=0.02, decay=None, harmonics=SOFT, glide=5), 0.8)
+                       for i in range(3)])
     c["continue"] = mix((0, tone(hz(76), 0.1, decay=0.04, harmonics=SOFT), 1.0),
                         (0.07, tone(hz(83), 0.18, decay=0.06, harmonics=SOFT), 1.0))
     return c

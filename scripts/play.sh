@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Starts the game: in a window where there is a display, otherwise it says how to play
 # without one and starts the headless driver. Never fails just for want of a display.
+#   scripts/play.sh [VEXO [OPTION...]]    the options go to the game (make play ARGS="...")
 set -u
 binary="${1:-build/release/vexo}"
+shift || true
 no_window_status=3 # what vexo returns when it cannot open a window
 explained=0
 
@@ -13,7 +15,7 @@ fi
 
 if "$binary" --has-window >/dev/null 2>&1; then
   if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-    "$binary"
+    "$binary" "$@"
     status=$?
     # Any other status is the game's own: a window opened and closed, or it failed.
     # Without a window vexo has said itself how else to play.
@@ -22,7 +24,7 @@ if "$binary" --has-window >/dev/null 2>&1; then
   else
     echo "vexo: no display found (DISPLAY and WAYLAND_DISPLAY are unset)."
     echo "vexo: to play in a window on a virtual display:"
-    echo "        xvfb-run -s '-screen 0 1280x720x24' $binary"
+    echo "        xvfb-run -s '-screen 0 1280x720x24' $binary $*"
   fi
 else
   echo "vexo: this build has no window (configured with VEXO_BUILD_WINDOW=OFF)."
@@ -31,7 +33,7 @@ fi
 [ "$explained" -eq 0 ] && echo "vexo: to drive the game by commands instead: $binary --headless (commands in the README)."
 if [ -t 0 ]; then
   echo "vexo: starting the headless driver now; type commands, Ctrl-D to end."
-  exec "$binary" --headless
+  exec "$binary" --headless "$@"
 fi
 echo "vexo: no terminal to type commands in, so nothing is started."
 exit 0

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Draws the pictures of the fight with ImageMagick: the fighters in every pose, the
-scenery of the two environments, the crates, the pickup, hit sparks and the touch pad.
+scenery of the two environments, the crates, the pickup, hit sparks, the touch pad, and
+what the loadout brings in: the muzzle flash, the missile, the grenade, the explosions,
+the air strike and its warning, and the icons of the loadout's buttons.
 
 The PNGs are committed; run this again (from any folder) after changing a drawing. A
 figure is 128 x 192 and faces +x, with a mirrored copy "<pose>-flip" facing -x; its feet
@@ -172,6 +174,72 @@ def scenery():
     return out
 
 
+def loadout():
+    out = {}
+    out["muzzle-flash"] = (64, 48, [
+        "-stroke", "none", "-fill", "#ff8a1e",
+        "-draw", "polygon 0,24 22,6 30,18 64,24 30,30 22,42",
+        "-fill", "#ffe27a", "-draw", "polygon 4,24 22,12 28,20 50,24 28,28 22,36",
+        "-fill", "#ffffff", "-draw", "ellipse 16,24 8,5 0,360"])
+    out["missile"] = (128, 48, [
+        "-stroke", "none", "-fill", "#ff8a1e", "-draw", "polygon 0,24 18,12 26,24 18,36",
+        "-fill", "#ffe27a", "-draw", "polygon 8,24 20,17 24,24 20,31",
+        "-fill", "#5d6b84", "-draw", "polygon 28,10 44,10 36,24 44,38 28,38",
+        "-fill", "#c9d2e3", "-draw", "roundrectangle 30,16 104,32 6,6",
+        "-fill", "#ef4b4b", "-draw", "polygon 102,16 126,24 102,32",
+        "-fill", "#2f3a55", "-draw", "rectangle 60,16 66,32"])
+    out["grenade"] = (48, 48, [
+        "-stroke", "#1f2a1a", "-strokewidth", "3", "-fill", "#4f6b36", "-draw", "circle 24,28 24,10",
+        "-stroke", "none", "-fill", "#8a9570", "-draw", "rectangle 18,4 30,12",
+        "-stroke", "#c9d2e3", "-strokewidth", "3", "-fill", "none", "-draw", "circle 34,8 34,3",
+        "-stroke", "#2f4223", "-strokewidth", "2", "-draw", "line 12,28 36,28", "-draw", "line 24,14 24,44"])
+    out["explosion"] = (128, 128, [
+        "-stroke", "none", "-fill", "#d8341e",
+        "-draw", "polygon 64,2 78,36 112,14 96,50 126,64 96,78 112,114 78,92 64,126 50,92 16,114 32,78 2,64 32,50 16,14 50,36",
+        "-fill", "#ff8a1e", "-draw", "circle 64,64 64,24",
+        "-fill", "#ffd23f", "-draw", "circle 64,64 64,40",
+        "-fill", "#fff6d8", "-draw", "circle 64,64 64,54",
+        "-fill", "#3a3a42a0", "-draw", "ellipse 64,118 40,8 0,360"])
+    # A bomb's fall: the streak from the sky, the fireball on the ground.
+    out["air-strike"] = (96, 192, [
+        "-stroke", "none", "-fill", "#ffffff60", "-draw", "polygon 42,0 54,0 52,110 44,110",
+        "-fill", "#d8341e",
+        "-draw", "polygon 48,92 60,124 90,112 72,140 94,160 64,156 48,190 32,156 2,160 24,140 6,112 36,124",
+        "-fill", "#ff8a1e", "-draw", "circle 48,150 48,118",
+        "-fill", "#ffd23f", "-draw", "circle 48,154 48,132",
+        "-fill", "#fff6d8", "-draw", "circle 48,156 48,144"])
+    # The warning: the planes' shadow over the ground with red chevrons.
+    chevrons = sum((["-draw", f"polygon {x},8 {x + 28},30 {x},52 {x + 12},52 {x + 40},30 {x + 12},8"]
+                    for x in range(20, 1024, 96)), [])
+    out["air-strike-warning"] = (1024, 60, [
+        "-stroke", "none", "-fill", "#00000050", "-draw", "roundrectangle 0,0 1024,60 30,30",
+        "-fill", "#ef4b4bc0", *chevrons])
+    # The loadout buttons' icons, light on the round button face.
+    light, gold, red = "#f4f6ff", "#ffd23f", "#ef4b4b"
+    out["icon-shoot"] = (64, 64, [
+        "-stroke", "none", "-fill", light, "-draw", "roundrectangle 8,18 52,32 4,4", "-draw", "rectangle 48,20 60,28",
+        "-draw", "polygon 14,30 28,30 24,52 12,52", "-fill", gold, "-draw", "rectangle 12,21 40,24"])
+    out["icon-reload"] = (64, 64, [
+        "-stroke", light, "-strokewidth", "6", "-fill", "none", "-draw", "arc 12,12 52,52 200,520",
+        "-stroke", "none", "-fill", light, "-draw", "polygon 8,22 24,22 14,8"])
+    out["icon-medipack"] = (64, 64, [
+        "-stroke", "none", "-fill", light, "-draw", "roundrectangle 8,14 56,54 8,8",
+        "-fill", red, "-draw", "rectangle 27,20 37,48", "-draw", "rectangle 18,29 46,39"])
+    out["icon-missile"] = (64, 64, [
+        "-stroke", "none", "-fill", "#ff8a1e", "-draw", "polygon 6,50 14,42 18,50 14,58",
+        "-fill", light, "-draw", "translate 32,32 rotate -45 translate -32,-32 roundrectangle 12,26 50,38 5,5",
+        "-fill", red, "-draw", "polygon 40,12 56,8 52,24"])
+    out["icon-air-strike"] = (64, 64, [
+        "-stroke", "none", "-fill", light,
+        "-draw", "polygon 30,6 36,6 38,24 58,32 58,38 38,34 36,50 44,56 44,60 22,60 22,56 30,50 28,34 8,38 8,32 28,24",
+        "-fill", red, "-draw", "circle 32,56 32,52"])
+    out["icon-grenade"] = (64, 64, [
+        "-stroke", "none", "-fill", light, "-draw", "circle 32,38 32,16", "-draw", "rectangle 26,8 38,20",
+        "-stroke", "#2f4223", "-strokewidth", "3", "-draw", "line 16,38 48,38", "-draw", "line 32,22 32,58",
+        "-stroke", gold, "-strokewidth", "4", "-fill", "none", "-draw", "circle 44,10 44,4"])
+    return out
+
+
 def render(target, w, h, draw, mirrored=False):
     target.parent.mkdir(parents=True, exist_ok=True)
     flop = ["-flop"] if mirrored else []
@@ -187,7 +255,7 @@ def main():
             # Mirrored copies: a picture drawn as it is costs the painter far less than one
             # mapped onto a mirrored quad.
             render(OUT / character / f"{pose}-flip.png", w, h, draw, mirrored=True)
-    for name, (w, h, draw) in scenery().items():
+    for name, (w, h, draw) in {**scenery(), **loadout()}.items():
         render(OUT / f"{name}.png", w, h, draw)
     print("sprites in", OUT)
 

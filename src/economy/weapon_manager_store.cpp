@@ -25,4 +25,18 @@ GunModel& WeaponManagerStore::GetGunModelWithId(int32_t id) { return gunModels.a
 
 void WeaponManagerStore::PurchaseGun(int32_t id) { setOwned(engine().prefs(), kUnlockedKey, id); }
 
+int32_t WeaponManagerStore::GetSelectedGun() const {
+    const int32_t id = engine().prefs().getInt(kSelectedGunKey, 0);
+    const bool usable = id >= 0 && static_cast<size_t>(id) < gunModels.size() && GetIsGunUnlocked(id);
+    return usable ? id : 0;
+}
+
+bool WeaponManagerStore::SetSelectedGun(int32_t id) {
+    if (id < 0 || static_cast<size_t>(id) >= gunModels.size() || !GetIsGunUnlocked(id))
+        return false;
+    if (engine().prefs().getInt(kSelectedGunKey, -1) != id)
+        engine().prefs().setInt(kSelectedGunKey, id);
+    return true;
+}
+
 } // namespace vexo

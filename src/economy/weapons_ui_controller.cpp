@@ -61,6 +61,10 @@ void WeaponsUIController::UpdateUIDetails() {
     }
     if (GunName)
         GunName->text = gun.name;
+    // Showing an owned gun makes it the one carried into the stage, as the character
+    // screen does with characters.
+    if (owned)
+        weaponManager->SetSelectedGun(currentGunId);
     for (size_t i = 0; i < lockMarks.size(); ++i)
         setActive(lockMarks[i], !weaponManager->GetIsGunUnlocked(static_cast<int32_t>(i)));
     setSelectedItem();
@@ -88,7 +92,14 @@ void WeaponsUIController::GunClicked(int32_t id) {
         browseTo(id);
 }
 
-void WeaponsUIController::setSelectedItem() { showOnly(selectedItem, currentGunId); }
+void WeaponsUIController::setSelectedItem() {
+    if (!bind())
+        return;
+    const int32_t carried = weaponManager->GetSelectedGun();
+    showOnly(selectedItem, carried);
+    if (carriedGunText)
+        carriedGunText->text = "Carried: " + weaponManager->GetGunModelWithId(carried).name;
+}
 
 void WeaponsUIController::GunBuyClicked() {
     if (!bind())

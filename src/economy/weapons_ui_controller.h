@@ -36,7 +36,10 @@ public:
     Ref<Text> purchaseCost;
     Ref<Text> GunName;
     std::vector<Ref<UpgradeItemUI>> upgradeItemsArray;
+    // One mark per gun, shown on the carried gun.
     std::vector<Ref<GameObject>> selectedItem;
+    // "Carried: " and the carried gun's name.
+    Ref<Text> carriedGunText;
     // Shown over each gun's thumbnail while it is locked.
     std::vector<Ref<GameObject>> lockMarks;
     Ref<LoadingGamePlay> loadingGamePlay;

@@ -29,7 +29,7 @@ public:
     int id = 0;
 
     void awake() override;
-    // A hidden wheel stops turning (its routine ends with it): the spin is dropped unpaid.
+    // A hidden wheel stops turning (its routine ends with it); the spin was paid at its start.
     void onDisable() override;
 
     // Starts a spin; false (with the reason logged) when the segments cannot be drawn from.

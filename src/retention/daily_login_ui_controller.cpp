@@ -1,10 +1,13 @@
 #include "retention/daily_login_ui_controller.h"
 
+#include <utility>
+
 #include "ads/vexo_ads_manager.h"
 #include "core/event_manager.h"
 #include "core/game_controller.h"
 #include "economy/store_manager.h"
 #include "platform/ui/button.h"
+#include "platform/engine/transform.h"
 #include "platform/ui/text.h"
 #include "retention/achievements_manager.h"
 #include "retention/daily_bonus_controller.h"
@@ -51,6 +54,12 @@ void DailyLoginUIController::onEnable() {
     spinsAvailable = store ? store->GetTotalSpins() : 0;
     refreshButtons();
     refreshCounter();
+    // Left mid-turn: the wheel stopped with the screen; it shows where it would have landed.
+    if (m_prizeToShow != 0 && refBonus && !refBonus->spinning()) {
+        if (refBonus->Arrow)
+            refBonus->Arrow->setLocalRotation(refBonus->target());
+        showPrize(std::exchange(m_prizeToShow, 0));
+    }
     if (!m_loggedScreen) {
         m_loggedScreen = true;
         if (VexoAdsManager* ads = GameController::Instance().adsManager.get())
@@ -92,7 +101,7 @@ void DailyLoginUIController::ButtonPressed(std::string_view action) {
         if (playBtn && !playBtn->interactable)
             return;
         setButtons(false);
-        if (!refBonus || !refBonus->ChoiceRandom(true))
+        if (!startSpin(true))
             refreshButtons();
     } else if (action == "buySpin") {
         checkAndSpin();
@@ -101,58 +110,74 @@ void DailyLoginUIController::ButtonPressed(std::string_view action) {
 
 void DailyLoginUIController::checkAndSpin() {
     StoreManager* store = GameController::Instance().storeManager.get();
-    // The coins are taken when the wheel stops, in the frame that pays the prize, so that
-    // a run ended mid-spin has neither.
     if (store && store->GetTotalCoinsCount() >= kSpinCoinPrice && refBonus && !refBonus->spinning() &&
-        refBonus->ChoiceRandom(false))
+        startSpin(false))
         setButtons(false);
     playButtonClick();
 }
 
-void DailyLoginUIController::spinComplete(int choice, bool val) {
+// The spend and the prize land in one frame's commit, so a killed run keeps both or neither.
+bool DailyLoginUIController::startSpin(bool regular) {
+    if (!refBonus || !refBonus->ChoiceRandom(regular))
+        return false;
+    spendSpin(regular);
+    payPrize(refBonus->id);
+    m_prizeToShow = refBonus->id;
+    return true;
+}
+
+void DailyLoginUIController::spendSpin(bool regular) {
     StoreManager* store = GameController::Instance().storeManager.get();
-    if (val) {
-        if (spinsAvailable <= 0) {
-            if (DailyLoginManager* login = GameController::Instance().dailyLoginManager.get())
-                login->UpdateNextDay();
-            if (AchievementsManager* achievements = GameController::Instance().achievementManager.get())
-                achievements->updateAchievement(kFreeSpinAchievementType);
-        } else if (store) {
-            store->consumeSpin();
-            spinsAvailable = store->GetTotalSpins();
-        }
+    if (!regular) {
+        if (store)
+            store->consumeCoins(kSpinCoinPrice);
+    } else if (spinsAvailable <= 0) {
+        if (DailyLoginManager* login = GameController::Instance().dailyLoginManager.get())
+            login->UpdateNextDay();
+        if (AchievementsManager* achievements = GameController::Instance().achievementManager.get())
+            achievements->updateAchievement(kFreeSpinAchievementType);
     } else if (store) {
-        store->consumeCoins(kSpinCoinPrice);
+        store->consumeSpin();
     }
-    showRewardPopUp(choice);
+}
+
+void DailyLoginUIController::spinComplete(int choice, bool) {
+    m_prizeToShow = 0;
+    showPrize(choice);
+}
+
+void DailyLoginUIController::showRewardPopUp(int id) {
+    payPrize(id);
+    showPrize(id);
+}
+
+void DailyLoginUIController::showPrize(int id) {
+    if (const char* message = prizeMessage(id); message && rewardText)
+        rewardText->text = message;
+    if (rewardPanel)
+        rewardPanel->setActive(true);
     // After the prize, so a won spin already counts for Play and the counter.
-    if (store)
+    if (StoreManager* store = GameController::Instance().storeManager.get())
         spinsAvailable = store->GetTotalSpins();
     refreshButtons();
     refreshCounter();
 }
 
-void DailyLoginUIController::showRewardPopUp(int id) {
+void DailyLoginUIController::payPrize(int id) {
     StoreManager* store = GameController::Instance().storeManager.get();
-    if (const char* message = prizeMessage(id)) {
-        if (rewardText)
-            rewardText->text = message;
-        if (store) {
-            switch (id) {
-            case 1: store->addCash(300); break;
-            case 2: store->setArmourPurchased(0); break;
-            case 3: store->addCash(500); break;
-            case 4: store->GiveMediPack(3); break;
-            case 5: store->GiveMediPack(2); break;
-            case 6: store->addSpins(1); break;
-            case 7: store->addCoins(5); break;
-            case 8: store->addCoins(10); break;
-            default: break;
-            }
-        }
+    if (!store)
+        return;
+    switch (id) {
+    case 1: store->addCash(300); break;
+    case 2: store->setArmourPurchased(0); break;
+    case 3: store->addCash(500); break;
+    case 4: store->GiveMediPack(3); break;
+    case 5: store->GiveMediPack(2); break;
+    case 6: store->addSpins(1); break;
+    case 7: store->addCoins(5); break;
+    case 8: store->addCoins(10); break;
+    default: break; // an id the table does not hold pays nothing
     }
-    if (rewardPanel)
-        rewardPanel->setActive(true);
 }
 
 void DailyLoginUIController::rewardOK() {

@@ -1,7 +1,9 @@
 #pragma once
 // The daily login spin screen: the free spin, stored spins (used before the free one) and
-// spins bought for 3 coins turn the prize wheel; the prize it reports is paid and shown on
-// the prize panel.
+// spins bought for 3 coins turn the prize wheel. A spin is spent and its prize paid in the
+// frame the wheel starts, since the prize is drawn then: leaving the screen or ending the run
+// mid-turn can neither keep the spin nor skip the prize. The wheel only shows the outcome,
+// on the prize panel when it stops, or when the screen shows again after being left mid-turn.
 #include <string>
 #include <string_view>
 
@@ -32,6 +34,7 @@ public:
     void ButtonPressed(std::string_view action);
     void checkAndSpin();
     void spinComplete(int choice, bool val);
+    // Pays the prize and shows it.
     void showRewardPopUp(int id);
     void rewardOK();
 
@@ -40,12 +43,17 @@ public:
 
 private:
     bool freeSpinAvailable() const;
+    bool startSpin(bool regular);
+    void spendSpin(bool regular);
+    void payPrize(int id);
+    void showPrize(int id);
     void refreshButtons();
     void refreshCounter();
     void setButtons(bool interactable);
     void raiseStoreUpdate();
 
     bool m_loggedScreen = false;
+    int m_prizeToShow = 0; // paid, not yet shown: the wheel is turning or was left mid-turn
 };
 
 } // namespace vexo

@@ -62,6 +62,7 @@ void DailyTaskManager::advanceDay() {
     if (DailyTaskGroup* group = getCurrentDayModel())
         group->initializeModel(engine().prefs());
     scheduleReminder();
+    dayBegan.emit(currentDayId);
 }
 
 void DailyTaskManager::updateTask(int mtype) {

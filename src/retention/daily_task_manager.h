@@ -4,6 +4,7 @@
 // day has passed since the current day began. In the hub as `taskManager`.
 #include <vector>
 
+#include "platform/base/signal.h"
 #include "platform/engine/engine.h"
 #include "retention/daily_task_group.h"
 #include "retention/stored_moment.h"
@@ -26,6 +27,8 @@ public:
     TimeSpan difference{};
     // This launch's start; the time counter runs on game time from it.
     double startedTime = 0.0;
+    // Raised with the new day's id whenever a day begins, whoever moved it on.
+    Signal<int> dayBegan;
 
     static bool isCreated();
     void awake() override;

@@ -12,6 +12,14 @@ namespace vexo {
 void DailyTaskUIController::awake() {
     field("isInitialised", isInitialised, Access::ReadOnly);
     takeCurrentDay();
+    // The time counter and the stage move the day on too, not only this screen's check.
+    if (DailyTaskManager* manager = GameController::Instance().taskManager.get())
+        manager->dayBegan.connect(Ref<Object>(*this), [this](int) {
+            if (isInitialised && gameObject().activeInHierarchy()) {
+                showDayIfMovedOn();
+                refreshRows();
+            }
+        });
 }
 
 void DailyTaskUIController::takeCurrentDay() {
@@ -22,12 +30,24 @@ void DailyTaskUIController::takeCurrentDay() {
     if (DailyTaskGroup* group = manager->getCurrentDayModel())
         for (TaskModel& task : group->dailyTaskModelsList)
             taskModels.push_back(&task);
+    shownDayId = manager->currentDayId;
     if (dayCount)
         dayCount->text = "DAY " + std::to_string(manager->currentDayId);
 }
 
+void DailyTaskUIController::showDayIfMovedOn() {
+    DailyTaskManager* manager = GameController::Instance().taskManager.get();
+    if (!manager || manager->currentDayId == shownDayId)
+        return;
+    takeCurrentDay();
+    buildRows();
+}
+
 void DailyTaskUIController::onEnable() {
     if (!isInitialised) {
+        if (DailyTaskManager* manager = GameController::Instance().taskManager.get();
+            manager && manager->currentDayId != shownDayId)
+            takeCurrentDay();
         buildRows();
         isInitialised = true;
         refreshRows();
@@ -35,10 +55,9 @@ void DailyTaskUIController::onEnable() {
             ads->LogScreen("Daily Task Menu", "default", 1);
         return;
     }
-    if (DailyTaskManager* manager = GameController::Instance().taskManager.get(); manager && manager->checkForDay()) {
-        takeCurrentDay();
-        buildRows();
-    }
+    if (DailyTaskManager* manager = GameController::Instance().taskManager.get())
+        manager->checkForDay();
+    showDayIfMovedOn();
     refreshRows();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The daily tasks screen: "DAY n" and one row per task of the current day, rebuilt when
-// the day moves on and refreshed every time the screen is shown.
+// the day moves on (at once when it shows, else at its next showing) and refreshed every
+// time the screen is shown.
 #include <string>
 #include <vector>
 
@@ -26,7 +27,10 @@ public:
     void onEnable() override;
 
 private:
+    int shownDayId = 0; // the day the rows were taken from
+
     void takeCurrentDay();
+    void showDayIfMovedOn();
     void buildRows();
     void refreshRows();
 };

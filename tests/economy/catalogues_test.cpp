@@ -123,6 +123,32 @@ TEST(WeaponsCatalogue, AFourthGunAddedLaterStartsLockedAndTheFirstThreeKeepTheir
     EXPECT_EQ(engine.prefs().getInt("GunUnlocked3", -1), 1);
 }
 
+TEST(WeaponsCatalogue, TheCarriedGunIsTheStoredOneOnlyWhileItIsAnOwnedGunOfTheList) {
+    struct Case {
+        const char* name;
+        int32_t stored; // -100: no key
+        int32_t carried;
+    };
+    const Case cases[] = {
+        {"no key", -100, 0}, {"owned", 2, 2}, {"not owned", 1, 0}, {"past the list", 7, 0}, {"negative", -3, 0},
+    };
+    for (const Case& c : cases) {
+        Engine engine;
+        engine.prefs().setInt("GunUnlocked2", 1);
+        if (c.stored != -100)
+            engine.prefs().setInt("SelectedGun", c.stored);
+        WeaponManagerStore& guns = addGuns(engine, 3);
+        EXPECT_EQ(guns.GetSelectedGun(), c.carried) << c.name;
+    }
+    Engine engine;
+    WeaponManagerStore& guns = addGuns(engine, 3);
+    EXPECT_FALSE(guns.SetSelectedGun(1)) << "a locked gun is never carried";
+    EXPECT_FALSE(engine.prefs().hasKey("SelectedGun"));
+    guns.PurchaseGun(1);
+    EXPECT_TRUE(guns.SetSelectedGun(1));
+    EXPECT_EQ(engine.prefs().getInt("SelectedGun", -1), 1);
+}
+
 TEST(WeaponsCatalogue, AnItemAtItsMaximumStaysThereAndIsStoredAgain) {
     Engine engine;
     WeaponManagerStore& guns = addGuns(engine, 1);

@@ -7,7 +7,7 @@
 #include "gameplay/game_scene_controller.h"
 #include "gameplay/health_bar.h"
 #include "gameplay/health_pickup.h"
-#include "gameplay/projectile.h"
+#include "platform/combat/projectile.h"
 #include "gameplay/vexo_enemy_ai.h"
 #include "platform/combat/arena.h"
 #include "platform/ui/slider.h"

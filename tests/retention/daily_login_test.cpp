@@ -173,17 +173,51 @@ TEST_F(DailyLoginBoughtSpin, TakesItsCoinsInTheFrameThatPaysItsPrize) {
     EXPECT_EQ(d.store().GetTotalCashCount(), 300);
 }
 
-TEST_F(DailyLoginBoughtSpin, LeftMidwayTakesNothingPaysNothingAndLeavesTheWheelFree) {
-    d.play(0.5);
-    ASSERT_TRUE(spinning());
-    s->screen->ButtonPressed("Exit");
-    d.play(30.0);
-    EXPECT_EQ(d.store().GetTotalCoinsCount(), 3);
-    EXPECT_EQ(d.store().GetTotalCashCount(), 0);
-    s->show();
-    s->press("buySpin");
-    EXPECT_EQ(d.store().GetTotalCoinsCount(), 0) << "the wheel turns again";
-    EXPECT_EQ(d.store().GetTotalCashCount(), 300);
+// A spin that has started is spent, whatever happens to the screen: leaving just before the
+// wheel stops, with the outcome in sight, neither keeps the spin nor skips the prize, and the
+// prize shows when the screen shows again.
+TEST(DailyLogin, ASpinLeftBeforeTheWheelStopsIsSpentAndItsPrizeShowsOnReturn) {
+    struct Case {
+        const char* name;
+        const char* button;
+        int storedSpins;
+        int coins;
+    };
+    const Case cases[] = {
+        {"the free spin", "Play", 0, 0},
+        {"a stored spin", "Play", 1, 0},
+        {"a bought spin", "buySpin", 0, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Device d;
+        d.launch();
+        d.store().addSpins(c.storedSpins);
+        d.store().addCoins(c.coins);
+        SpinScreen s(d, 1);
+        s.screen->ButtonPressed(c.button);
+        ASSERT_TRUE(s.screen->refBonus->spinning());
+        while (s.screen->refBonus->spinning() &&
+               s.screen->refBonus->target() - s.screen->refBonus->Arrow->localRotation() > 1.0f)
+            d.play(1.0 / 30.0);
+        ASSERT_TRUE(s.screen->refBonus->spinning()) << "left while the wheel still turns";
+        s.screen->ButtonPressed("Exit");
+        d.play(1.0);
+        EXPECT_EQ(d.store().GetTotalCashCount(), 300) << "the prize is paid";
+        EXPECT_EQ(d.store().GetTotalSpins(), 0);
+        EXPECT_EQ(d.store().GetTotalCoinsCount(), 0);
+        EXPECT_EQ(s.login().isSpinAvailable, c.storedSpins > 0 || c.coins > 0) << "only the free spin is the day's";
+        s.show();
+        EXPECT_TRUE(s.screen->rewardPanel->activeSelf()) << "the prize shows on return";
+        EXPECT_EQ(s.screen->rewardText->text, "You have got 300 cash");
+        EXPECT_FLOAT_EQ(s.screen->refBonus->Arrow->localRotation(), s.screen->refBonus->target());
+        s.screen->rewardOK();
+        s.screen->ButtonPressed("Exit");
+        d.play(0.1);
+        s.show();
+        EXPECT_FALSE(s.screen->rewardPanel->activeSelf()) << "shown once";
+        EXPECT_EQ(d.store().GetTotalCashCount(), 300) << "paid once";
+    }
 }
 
 TEST(DailyLogin, EachPrizePaysAndSaysWhatTheTableSays) {

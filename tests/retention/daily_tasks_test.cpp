@@ -209,5 +209,27 @@ TEST(TaskModelUI, ShowingTheScreenADayAfterEverythingWasClaimedOpensTheNextDay) 
     EXPECT_TRUE(s.row(0).claimButton->gameObject().activeSelf());
 }
 
+// The time counter opens the next day while the screen is hidden or on show: either way the
+// screen shows that day, not the one it took when it was made.
+TEST(TaskModelUI, ADayOpenedByTheTimeCounterShowsOnTheScreen) {
+    for (const bool onShow : {false, true}) {
+        SCOPED_TRACE(onShow ? "the screen on show" : "the screen hidden");
+        TaskScreen s;
+        s.show();
+        finishToday(s.device);
+        s.device.advance(hours(24));
+        if (!onShow)
+            s.handler->setScreen(ScreenId::MainMenu);
+        s.device.play(640, 0.5);
+        ASSERT_EQ(tasks(s.device).currentDayId, 2);
+        if (!onShow)
+            s.show();
+        EXPECT_EQ(s.screen->dayCount->text, "DAY 2");
+        ASSERT_EQ(s.screen->taskModelsUIList.size(), 3u);
+        EXPECT_EQ(s.row(0).heading->text, "Hat Trick");
+        EXPECT_TRUE(s.row(0).claimButton->gameObject().activeSelf());
+    }
+}
+
 } // namespace
 } // namespace vexo

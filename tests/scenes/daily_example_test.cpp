@@ -56,9 +56,10 @@ TEST(DailyExample, CollectsTwoDaysSpinsClaimsATaskAndShowsWhatWasStored) {
              "DailyBonusStarted = int 1",
              "DailyLoginDay1isClaimed = int 1",
              "Notification1 = int 1",
-             // A day after the second collection and the spin, less the game time since.
+             // A day after the second collection and the start of the spin (which spends
+             // it), less the game time since.
              "notification 2 in 85785 \"Daily Bonus\" \"Daily Bonus is Ready\" repeat 0",
-             "notification 3 in 85800 \"Free Spin Bonus\" \"Exciting bonus is ready for you\" repeat 0",
+             "notification 3 in 85786 \"Free Spin Bonus\" \"Exciting bonus is ready for you\" repeat 0",
          })
         EXPECT_TRUE(has(lines, expected)) << expected << "\n" << run.out;
     size_t opened = 0;

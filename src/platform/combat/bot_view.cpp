@@ -2,7 +2,10 @@
 
 #include "platform/combat/enemy_ai.h"
 #include "platform/combat/health_system.h"
+#include "platform/combat/loadout_actions.h"
 #include "platform/combat/player_combat.h"
+#include "platform/combat/player_gun.h"
+#include "platform/combat/player_shield.h"
 #include "platform/engine/engine.h"
 
 namespace vexo {
@@ -42,8 +45,18 @@ BotView readBotView(Engine& engine) {
     view.player = unitView(*player);
     if (!player->PunchCombo.empty())
         view.player.reach = reachOf(player->PunchCombo.front());
-    for (int a = 0; a < kInputActionCount; ++a)
-        view.accepts[a] = player->accepts(static_cast<INPUTACTION>(a));
+    const GameObject& body = player->gameObject();
+    const ILoadoutActions* loadout = body.getComponent<ILoadoutActions>();
+    for (int a = 0; a < kInputActionCount; ++a) {
+        const auto action = static_cast<INPUTACTION>(a);
+        view.accepts[a] = player->accepts(action) || (loadout && loadout->accepts(action));
+        view.usesLeft[a] = loadout ? loadout->usesLeft(action) : 0;
+    }
+    if (const PlayerGun* gun = body.getComponent<PlayerGun>()) {
+        view.gun = {true, gun->range, gun->clipSize, gun->bulletsInClip, gun->totalBullets, gun->isReloading};
+    }
+    if (const PlayerShield* shield = body.getComponent<PlayerShield>())
+        view.shield = shield->fraction();
     for (EnemyAI* enemy : engine.findObjectsOfType<EnemyAI>()) {
         if (enemy->isDead())
             continue;

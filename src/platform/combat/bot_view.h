@@ -1,6 +1,7 @@
 #pragma once
 // What a player sees of the fight in one frame, as a bot reads it: the player's fighter
-// and what a press would do now, the live enemies and their wind-ups, the plane's bounds.
+// and what a press would do now, the carried gun and the consumables left, the live
+// enemies and their wind-ups, the plane's bounds.
 // Plain values, so a bot's decisions can be tested on a view made by hand.
 #include <cstdint>
 #include <vector>
@@ -25,17 +26,29 @@ struct BotUnitView {
     float health = 1.0f;    // share of its maximum
 };
 
-inline constexpr int kInputActionCount = 4;
+struct BotGunView {
+    bool carried = false;
+    float range = 0.0f;
+    int clipSize = 0;
+    int bulletsInClip = 0;
+    int totalBullets = 0;
+    bool isReloading = false;
+};
 
 struct BotView {
     bool hasPlayer = false;
     BotUnitView player;
-    // What a press of each INPUTACTION would do now, by its number.
+    float shield = 0.0f; // share of the shield left; 0 without one
+    BotGunView gun;
+    // What a press of each INPUTACTION would do now, and the uses left of each
+    // consumable, by the action's number.
     bool accepts[kInputActionCount] = {};
+    int usesLeft[kInputActionCount] = {};
     std::vector<BotUnitView> enemies; // the live ones, in the scene's order
     PlaneBounds bounds;
 
     bool canPress(INPUTACTION a) const { return accepts[static_cast<int>(a)]; }
+    int left(INPUTACTION a) const { return usesLeft[static_cast<int>(a)]; }
 };
 
 // The view of the loaded scenes' fight; `hasPlayer` is false without a live player.

@@ -44,8 +44,8 @@ public:
 void CombatEffects::slowMotion(Engine& engine, float scale, float realSeconds) {
     if (engine.time().timeScale == 0.0f)
         return;
-    for (auto* clock : engine.findObjectsOfType<SlowMotionClock>())
-        engine.destroy(clock->gameObject());
+    for (SlowMotionClock& clock : engine.registeredOfType<SlowMotionClock>())
+        engine.destroy(clock.gameObject());
     GameObject& o = engine.createObject("SlowMotion");
     // It outlives a scene change, so a stage left during its slow motion gives time back.
     engine.dontDestroyOnLoad(o);

@@ -6,6 +6,7 @@
 #include "platform/combat/combat_effects.h"
 #include "platform/combat/health_system.h"
 #include "platform/combat/plane_bounds.h"
+#include "platform/combat/unit_plane.h"
 #include "platform/engine/engine.h"
 
 namespace vexo {
@@ -19,6 +20,13 @@ constexpr float kDepthReach = 0.45f;
 constexpr const char* kPropTag = "Destroyable";
 
 } // namespace
+
+CombatUnit::~CombatUnit() {
+    if (transform().moveListener() == this)
+        transform().setMoveListener(nullptr);
+}
+
+void CombatUnit::moved(Transform&) { UnitPlane::of(engine()).moved(*this); }
 
 void CombatUnit::awake() {
     if (!gameObject().getComponent<UnitState>())
@@ -121,16 +129,17 @@ int CombatUnit::strike(const DamageObject& attack) {
     record.inflictor = Ref<GameObject>(gameObject());
     int hits = 0;
     std::vector<std::pair<Ref<GameObject>, IDamagable*>> targets;
-    for (IDamagable* d : e.findObjectsOfType<IDamagable>()) {
-        auto* c = dynamic_cast<Component*>(d);
-        if (!c || &c->gameObject() == &gameObject())
+    const auto damageables = e.registeredOfType<IDamagable>();
+    for (auto it = damageables.begin(); it != damageables.end(); ++it) {
+        IDamagable* d = &*it;
+        GameObject& o = it.component().gameObject();
+        if (&o == &gameObject())
             continue;
-        GameObject& o = c->gameObject();
         const bool wanted = o.tag() == targetTag || (hitsProps && o.tag() == kPropTag);
         if (!wanted)
             continue;
         const Vec3 p = o.transform().position();
-        const auto* unit = dynamic_cast<CombatUnit*>(d);
+        const auto* unit = e.componentTypes().cast<CombatUnit>(it.component());
         if (unit && (unit->isDead() || unit->isLyingDown() != attack.isGroundAttack))
             continue;
         if (std::fabs(p.x - boxX) > half + kBodyHalfWidth || std::fabs(p.z - here.z) > std::max(half, kDepthReach))
@@ -151,15 +160,14 @@ int CombatUnit::strike(const DamageObject& attack) {
 
 bool CombatUnit::blockedTowards(float dx) const {
     const Vec3 here = transform().position();
-    for (const CombatUnit* other : engine().findObjectsOfType<CombatUnit>()) {
+    return UnitPlane::of(engine()).anyNear(here.x, kBodyHalfWidth * 2.0f, [&](const UnitPlane::Entry& entry) {
+        const CombatUnit* other = entry.unit;
         if (other == this || other->isDead() || other->isLyingDown() || other->gameObject().tag() == gameObject().tag())
-            continue;
+            return false;
         const Vec3 p = other->transform().position();
         const float ahead = (p.x - here.x) * (dx < 0.0f ? -1.0f : 1.0f);
-        if (ahead > 0.0f && ahead < kBodyHalfWidth * 2.0f && std::fabs(p.z - here.z) < kDepthReach * 0.6f)
-            return true;
-    }
-    return false;
+        return ahead > 0.0f && ahead < kBodyHalfWidth * 2.0f && std::fabs(p.z - here.z) < kDepthReach * 0.6f;
+    });
 }
 
 void CombatUnit::beginAttack(const DamageObject& attack, UNITSTATE pose) {

@@ -8,6 +8,7 @@
 #include "platform/combat/damageable.h"
 #include "platform/combat/unit_state.h"
 #include "platform/engine/component.h"
+#include "platform/engine/transform.h"
 #include "platform/base/math.h"
 
 namespace vexo {
@@ -15,8 +16,9 @@ namespace vexo {
 class HealthSystem;
 class UnitState;
 
-class CombatUnit : public Component, public IDamagable {
+class CombatUnit : public Component, public IDamagable, public Transform::MoveListener {
 public:
+    ~CombatUnit() override;
     DIRECTION currentDirection = DIRECTION::Left; // Left faces +x
     float walkSpeed = 3.0f;   // units per second along x
     float depthSpeed = 2.0f;  // units per second along z
@@ -50,6 +52,7 @@ public:
     void lookAt(Vec3 point);
 
     void awake() override;
+    void moved(Transform& transform) override;
 
 protected:
     // Moves by a velocity on the plane (x, z) for one frame, held inside the plane's bounds.
@@ -81,6 +84,8 @@ protected:
     double m_lastDamageTime = -100.0;
 
 private:
+    friend class UnitPlane;
+    int m_planeIndex = -1;
     void applyHeight();
     // An opponent stands right in front in the direction of `dx`.
     bool blockedTowards(float dx) const;

@@ -11,7 +11,9 @@ enum class RANGE { ATTACKRANGE = 0, CLOSERANGE = 1, MIDRANGE = 2, FARRANGE = 3 }
 
 enum class ENEMYTACTIC { ENGAGE = 0, KEEPCLOSEDISTANCE = 1, KEEPMEDIUMDISTANCE = 2, KEEPFARDISTANCE = 3, STANDSTILL = 4 };
 
-enum class INPUTACTION { PUNCH, KICK, JUMP, DEFEND };
+// The fists and feet, then what the player carries in: the gun and the consumables.
+enum class INPUTACTION { PUNCH, KICK, JUMP, DEFEND, SHOOT, RELOAD, MEDIPACK, MISSILE, AIRSTRIKE, GRENADE };
+inline constexpr int kInputActionCount = static_cast<int>(INPUTACTION::GRENADE) + 1;
 
 enum class INPUTTYPE { KEYBOARD, JOYPAD, TOUCHSCREEN };
 

@@ -4,12 +4,6 @@
 
 namespace vexo {
 
-IDamagable* damageableOf(const GameObject& object) {
-    for (const auto& c : object.components())
-        if (c->isAlive())
-            if (auto* d = dynamic_cast<IDamagable*>(c.get()))
-                return d;
-    return nullptr;
-}
+IDamagable* damageableOf(const GameObject& object) { return object.getComponent<IDamagable>(); }
 
 } // namespace vexo

@@ -1,10 +1,12 @@
 #include "platform/combat/enemy_ai.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/combat/combat_effects.h"
 #include "platform/combat/health_system.h"
 #include "platform/combat/plane_bounds.h"
+#include "platform/combat/unit_plane.h"
 #include "platform/engine/engine.h"
 
 namespace vexo {
@@ -36,9 +38,9 @@ void EnemyAI::awake() {
 }
 
 void EnemyAI::findTarget() {
-    for (CombatUnit* unit : engine().findObjectsOfType<CombatUnit>())
-        if (unit->gameObject().tag() == targetTag) {
-            target = Ref<GameObject>(unit->gameObject());
+    for (CombatUnit& unit : engine().registeredOfType<CombatUnit>())
+        if (unit.gameObject().tag() == targetTag) {
+            target = Ref<GameObject>(unit.gameObject());
             return;
         }
 }
@@ -73,27 +75,31 @@ void EnemyAI::LookAtTarget() {
 }
 
 template <class Visit>
-bool EnemyAI::anyNeighbour(const std::vector<EnemyAI*>& enemies, float x, float z, float reachX, Visit&& visit) const {
-    // Whether the neighbour comes later in the scene's order settles ties the same way in
-    // every replay.
-    bool afterThis = false;
-    for (EnemyAI* other : enemies) {
-        if (other == this) {
-            afterThis = true;
-            continue;
+bool EnemyAI::anyNeighbour(float x, float z, float reachX, Visit&& visit) const {
+    // Neighbours are visited in the order they woke, and whether one comes later
+    // than this one settles ties, so they settle the same way in every replay.
+    UnitPlane& plane = UnitPlane::of(engine());
+    std::vector<EnemyAI*>& near = plane.enemyScratch();
+    near.clear();
+    plane.anyNear(x, reachX, [&](const UnitPlane::Entry& entry) {
+        EnemyAI* other = entry.enemy;
+        if (other && other != this && !other->isDead()) {
+            const Vec3 p = other->transform().position();
+            if (std::fabs(p.x - x) < reachX && std::fabs(p.z - z) < kPersonalSpace * 0.5f)
+                near.push_back(other);
         }
-        if (other->isDead())
-            continue;
-        const Vec3 p = other->transform().position();
-        if (std::fabs(p.x - x) < reachX && std::fabs(p.z - z) < kPersonalSpace * 0.5f && visit(p, afterThis))
+        return false;
+    });
+    std::sort(near.begin(), near.end(), [](const EnemyAI* a, const EnemyAI* b) { return a->wakeOrder() < b->wakeOrder(); });
+    for (EnemyAI* other : near)
+        if (visit(other->transform().position(), other->wakeOrder() > wakeOrder()))
             return true;
-    }
     return false;
 }
 
-bool EnemyAI::nearerOneAt(const std::vector<EnemyAI*>& enemies, float x, float z, float reachX, float towardX) const {
+bool EnemyAI::nearerOneAt(float x, float z, float reachX, float towardX) const {
     const float mine = std::fabs(transform().position().x - towardX);
-    return anyNeighbour(enemies, x, z, reachX, [&](Vec3 p, bool afterThis) {
+    return anyNeighbour(x, z, reachX, [&](Vec3 p, bool afterThis) {
         const float theirs = std::fabs(p.x - towardX);
         return theirs < mine - 0.05f || (std::fabs(theirs - mine) <= 0.05f && afterThis);
     });
@@ -101,12 +107,11 @@ bool EnemyAI::nearerOneAt(const std::vector<EnemyAI*>& enemies, float x, float z
 
 bool EnemyAI::crowdsNearerOne() const {
     const Vec3 here = transform().position();
-    return nearerOneAt(engine().findObjectsOfType<EnemyAI>(), here.x, here.z, kPersonalSpace * 0.75f,
-                       target->transform().position().x);
+    return nearerOneAt(here.x, here.z, kPersonalSpace * 0.75f, target->transform().position().x);
 }
 
-bool EnemyAI::spotTaken(const std::vector<EnemyAI*>& enemies, float spotX, float spotZ) const {
-    return nearerOneAt(enemies, spotX, spotZ, kPersonalSpace * 0.5f, spotX);
+bool EnemyAI::spotTaken(float spotX, float spotZ) const {
+    return nearerOneAt(spotX, spotZ, kPersonalSpace * 0.5f, spotX);
 }
 
 void EnemyAI::WalkTo(float distance, float margin) {
@@ -115,7 +120,6 @@ void EnemyAI::WalkTo(float distance, float margin) {
         return;
     const Vec3 here = transform().position();
     const Vec3 there = target->transform().position();
-    const auto enemies = engine().findObjectsOfType<EnemyAI>();
     const float near = sign(here.x - there.x);
     float side = near;
     float want = distance;
@@ -124,15 +128,15 @@ void EnemyAI::WalkTo(float distance, float margin) {
     // the line behind, rather than stand inside the one in front.
     const bool attacking = margin == 0.0f && distance <= attackRangeDistance;
     const PlaneBounds& bounds = PlaneBounds::of(engine());
-    if (attacking && spotTaken(enemies, there.x + near * distance, there.z)) {
+    if (attacking && spotTaken(there.x + near * distance, there.z)) {
         const float farSpot = there.x - near * distance;
-        if (farSpot > bounds.minX && farSpot < bounds.maxX && !spotTaken(enemies, farSpot, there.z)) {
+        if (farSpot > bounds.minX && farSpot < bounds.maxX && !spotTaken(farSpot, there.z)) {
             side = -near;
         } else {
             constexpr int kLine = 4;
             for (int place = 1; place <= kLine; ++place) {
                 want = distance + static_cast<float>(place) * kPersonalSpace;
-                if (!spotTaken(enemies, there.x + near * want, there.z))
+                if (!spotTaken(there.x + near * want, there.z))
                     break;
             }
         }
@@ -155,7 +159,7 @@ void EnemyAI::WalkTo(float distance, float margin) {
     // Of two that crowd each other, the one further from the target yields: it waits
     // behind, or steps back and aside when they stand level; one going round steps aside.
     const float gap = std::fabs(here.x - there.x);
-    anyNeighbour(enemies, here.x, here.z, kPersonalSpace, [&](Vec3 p, bool afterThis) {
+    anyNeighbour(here.x, here.z, kPersonalSpace, [&](Vec3 p, bool afterThis) {
         const float theirGap = std::fabs(p.x - there.x);
         const bool level = std::fabs(gap - theirGap) < 0.05f;
         const float aside = here.z > p.z || (here.z == p.z && afterThis) ? 1.0f : -1.0f;

@@ -60,16 +60,17 @@ protected:
 private:
     void findTarget();
     // Another live enemy stands about where this one does, nearer to the target (or level
-    // with it and earlier in the scene's order).
+    // with it and woken after this one).
     bool crowdsNearerOne() const;
     // Another live enemy stands at (spotX, spotZ) and is nearer to it than this one.
-    bool spotTaken(const std::vector<EnemyAI*>& enemies, float spotX, float spotZ) const;
+    bool spotTaken(float spotX, float spotZ) const;
     // Another live enemy within reachX of x and half a personal space of z stands nearer to
-    // towardX than this one (or level with it and earlier in the scene's order).
-    bool nearerOneAt(const std::vector<EnemyAI*>& enemies, float x, float z, float reachX, float towardX) const;
-    // visit(position, comesLater) for each other live enemy near (x, z), until it answers true.
+    // towardX than this one (or level with it and woken after this one).
+    bool nearerOneAt(float x, float z, float reachX, float towardX) const;
+    // visit(position, comesLater) for each other live enemy near (x, z), in the order they
+    // woke, until it answers true; comesLater: woken after this one.
     template <class Visit>
-    bool anyNeighbour(const std::vector<EnemyAI*>& enemies, float x, float z, float reachX, Visit&& visit) const;
+    bool anyNeighbour(float x, float z, float reachX, Visit&& visit) const;
 
     Vec2 m_walk; // this frame's walking direction, set by WalkTo
     int m_attackIndex = 0;

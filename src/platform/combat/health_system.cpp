@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/combat/player_shield.h"
 #include "platform/engine/engine.h"
 
 namespace vexo {
@@ -18,6 +19,12 @@ void HealthSystem::AddHealth(int amount) {
     const long long next = static_cast<long long>(CurrentHp) + amount;
     CurrentHp = static_cast<int>(std::clamp<long long>(next, 0, std::max(MaxHp, 0)));
     onHealthChange(engine()).emit(fraction(), gameObject());
+}
+
+void HealthSystem::SubstractHealth(int amount) {
+    if (auto* shield = gameObject().getComponent<PlayerShield>())
+        amount = shield->absorb(amount);
+    AddHealth(-amount);
 }
 
 HealthSystem::ChangeEvent& HealthSystem::onHealthChange(Engine& engine) {

@@ -22,7 +22,8 @@ public:
     // Adds `amount` (negative takes health), held within 0..MaxHp; raises the event even
     // when the value stays, so a bar shows the unit that was touched.
     void AddHealth(int amount);
-    void SubstractHealth(int amount) { AddHealth(-amount); }
+    // Takes `amount`, the unit's shield (PlayerShield) first when it has one.
+    void SubstractHealth(int amount);
     float fraction() const { return MaxHp > 0 ? static_cast<float>(CurrentHp) / static_cast<float>(MaxHp) : 0.0f; }
     bool isDead() const { return CurrentHp <= 0; }
 

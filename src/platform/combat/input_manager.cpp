@@ -19,6 +19,12 @@ constexpr KeyAction kActionKeys[] = {
     {KeyCode::K, INPUTACTION::KICK},
     {KeyCode::Space, INPUTACTION::JUMP},
     {KeyCode::L, INPUTACTION::DEFEND},
+    {KeyCode::U, INPUTACTION::SHOOT},
+    {KeyCode::R, INPUTACTION::RELOAD},
+    {KeyCode::H, INPUTACTION::MEDIPACK},
+    {KeyCode::M, INPUTACTION::MISSILE},
+    {KeyCode::B, INPUTACTION::AIRSTRIKE},
+    {KeyCode::G, INPUTACTION::GRENADE},
 };
 
 float axis(const Input& in, KeyCode negA, KeyCode negB, KeyCode posA, KeyCode posB) {

@@ -1,8 +1,9 @@
 #pragma once
 // Turns keys, a joypad or the on-screen controls into the two events of the fight: the
 // direction (x, y in -1..1, raised whenever it changes) and a combat action (on each
-// press). Keyboard: arrows or WASD move, J punch, K kick, Space jump, L defend. A bot
-// (PlayerBot), when one is set, is one more source beside the keys and the touches.
+// press). Keyboard: arrows or WASD move, J punch, K kick, Space jump, L defend; U shoot,
+// R reload, H medipack, M missile, B air strike, G grenade. A bot (PlayerBot), when one
+// is set, is one more source beside the keys and the touches.
 #include <cstdint>
 #include <memory>
 #include <optional>

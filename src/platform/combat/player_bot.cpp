@@ -20,6 +20,23 @@ constexpr float kStrikeDepth = 0.4f;
 constexpr float kAimDepth = 0.2f;
 constexpr float kMashFrom = 1.5f; // a masher starts mashing this far beyond its reach
 constexpr float kFlankSpan = 5.0f; // enemies this near count for the sides
+// The gun is for enemies this far beyond the fists, level in depth.
+constexpr float kStandOff = 1.0f;
+constexpr float kShotDepth = 0.35f;
+// Groups worth a consumable: enemies on screen for an air strike, in the line ahead for a
+// missile, near the landing spot for a grenade.
+constexpr float kScreenHalfWidth = 7.0f;
+constexpr int kAirStrikeGroup = 3;
+constexpr float kMissileReach = 12.0f;
+constexpr float kMissileDepth = 0.5f;
+constexpr int kMissileGroup = 2;
+constexpr float kGrenadeThrow = 3.0f;
+constexpr float kGrenadeRadius = 1.6f;
+constexpr int kGrenadeGroup = 2;
+// A reload is asked for when nobody is this near and the clip is below half.
+constexpr float kSafeDistance = 3.0f;
+// Seconds between two uses of the loadout, so one need is met once.
+constexpr double kItemGap = 1.0;
 
 struct Named {
     BotPolicy policy;
@@ -58,6 +75,8 @@ BotTraits botTraits(BotPolicy policy) {
         t.aims = false;
         t.defends = false;
         t.waitsOutGuards = false;
+        t.healBelow = 0.0f;
+        t.shoots = false;
         t.missRate = 1.0f;
         t.pressGapMin = 0.08f;
         t.pressGapMax = 0.12f;
@@ -69,6 +88,8 @@ BotTraits botTraits(BotPolicy policy) {
         t.missRate = 0.05f;
         t.pressGapMin = 0.02f;
         t.pressGapMax = 0.08f;
+        t.healBelow = 0.4f;
+        t.blastsGroups = true;
         break;
     }
     return t;
@@ -177,6 +198,45 @@ void PlayerBot::attack(const BotView& view, const BotUnitView& target, double no
     m_nextPress = now + m_random.range(m_traits.pressGapMin, m_traits.pressGapMax);
 }
 
+std::optional<INPUTACTION> PlayerBot::loadoutPress(const BotView& view, const BotUnitView* target) const {
+    const BotUnitView& me = view.player;
+    const float ahead = facingSign(me.facing);
+    auto ready = [&](INPUTACTION a) { return view.canPress(a); };
+    if (me.health < m_traits.healBelow && ready(INPUTACTION::MEDIPACK))
+        return INPUTACTION::MEDIPACK;
+    if (m_traits.blastsGroups) {
+        int onScreen = 0, inLine = 0, atLanding = 0;
+        for (const BotUnitView& e : view.enemies) {
+            const float dx = e.position.x - me.position.x;
+            const float dz = std::fabs(e.position.z - me.position.z);
+            onScreen += std::fabs(dx) < kScreenHalfWidth ? 1 : 0;
+            inLine += dx * ahead > 0.0f && dx * ahead < kMissileReach && dz < kMissileDepth ? 1 : 0;
+            atLanding += std::fabs(dx - ahead * kGrenadeThrow) < kGrenadeRadius && dz < kGrenadeRadius ? 1 : 0;
+        }
+        if (onScreen >= kAirStrikeGroup && ready(INPUTACTION::AIRSTRIKE))
+            return INPUTACTION::AIRSTRIKE;
+        if (inLine >= kMissileGroup && ready(INPUTACTION::MISSILE))
+            return INPUTACTION::MISSILE;
+        if (atLanding >= kGrenadeGroup && ready(INPUTACTION::GRENADE))
+            return INPUTACTION::GRENADE;
+    }
+    if (!m_traits.shoots || !view.gun.carried)
+        return std::nullopt;
+    if (target) {
+        const float dx = target->position.x - me.position.x;
+        const bool standsOff = std::fabs(dx) > me.reach + kBodyHalfWidth + kStandOff && std::fabs(dx) < view.gun.range;
+        if (standsOff && dx * ahead > 0.0f && std::fabs(target->position.z - me.position.z) < kShotDepth &&
+            ready(INPUTACTION::SHOOT))
+            return INPUTACTION::SHOOT;
+    }
+    const bool nobodyNear = std::none_of(view.enemies.begin(), view.enemies.end(), [&](const BotUnitView& e) {
+        return std::fabs(e.position.x - me.position.x) < kSafeDistance;
+    });
+    if (nobodyNear && view.gun.bulletsInClip * 2 < view.gun.clipSize && ready(INPUTACTION::RELOAD))
+        return INPUTACTION::RELOAD;
+    return std::nullopt;
+}
+
 BotInput PlayerBot::think(const BotView& view, double now) {
     BotInput out;
     if (!view.hasPlayer) {
@@ -202,13 +262,19 @@ BotInput PlayerBot::think(const BotView& view, double now) {
         }
     }
     const BotUnitView* target = chooseTarget(view);
-    if (!target) {
-        // The next wave waits further on.
-        out.direction.x = 1.0f;
-        return out;
-    }
-    approach(me, *target, out);
-    attack(view, *target, now, out);
+    if (target)
+        approach(me, *target, out);
+    else
+        out.direction.x = 1.0f; // the next wave waits further on
+    if (now >= m_nextItem)
+        if (const std::optional<INPUTACTION> use = loadoutPress(view, target)) {
+            out.pressed.push_back(*use);
+            // The gun fires at its own rate; a consumable waits for its effect to show.
+            m_nextItem = *use == INPUTACTION::SHOOT ? now : now + kItemGap;
+            return out;
+        }
+    if (target)
+        attack(view, *target, now, out);
     return out;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A scripted player: each frame it reads what a player sees (a BotView) and answers with
 // what a player would do with the controls: a direction, defend held or not, and the
-// actions pressed. It is human in two ways: it guards against a wind-up only a reaction
+// actions pressed, the carried gun and the consumables among them. It is human in two ways: it guards against a wind-up only a reaction
 // time after the wind-up shows, and it misses some of them. Its draws come from its own
 // seed, so the same seed and the same fight give the same presses, and the game's own
 // random draws are the same with or without it.
@@ -16,9 +16,12 @@
 namespace vexo {
 
 enum class BotPolicy {
-    Masher,  // walks at the nearest enemy and mashes punch and kick; never defends
-    Average, // aims, attacks in reach, guards against wind-ups a quarter second late
-    Skilled, // quicker and surer, and clears the flank first so enemies stay on one side
+    Masher,  // walks at the nearest enemy and mashes punch and kick; never defends, never
+             // uses the loadout
+    Average, // aims, attacks in reach, guards against wind-ups a quarter second late,
+             // heals below a third of its health, shoots enemies that stand off
+    Skilled, // quicker and surer, clears the flank first so enemies stay on one side, and
+             // throws missiles, air strikes and grenades at groups
 };
 
 // "masher", "average", "skilled"; nothing for any other name.
@@ -36,6 +39,9 @@ struct BotTraits {
     float missRate = 0.2f;     // the share of wind-ups it does not guard against
     float pressGapMin = 0.05f; // seconds between an attack ending and the next press
     float pressGapMax = 0.15f;
+    float healBelow = 1.0f / 3.0f; // uses a medipack below this share of its health; 0: never
+    bool shoots = true;            // fires the gun at enemies beyond its fists' reach
+    bool blastsGroups = false;     // missiles, air strikes and grenades where enemies gather
 };
 BotTraits botTraits(BotPolicy policy);
 
@@ -70,6 +76,8 @@ private:
     void approach(const BotUnitView& me, const BotUnitView& target, BotInput& out) const;
     void attack(const BotView& view, const BotUnitView& target, double now, BotInput& out);
     INPUTACTION nextAttack(const BotUnitView& target);
+    // The gun or consumable it would use now, if any.
+    std::optional<INPUTACTION> loadoutPress(const BotView& view, const BotUnitView* target) const;
 
     BotPolicy m_policy;
     BotTraits m_traits;
@@ -77,6 +85,7 @@ private:
     std::vector<Sighting> m_sightings;
     double m_guardUntil = -1.0;
     double m_nextPress = 0.0;
+    double m_nextItem = 0.0;
     bool m_wasFree = false;
     int m_comboStep = 0;
 };

@@ -81,8 +81,8 @@ bool PlayerCombat::accepts(INPUTACTION action) const {
     case INPUTACTION::KICK: return !KickCombo.empty() || enemyLyingInReach(GroundKickData);
     case INPUTACTION::JUMP: return isGrounded();
     case INPUTACTION::DEFEND: return true;
+    default: return false; // the gun and the consumables answer their own actions
     }
-    return false;
 }
 
 void PlayerCombat::doAction(INPUTACTION action) {
@@ -112,6 +112,8 @@ void PlayerCombat::doAction(INPUTACTION action) {
     case INPUTACTION::DEFEND:
         setState(UNITSTATE::DEFEND);
         break;
+    default: // the gun and the consumables answer their own actions
+        break;
     }
 }
 
@@ -130,10 +132,10 @@ void PlayerCombat::comboAttack(std::vector<DamageObject>& combo, int& index, dou
 
 bool PlayerCombat::enemyLyingInReach(const DamageObject& attack) const {
     const Vec3 here = transform().position();
-    for (EnemyAI* enemy : engine().findObjectsOfType<EnemyAI>()) {
-        if (!enemy->isLyingDown() || enemy->isDead())
+    for (EnemyAI& enemy : engine().registeredOfType<EnemyAI>()) {
+        if (!enemy.isLyingDown() || enemy.isDead())
             continue;
-        const Vec3 p = enemy->transform().position();
+        const Vec3 p = enemy.transform().position();
         const float ahead = (p.x - here.x) * facingSign(currentDirection);
         if (ahead >= 0.0f && ahead <= attack.collDistance + attack.CollSize && std::fabs(p.z - here.z) < 0.6f)
             return true;

@@ -12,6 +12,8 @@ Engine& Component::engine() const { return m_gameObject->engine(); }
 
 const std::string& Component::name() const { return m_gameObject->name(); }
 
+bool Component::isAwakeAndActive() const { return isAlive() && hasWoken() && m_gameObject->activeInHierarchy(); }
+
 bool Component::isActiveAndEnabled() const {
     return isAlive() && m_enabled && m_gameObject->activeInHierarchy();
 }

@@ -11,6 +11,7 @@
 //
 // The engine learns which of update/lateUpdate a type overrides when the component is
 // added, and keeps only those in its per-frame lists. Overrides must therefore be public.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,6 +47,16 @@ public:
     const std::string& name() const;
 
     bool enabled() const { return m_enabled; }
+    // Awake on an object active in the hierarchy and not destroyed, enabled or not: what the
+    // engine's registries of a type hold, as the scene-wide look-ups find it.
+    bool isAwakeAndActive() const;
+    // When the component woke, counted over the engine's whole run; 0 before. The
+    // registries of a type keep this order, so ties among neighbours settle the same way
+    // in every replay.
+    uint64_t wakeOrder() const { return m_wakeOrder; }
+    // The slot of the class it was made as (see component_types.h).
+    static constexpr size_t kNoClassSlot = SIZE_MAX;
+    size_t classSlot() const { return m_classSlot; }
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;
 
@@ -141,6 +152,9 @@ private:
     int m_updateIndex = -1;
     int m_lateUpdateIndex = -1;
     int m_routineCount = 0;
+    size_t m_classSlot = kNoClassSlot;
+    uint64_t m_wakeOrder = 0;
+    uint64_t m_registryBits = 0; // bit r: listed in the engine's registry r
 };
 
 } // namespace vexo

@@ -207,6 +207,8 @@ void Engine::wakeComponent(Component& c) {
         return;
     if (c.m_lifecycle == Component::Lifecycle::New) {
         c.m_lifecycle = Component::Lifecycle::Awake;
+        c.m_wakeOrder = ++m_wakeCount;
+        listInRegistries(c);
         c.awake();
     }
     if (c.isAlive() && c.m_enabled && !c.enableHookRan() && c.gameObject().activeInHierarchy())
@@ -256,8 +258,10 @@ void Engine::propagateActivation(GameObject& object, bool active) {
         if (active) {
             if (c.m_lifecycle == Component::Lifecycle::New && inBatch())
                 continue; // the batch wakes it in creation order
+            listInRegistries(c);
             wakeComponent(c);
         } else {
+            noteUnlisted(c);
             disableComponent(c);
             m_routines.stopAll(c);
         }
@@ -289,11 +293,12 @@ void Engine::buildBatch(const std::function<void()>& build) {
 
 // --- objects ------------------------------------------------------------------------------
 
-GameObject& Engine::adopt(std::unique_ptr<GameObject> object, std::unique_ptr<Transform> transform, GameObject* parent) {
+GameObject& Engine::adopt(std::unique_ptr<GameObject> object, std::unique_ptr<Transform> transform, size_t transformSlot,
+                          GameObject* parent) {
     noteHierarchyChanged();
     GameObject& ref = *object;
     ref.m_transform = transform.get();
-    ref.attach(std::move(transform), false, false);
+    ref.attach(std::move(transform), transformSlot, false, false);
     if (parent && parent->isAlive()) {
         ref.m_parent = parent;
         ref.m_activeInHierarchy = parent->m_activeInHierarchy;
@@ -313,6 +318,7 @@ void Engine::markComponentDead(Component& c) {
         return;
     noteHierarchyChanged();
     c.markDead();
+    noteUnlisted(c);
     unregisterFromFrames(c);
     m_routines.stopAll(c);
 }
@@ -399,6 +405,8 @@ void Engine::processDestroys() {
             if (c->m_lifecycle != Component::Lifecycle::Destroyed)
                 finishComponent(*c);
         }
+        // The hooks are done: no registry may still point at what goes now.
+        sweepRegistries();
         for (Component* c : components) {
             if (c->gameObject().m_destroyQueued)
                 continue;
@@ -419,6 +427,7 @@ void Engine::processDestroys() {
                 runDestroyHooks(*object);
             }
         }
+        sweepRegistries();
         // Detach the tops of the round; each takes its subtree with it.
         std::vector<std::unique_ptr<GameObject>> doomed;
         for (GameObject* object : round) {
@@ -578,7 +587,98 @@ void Engine::endOfFrame() {
     processDestroys();
     processSceneLoads();
     processDestroys();
+    sweepRegistries();
     runPhase(FramePhase::EndOfFrame);
+}
+
+// --- registries by type -------------------------------------------------------------------
+
+namespace {
+constexpr size_t kRegistryBits = 64;
+
+bool byWakeOrder(const Component* a, const Component* b) { return a->wakeOrder() < b->wakeOrder(); }
+
+template <class Visit>
+void forEachComponentIn(GameObject& object, Visit& visit) {
+    for (const auto& c : object.components())
+        visit(*c);
+    for (const auto& child : object.children())
+        forEachComponentIn(*child, visit);
+}
+
+bool listedIn(const Component& c, const std::vector<Component*>& items, size_t index, uint64_t bits) {
+    if (index < kRegistryBits)
+        return (bits >> index) & 1u;
+    return std::find(items.begin(), items.end(), &c) != items.end();
+}
+} // namespace
+
+TypeRegistry& Engine::registryOf(size_t typeSlot, TypeRegistry::IsA isA) {
+    if (typeSlot < m_registryBySlot.size() && m_registryBySlot[typeSlot] != 0)
+        return *m_typeRegistries[m_registryBySlot[typeSlot] - 1];
+    // First asked for: gathered once from the scenes, then kept.
+    auto registry = std::make_unique<TypeRegistry>();
+    registry->typeSlot = typeSlot;
+    registry->isA = isA;
+    const size_t index = m_typeRegistries.size();
+    auto gather = [&](Component& c) {
+        if (c.isAwakeAndActive() && isA(m_types, c)) {
+            registry->items.push_back(&c);
+            if (index < kRegistryBits)
+                c.m_registryBits |= uint64_t{1} << index;
+        }
+    };
+    forEachRoot([&](GameObject& root) { forEachComponentIn(root, gather); });
+    std::stable_sort(registry->items.begin(), registry->items.end(), byWakeOrder);
+    if (m_registryBySlot.size() <= typeSlot)
+        m_registryBySlot.resize(typeSlot + 1, 0);
+    m_typeRegistries.push_back(std::move(registry));
+    m_registryBySlot[typeSlot] = m_typeRegistries.size();
+    return *m_typeRegistries.back();
+}
+
+void Engine::listInRegistries(Component& c) {
+    if (!c.isAwakeAndActive())
+        return;
+    for (size_t r = 0; r < m_typeRegistries.size(); ++r) {
+        TypeRegistry& registry = *m_typeRegistries[r];
+        if (!registry.isA(m_types, c))
+            continue;
+        ++registry.version;
+        // Still listed when it left and came back before a sweep: it keeps its place.
+        if (listedIn(c, registry.items, r, c.m_registryBits))
+            continue;
+        auto& items = registry.items;
+        if (items.empty() || items.back()->wakeOrder() < c.wakeOrder())
+            items.push_back(&c);
+        else // back after a sweep: to the place its wake gave it
+            items.insert(std::upper_bound(items.begin(), items.end(), &c, byWakeOrder), &c);
+        if (r < kRegistryBits)
+            c.m_registryBits |= uint64_t{1} << r;
+    }
+}
+
+void Engine::noteUnlisted(const Component& c) {
+    if (c.m_registryBits == 0 && m_typeRegistries.size() <= kRegistryBits)
+        return;
+    m_registriesDirty = true;
+    for (size_t r = 0; r < m_typeRegistries.size(); ++r)
+        if (r >= kRegistryBits || ((c.m_registryBits >> r) & 1u))
+            ++m_typeRegistries[r]->version;
+}
+
+void Engine::sweepRegistries() {
+    if (!m_registriesDirty)
+        return;
+    m_registriesDirty = false;
+    for (size_t r = 0; r < m_typeRegistries.size(); ++r)
+        std::erase_if(m_typeRegistries[r]->items, [r](Component* c) {
+            if (c->isAwakeAndActive())
+                return false;
+            if (r < kRegistryBits)
+                c->m_registryBits &= ~(uint64_t{1} << r);
+            return true;
+        });
 }
 
 } // namespace vexo

@@ -19,6 +19,7 @@
 
 #include "platform/engine/app_facts.h"
 #include "platform/engine/component.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/game_time.h"
 #include "platform/base/live_list.h"
@@ -31,22 +32,14 @@
 #include "platform/base/signal.h"
 #include "platform/engine/timed_calls.h"
 #include "platform/engine/transform.h"
+#include "platform/engine/type_registry.h"
+#include "platform/engine/type_slot.h"
 #include "platform/engine/wall_clock.h"
 #include "platform/prefs/prefs.h"
 
 namespace vexo {
 
 class Prefs;
-
-namespace detail {
-// A small number for each type that asks, the same in every engine: an index, not state.
-size_t nextTypeSlot();
-template <class T>
-size_t typeSlot() {
-    static const size_t slot = nextTypeSlot();
-    return slot;
-}
-} // namespace detail
 
 enum class FramePhase { Input, Services, Tweens, EndOfFrame };
 inline constexpr size_t kFramePhaseCount = 4;
@@ -83,7 +76,7 @@ public:
     template <class TTransform = Transform>
     GameObject& createObject(std::string name, GameObject* parent = nullptr) {
         return adopt(std::unique_ptr<GameObject>(new GameObject(*this, std::move(name))),
-                     std::make_unique<TTransform>(), parent);
+                     std::make_unique<TTransform>(), detail::typeSlot<TTransform>(), parent);
     }
     void destroy(GameObject& object);
     void destroy(GameObject& object, float delay);
@@ -111,6 +104,15 @@ public:
         });
         return out;
     }
+    // Every awake component of type T on an active object (as findObjectsOfType finds them,
+    // enabled or not), in the order they woke. The engine keeps a registry per type asked
+    // for as components wake, activate, deactivate and die, so a walk costs what it finds,
+    // not the scene; the first walk of a type builds its registry.
+    template <class T>
+    RegisteredOfType<T> registeredOfType() {
+        return RegisteredOfType<T>(registryOf(detail::typeSlot<T>(), &TypeRegistry::isOf<T>), m_types);
+    }
+    ComponentTypes& componentTypes() { return m_types; }
     // Every root of every loaded scene, the persistent scene last.
     void forEachRoot(const std::function<void(GameObject&)>& visit) const;
     // Moves on whenever what the look-ups above would find may have changed: an object or
@@ -238,7 +240,13 @@ private:
         double due;
     };
 
-    GameObject& adopt(std::unique_ptr<GameObject> object, std::unique_ptr<Transform> transform, GameObject* parent);
+    GameObject& adopt(std::unique_ptr<GameObject> object, std::unique_ptr<Transform> transform, size_t transformSlot,
+                      GameObject* parent);
+    TypeRegistry& registryOf(size_t typeSlot, TypeRegistry::IsA isA);
+    void listInRegistries(Component& c);
+    void sweepRegistries();
+    // A component left the active hierarchy or died: its registries drop it at the next sweep.
+    void noteUnlisted(const Component& c);
     void loadSettingsFiles();
     void runPhase(FramePhase phase);
     void runStarts();
@@ -278,6 +286,7 @@ private:
     Resources m_resources;
     Settings m_settings;
     std::unique_ptr<Prefs> m_prefs;
+    ComponentTypes m_types;
     TimedCalls m_timedCalls;
     RoutineRunner m_routines{m_time};
     Registry m_statics;
@@ -297,6 +306,11 @@ private:
     bool m_updatersDirty = false;
     bool m_lateUpdatersDirty = false;
     std::vector<Ref<Component>> m_pendingStarts;
+
+    std::vector<std::unique_ptr<TypeRegistry>> m_typeRegistries;
+    std::vector<size_t> m_registryBySlot; // registry index + 1; 0 for none
+    bool m_registriesDirty = false;
+    uint64_t m_wakeCount = 0;
 
     std::vector<GameObject*> m_destroyQueue;       // alive in memory until processed
     std::vector<Component*> m_componentDestroyQueue;

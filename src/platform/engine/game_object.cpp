@@ -6,7 +6,8 @@
 
 namespace vexo {
 
-GameObject::GameObject(Engine& engine, std::string name) : m_engine(&engine), m_name(std::move(name)) {}
+GameObject::GameObject(Engine& engine, std::string name)
+    : m_engine(&engine), m_types(&engine.componentTypes()), m_name(std::move(name)) {}
 
 GameObject::~GameObject() {
     // Children and components go first, while their object still exists.
@@ -44,10 +45,11 @@ void GameObject::setName(std::string name) {
     m_engine->noteHierarchyChanged();
 }
 
-Component& GameObject::attach(std::unique_ptr<Component> component, bool hasUpdate, bool hasLateUpdate) {
+Component& GameObject::attach(std::unique_ptr<Component> component, size_t classSlot, bool hasUpdate, bool hasLateUpdate) {
     m_engine->noteHierarchyChanged();
     Component& c = *component;
     c.m_gameObject = this;
+    c.m_classSlot = classSlot;
     c.m_hasUpdate = hasUpdate;
     c.m_hasLateUpdate = hasLateUpdate;
     m_components.push_back(std::move(component));

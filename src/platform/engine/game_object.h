@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/component.h"
+#include "platform/engine/component_types.h"
 #include "platform/base/object.h"
 #include "platform/engine/transform.h"
 
@@ -58,18 +59,24 @@ public:
     T* getComponent() const {
         for (const auto& c : m_components)
             if (c->isAlive())
-                if (auto* t = dynamic_cast<T*>(c.get()))
+                if (auto* t = m_types->cast<T>(*c))
                     return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
-        for (const auto& c : m_components)
-            if (c->isAlive())
-                if (auto* t = dynamic_cast<T*>(c.get()))
-                    out.push_back(t);
+        forEachComponent<T>([&](T& t) { out.push_back(&t); });
         return out;
+    }
+    // visit(T&) for each live component of type T, in order, without building a list.
+    template <class T, class Visit>
+    void forEachComponent(Visit&& visit) const {
+        const size_t count = m_components.size();
+        for (size_t i = 0; i < count && i < m_components.size(); ++i)
+            if (m_components[i]->isAlive())
+                if (auto* t = m_types->cast<T>(*m_components[i]))
+                    visit(*t);
     }
     // Depth-first, this object first. Inactive objects are skipped unless asked for.
     template <class T>
@@ -113,16 +120,16 @@ private:
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !m_activeInHierarchy)
             return;
-        for (auto* t : getComponents<T>())
-            out.push_back(t);
+        forEachComponent<T>([&](T& t) { out.push_back(&t); });
         for (const auto& child : m_children)
             if (child->isAlive())
                 child->collectInChildren<T>(out, includeInactive);
     }
-    Component& attach(std::unique_ptr<Component> component, bool hasUpdate, bool hasLateUpdate);
+    Component& attach(std::unique_ptr<Component> component, size_t classSlot, bool hasUpdate, bool hasLateUpdate);
     void updateActiveInHierarchy();
 
     Engine* m_engine;
+    ComponentTypes* m_types; // the engine's
     std::string m_name;
     std::string m_tag = "Untagged";
     GameObject* m_parent = nullptr;
@@ -144,7 +151,7 @@ T& GameObject::addComponent(Args&&... args) {
     constexpr bool hasLateUpdate = !std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>;
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
-    attach(std::move(component), hasUpdate, hasLateUpdate);
+    attach(std::move(component), detail::typeSlot<T>(), hasUpdate, hasLateUpdate);
     return ref;
 }
 

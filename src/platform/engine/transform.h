@@ -9,8 +9,25 @@ namespace vexo {
 
 class Transform : public Component {
 public:
+    // Told of every change of this transform's own position (a parent's move is not told):
+    // what keeps objects ordered by position follows them without looking every frame.
+    class MoveListener {
+    public:
+        virtual void moved(Transform& transform) = 0;
+
+    protected:
+        ~MoveListener() = default;
+    };
+    // One listener at a time; it clears itself before it dies.
+    void setMoveListener(MoveListener* listener) { m_moveListener = listener; }
+    MoveListener* moveListener() const { return m_moveListener; }
+
     virtual Vec3 localPosition() const { return m_localPosition; }
-    virtual void setLocalPosition(Vec3 p) { m_localPosition = p; }
+    virtual void setLocalPosition(Vec3 p) {
+        m_localPosition = p;
+        if (m_moveListener)
+            m_moveListener->moved(*this);
+    }
 
     Vec3 localScale() const { return m_localScale; }
     void setLocalScale(Vec3 s) { m_localScale = s; }
@@ -34,6 +51,7 @@ private:
     Vec3 m_localPosition;
     Vec3 m_localScale = Vec3::one();
     float m_localRotation = 0.0f;
+    MoveListener* m_moveListener = nullptr;
 };
 
 } // namespace vexo

@@ -100,6 +100,8 @@ public:
             } else {
                 raw = source.raw_json_token();
             }
+            if (!withinText(raw))
+                return fail(kOutsideText);
             return number(trimTrailingBlanks(raw));
         }
         case od::json_type::string: {
@@ -107,7 +109,9 @@ public:
             if constexpr (std::is_same_v<Source, od::document>) {
                 if (auto code = source.get_string().get(text))
                     return fail(code);
-            } else if (!plainText(trimTrailingBlanks(source.raw_json_token()), text)) {
+            } else if (const std::string_view raw = source.raw_json_token(); !withinText(raw)) {
+                return fail(kOutsideText);
+            } else if (!plainText(trimTrailingBlanks(raw), text)) {
                 if (auto code = source.get_string().get(text))
                     return fail(code);
             }
@@ -135,6 +139,14 @@ public:
     }
 
 private:
+    static constexpr const char* kOutsideText = "a value runs past the end of the text";
+
+    // A token of a container the text never closes can lie in the padding after the text;
+    // its span then comes from whatever an earlier document left in the parser.
+    bool withinText(std::string_view token) const {
+        return token.data() <= m_textEnd && token.size() <= size_t(m_textEnd - token.data());
+    }
+
     // Text without escapes is handed on as it stands in the document, between its quotes;
     // only escaped text is unescaped into the parser's buffer.
     static bool plainText(std::string_view quoted, std::string_view& text) {
@@ -289,7 +301,9 @@ private:
 };
 
 // The parser keeps its buffers between documents; the text is copied into a padded buffer
-// because simdjson reads a little past the end of its input.
+// because simdjson reads a little past the end of its input. The padding is cleared for
+// each document: after a container the text never closes, simdjson reads on into it, and
+// what an earlier, longer document left there would read as more of this one.
 struct ReaderBuffers {
     od::parser parser;
     std::vector<char> padded;
@@ -357,6 +371,7 @@ JsonStatus readJson(std::string_view text, JsonHandler& handler) {
     buffers.padded.resize(text.size() + simdjson::SIMDJSON_PADDING);
     if (!text.empty())
         std::memcpy(buffers.padded.data(), text.data(), text.size());
+    std::memset(buffers.padded.data() + text.size(), 0, simdjson::SIMDJSON_PADDING);
     simdjson::padded_string_view input(buffers.padded.data(), text.size(), buffers.padded.size());
 
     od::document document;

@@ -1,5 +1,7 @@
 #include "scenes/game/fight_hud.h"
 
+#include <string>
+
 #include "core/loading_bar.h"
 #include "gameplay/health_bar.h"
 #include "platform/combat/input_manager.h"
@@ -46,14 +48,6 @@ void touchControl(Engine& e, GameObject& parent, const char* name, const RectPla
     control.direction = direction;
 }
 
-void touchAction(Engine& e, GameObject& parent, const char* name, const RectPlacement& place, INPUTACTION action) {
-    auto& face = layout::image(e, name, parent, place, "ui/button-round", {1, 1, 1, 0.6f});
-    layout::text(e, "Label", face.gameObject(), layout::fill(), name, layout::kSmall);
-    auto& control = face.gameObject().addComponent<TouchControl>();
-    control.isAction = true;
-    control.action = action;
-}
-
 void buildTouchControls(Engine& e, GameObject& screen) {
     const Vec2 pad{96, 96};
     touchControl(e, screen, "Left", layout::bottomLeft(90, 190, pad), "fight/pad-left", {-1, 0});
@@ -68,6 +62,16 @@ void buildTouchControls(Engine& e, GameObject& screen) {
 }
 
 } // namespace
+
+GameObject& touchAction(Engine& e, GameObject& parent, const std::string& name, const RectPlacement& place,
+                        INPUTACTION action, const std::string& label) {
+    auto& face = layout::image(e, name, parent, place, "ui/button-round", {1, 1, 1, 0.6f});
+    layout::text(e, "Label", face.gameObject(), layout::fill(), label.empty() ? name : label, layout::kSmall);
+    auto& control = face.gameObject().addComponent<TouchControl>();
+    control.isAction = true;
+    control.action = action;
+    return face.gameObject();
+}
 
 MenuManager& buildFightHud(Engine& e, GameObject& canvas) {
     GameObject& hud = layout::group(e, "HUD", canvas).gameObject();

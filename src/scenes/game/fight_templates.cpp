@@ -1,12 +1,16 @@
 #include "scenes/game/fight_templates.h"
 
 #include "gameplay/breakable_object.h"
+#include "gameplay/fight_loadout.h"
 #include "gameplay/health_pickup.h"
-#include "gameplay/projectile.h"
+#include "platform/combat/projectile.h"
 #include "gameplay/vexo_character_meta_assigner.h"
 #include "gameplay/vexo_enemy_ai.h"
+#include "platform/combat/blast.h"
+#include "platform/combat/effect_fade.h"
 #include "platform/combat/health_system.h"
 #include "platform/combat/player_combat.h"
+#include "platform/combat/player_gun.h"
 #include "platform/combat/world_sprite.h"
 #include "platform/engine/engine.h"
 #include "scenes/game/wave_content.h"
@@ -81,6 +85,8 @@ GameObject& buildPlayer(Engine& e, GameObject* parent, const FighterDef& def) {
     GameObject& muzzle = e.createObject("ProjectileSpawnPos", &o);
     muzzle.transform().setLocalPosition({0.6f, 1.2f, 0.0f});
     muzzle.addComponent<ProjectileSpawnPos>();
+    o.addComponent<PlayerGun>().muzzleFlashTemplate = "MuzzleFlash";
+    o.addComponent<FightLoadout>();
     return o;
 }
 
@@ -128,6 +134,61 @@ GameObject& buildCrate(Engine& e, GameObject* parent) {
     return o;
 }
 
+WorldSprite& sprite(GameObject& o, const char* id, Vec2 size, float depthBias) {
+    auto& picture = o.addComponent<WorldSprite>();
+    picture.spriteId = id;
+    picture.size = size;
+    picture.depthBias = depthBias;
+    return picture;
+}
+
+GameObject& effect(Engine& e, GameObject* parent, const char* name, const char* id, Vec2 size, float life) {
+    GameObject& o = e.createObject(name, parent);
+    sprite(o, id, size, 0.06f);
+    o.addComponent<EffectFade>().life = life;
+    return o;
+}
+
+// What the loadout puts into the fight: the muzzle flash, the missile, the grenade, the
+// air strike's warning and the explosions.
+void registerLoadoutTemplates(Engine& engine) {
+    engine.registerTemplate("MuzzleFlash", [](Engine& e, GameObject* parent) -> GameObject& {
+        GameObject& o = effect(e, parent, "MuzzleFlash", "fight/muzzle-flash", {0.55f, 0.4f}, 0.08f);
+        o.getComponent<EffectFade>()->startScale = 1.0f;
+        return o;
+    });
+    engine.registerTemplate("Explosion", [](Engine& e, GameObject* parent) -> GameObject& {
+        return effect(e, parent, "Explosion", "fight/explosion", {2.2f, 2.2f}, 0.5f);
+    });
+    engine.registerTemplate("Missile", [](Engine& e, GameObject* parent) -> GameObject& {
+        GameObject& o = e.createObject("Missile", parent);
+        auto& missile = o.addComponent<Projectile>();
+        missile.destroyOnHit = true;
+        missile.radius = 0.5f;
+        missile.EffectOnEnd = "Explosion";
+        sprite(o, "fight/missile", {1.0f, 0.4f}, 0.05f);
+        return o;
+    });
+    engine.registerTemplate("Grenade", [](Engine& e, GameObject* parent) -> GameObject& {
+        GameObject& o = e.createObject("Grenade", parent);
+        o.addComponent<Blast>();
+        sprite(o, "fight/grenade", {0.35f, 0.35f}, 0.05f).shadow = true;
+        return o;
+    });
+    engine.registerTemplate("AirStrike", [](Engine& e, GameObject* parent) -> GameObject& {
+        GameObject& o = e.createObject("AirStrike", parent);
+        auto& blast = o.addComponent<Blast>();
+        blast.explosionCount = 5;
+        blast.explosionTemplate = "AirStrikeExplosion";
+        // The warning: the planes' shadow sweeping the ground while the strike comes.
+        sprite(o, "fight/air-strike-warning", {16.0f, 1.2f}, -0.5f);
+        return o;
+    });
+    engine.registerTemplate("AirStrikeExplosion", [](Engine& e, GameObject* parent) -> GameObject& {
+        return effect(e, parent, "AirStrikeExplosion", "fight/air-strike", {3.0f, 4.5f}, 0.7f);
+    });
+}
+
 } // namespace
 
 void registerFightTemplates(Engine& engine, const WaveContent& content) {
@@ -165,11 +226,10 @@ void registerFightTemplates(Engine& engine, const WaveContent& content) {
         auto& shot = o.addComponent<Projectile>();
         shot.destroyOnHit = true;
         shot.damage.damage = 10;
-        auto& sprite = o.addComponent<WorldSprite>();
-        sprite.spriteId = "fight/projectile";
-        sprite.size = {0.5f, 0.3f};
+        sprite(o, "fight/projectile", {0.5f, 0.3f}, 0.05f);
         return o;
     });
+    registerLoadoutTemplates(engine);
 }
 
 } // namespace vexo

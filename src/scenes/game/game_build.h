@@ -16,6 +16,8 @@ struct GameBuild {
 
 // Countdown, clock, level complete, game over with save-me, pause.
 void buildStageFlowUi(GameBuild& game);
+// The gun's and the consumables' buttons, counts and bars over the fight.
+void buildLoadoutHud(GameBuild& game);
 // The store that the pause and save-me screens open, closing back to play.
 void buildInGameStore(GameBuild& game);
 

@@ -36,6 +36,7 @@ void buildGame(Engine& e) {
     MenuManager& menus = buildFightHud(e, game.canvas);
     game.menus = &menus;
     buildStageFlowUi(game);
+    buildLoadoutHud(game);
     buildInGameStore(game);
     raiseFader(menus);
     addPersistentManagers(e);

@@ -125,6 +125,8 @@ void buildWeaponScreen(MenuBuild& menu) {
                                                   "HEROES", &LoadoutLinks::OpenCharacters);
 
     GameObject& stage = showcase(e, s, "GunName", ui.GunName);
+    ui.carriedGunText = text(e, "carriedGunText", stage, top(0, -78, {560, 32}), "", kSmall, TextAnchor::MiddleCenter,
+                             kGold);
     const WeaponManagerStore* catalogue = GameController::Instance().weaponManager.get();
     const int guns = entries(catalogue ? catalogue->gunModels.size() : 0, catalogue, kGunCount);
     for (int i = 0; i < guns; ++i)

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/ui/canvas.h"
-#include "scenes/layout.h"
+#include "scenes/common/layout.h"
 #include "ui/ui_screens_handler.h"
 
 namespace vexo {

@@ -102,9 +102,11 @@ TEST(PlayerBot, AWindUpBehindIsFacedBeforeTheGuardGoesUp) {
     }
     EXPECT_LT(in.direction.x, 0.0f);
     // One that turns guards as it would to the front.
-    for (uint64_t seed = 1; seed <= 20; ++seed)
-        if (const double delay = guardDelay(BotPolicy::Skilled, seed, -1.0f); delay >= 0.0)
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+        if (const double delay = guardDelay(BotPolicy::Skilled, seed, -1.0f); delay >= 0.0) {
             EXPECT_LE(delay, 0.15 + 2 * kFrame) << seed;
+        }
+    }
 }
 
 TEST(PlayerBot, AWindUpOutOfReachOrAlreadyStruckRaisesNoGuard) {
@@ -154,6 +156,50 @@ TEST(PlayerBot, OnlyTheMasherStrikesAtARaisedGuard) {
         }
         EXPECT_EQ(presses > 0, c.strikes) << botPolicyName(c.policy);
     }
+}
+
+// The average and skilled bots use what they carry where a player would; the masher never.
+TEST(PlayerBot, TheLoadoutIsUsedWhereItHelpsAndOnlyWhenItCanBe) {
+    struct Case {
+        const char* name;
+        float health;
+        std::vector<float> enemyXs; // all level in depth with the player
+        INPUTACTION action;
+        bool masher, average, skilled;
+    };
+    const Case cases[] = {
+        {"heals below a third", 0.3f, {1.0f}, INPUTACTION::MEDIPACK, false, true, true},
+        {"skilled heals below two fifths", 0.38f, {1.0f}, INPUTACTION::MEDIPACK, false, false, true},
+        {"no heal at half health", 0.5f, {1.0f}, INPUTACTION::MEDIPACK, false, false, false},
+        {"shoots one standing off", 1.0f, {4.0f}, INPUTACTION::SHOOT, false, true, true},
+        {"no shot in reach", 1.0f, {1.0f}, INPUTACTION::SHOOT, false, false, false},
+        {"no shot beyond the range", 1.0f, {9.0f}, INPUTACTION::SHOOT, false, false, false},
+        {"an air strike on three", 1.0f, {3.0f, 4.0f, 5.0f}, INPUTACTION::AIRSTRIKE, false, false, true},
+        {"no air strike on two", 1.0f, {1.0f, 5.0f}, INPUTACTION::AIRSTRIKE, false, false, false},
+    };
+    for (const Case& c : cases)
+        for (BotPolicy policy : {BotPolicy::Masher, BotPolicy::Average, BotPolicy::Skilled}) {
+            const bool expected = policy == BotPolicy::Masher ? c.masher : policy == BotPolicy::Average ? c.average : c.skilled;
+            for (bool allowed : {true, false}) {
+                BotView view = duel(c.enemyXs.front(), false);
+                view.player.health = c.health;
+                view.gun = {true, 6.0f, 12, 12, 60, false};
+                for (size_t k = 1; k < c.enemyXs.size(); ++k) {
+                    BotUnitView more = view.enemies.front();
+                    more.key = 100 + k;
+                    more.position.x = c.enemyXs[k];
+                    view.enemies.push_back(more);
+                }
+                view.accepts[static_cast<int>(c.action)] = allowed;
+                PlayerBot bot(policy, 1);
+                bool used = false;
+                for (int i = 0; i < 10; ++i)
+                    for (INPUTACTION a : bot.think(view, i * kFrame).pressed)
+                        used = used || a == c.action;
+                EXPECT_EQ(used, expected && allowed) << c.name << ", " << botPolicyName(policy)
+                                                     << (allowed ? "" : ", not allowed");
+            }
+        }
 }
 
 // A fight on the bare plane with the bot on the input manager; every action it presses

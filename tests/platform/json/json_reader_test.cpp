@@ -6,7 +6,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace vexo {
@@ -270,6 +272,57 @@ TEST(JsonReaderValues, KeysAndTextsWithAndWithoutEscapes) {
     JsonParseResult root = parseJson(R"(  "a\"b"  )");
     ASSERT_TRUE(root.ok());
     EXPECT_EQ(*root.value().asString(), "a\"b");
+}
+
+} // namespace
+} // namespace vexo
+
+namespace vexo {
+namespace {
+
+// The reader keeps its parser and buffer from one document to the next, as the game reads
+// its content files one after another. Whatever the documents before it left there, a
+// document that ends early must be refused on its own text. Each sequence runs on a fresh
+// thread, whose reader starts empty as the game's does.
+void onFreshReader(const std::function<void()>& run) { std::thread(run).join(); }
+
+TEST(JsonReaderSequence, ADocumentThatEndsEarlyIsRefusedWhateverCameBefore) {
+    // Found by the missions fuzz target: the third document used to crash the reader.
+    const std::string found[] = {
+        "1454625233,659836136,948048602,3957808893,2130164930,3722357410,2031294067,",
+        "3131779543,1790545572,[3039744098,3040895537,0]",
+        std::string(22, '['),
+    };
+    onFreshReader([&] {
+        for (const std::string& text : found)
+            EXPECT_FALSE(parseJson(text).ok()) << text;
+    });
+
+    std::string numbers;
+    for (int i = 0; numbers.size() < 256; ++i)
+        numbers += "[[" + std::to_string(i * 7919) + "," + std::to_string(i) + ".5]],";
+    const std::string before[] = {
+        "[" + numbers + "0]",
+        "[[[9085082135159,9085082135159,9085082135159,9085082135159,9085082135159]]]",
+        "{\"a\": [" + numbers + "1], \"b\": {\"c\": \"" + std::string(300, 'x') + "\"}}",
+        "[" + std::string(200, ' ') + "]]]]]]]]]]]]]]]]]]]]]]]]",
+    };
+    const std::string endsEarly[] = {
+        "[", "[[", std::string(28, '['), "[[[9085082135159,", "[1,", "{\"a\":", "{\"a\":[1]", "[[1]", "[{}",
+        "[\"x\"", "{\"a\":1", "{\"a\":{\"b\":1}", "[]]", "[1]]",
+    };
+    for (const std::string& first : before) {
+        onFreshReader([&] {
+            for (const std::string& text : endsEarly) {
+                (void)parseJson(first);
+                EXPECT_FALSE(parseJson(text).ok()) << text << " after " << first.substr(0, 40);
+            }
+            // What the game reads next is still read whole.
+            JsonParseResult after = parseJson("[[1,2],[3]]");
+            ASSERT_TRUE(after.ok()) << after.error();
+            EXPECT_EQ(after.value().asArray()->size(), 2u);
+        });
+    }
 }
 
 } // namespace

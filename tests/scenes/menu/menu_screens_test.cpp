@@ -8,8 +8,8 @@
 
 #include "menu_scene.h"
 #include "platform/input/input.h"
-#include "scenes/layout.h"
-#include "scenes/persistent_managers.h"
+#include "scenes/common/layout.h"
+#include "scenes/common/persistent_managers.h"
 
 namespace vexo {
 namespace {

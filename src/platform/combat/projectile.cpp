@@ -1,10 +1,9 @@
-#include "gameplay/projectile.h"
+#include "platform/combat/projectile.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "gameplay/tagged_objects.h"
-#include "platform/combat/damageable.h"
+#include "platform/combat/combat_unit.h"
 #include "platform/engine/engine.h"
 
 namespace vexo {
@@ -17,6 +16,7 @@ Projectile::Projectile() {
     field("speed", speed);
     field("direction", direction);
     field("destroyOnHit", destroyOnHit);
+    field("range", range);
 }
 
 void Projectile::start() {
@@ -27,30 +27,46 @@ void Projectile::start() {
     engine().destroy(gameObject(), lifetime);
 }
 
+void Projectile::end() {
+    if (!EffectOnEnd.empty())
+        if (GameObject* effect = engine().instantiate(EffectOnEnd))
+            effect->transform().setPosition(transform().position());
+    engine().destroy(gameObject());
+}
+
 void Projectile::update() {
     const float dt = engine().time().deltaTime;
     const Vec3 p = transform().position() + m_velocity * dt;
     transform().setPosition(p);
+    m_flown += std::fabs(m_velocity.x) * dt;
     std::vector<Ref<GameObject>> inside;
-    for (GameObject* enemy : objectsTagged(engine(), "Enemy")) {
-        const Vec3 e = enemy->transform().position();
+    std::vector<Ref<CombatUnit>> entered;
+    for (CombatUnit* unit : engine().findObjectsOfType<CombatUnit>()) {
+        GameObject& o = unit->gameObject();
+        if (o.tag() != targetTag || unit->isDead())
+            continue;
+        const Vec3 e = o.transform().position();
         const bool touching = std::fabs(e.x - p.x) < radius && std::fabs(e.z - p.z) < radius && p.y >= e.y - radius &&
                               p.y <= e.y + kBodyHeight;
         if (!touching)
             continue;
-        inside.emplace_back(*enemy);
-        const bool entered = std::none_of(m_inside.begin(), m_inside.end(),
-                                          [enemy](const Ref<GameObject>& r) { return r.get() == enemy; });
-        IDamagable* target = damageableOf(*enemy);
-        if (!entered || !target)
+        inside.emplace_back(o);
+        if (std::none_of(m_inside.begin(), m_inside.end(), [&o](const Ref<GameObject>& r) { return r.get() == &o; }))
+            entered.emplace_back(*unit);
+    }
+    m_inside = std::move(inside);
+    // Hits land after the search: a hit may destroy or spawn objects.
+    for (const Ref<CombatUnit>& unit : entered) {
+        if (!unit)
             continue;
-        target->Hit(damage);
+        unit->Hit(damage);
         if (destroyOnHit) {
-            engine().destroy(gameObject());
+            end();
             return;
         }
     }
-    m_inside = std::move(inside);
+    if (m_flown >= range)
+        end();
 }
 
 } // namespace vexo

@@ -1,6 +1,6 @@
 #pragma once
-// A shot of the player: flies along x at `speed` in its direction and hits the enemies it
-// enters.
+// A shot: flies along x at `speed` in its direction and hits the units tagged `targetTag`
+// that it enters, until it has flown `range` or lived `lifetime` seconds.
 #include <string>
 #include <vector>
 
@@ -17,9 +17,13 @@ public:
     DIRECTION direction = DIRECTION::Left;
     bool destroyOnHit = false;
     std::string EffectOnSpawn; // template; "" for none
+    // Made where the shot ends, whether it hit or flew its range out; "" for none.
+    std::string EffectOnEnd;
     DamageObject damage;
     float lifetime = 4.0f;     // seconds before it is gone unspent
+    float range = 1000.0f;     // distance along x before it is gone unspent
     float radius = 0.4f;       // its trigger on the plane
+    std::string targetTag = "Enemy";
 
     Projectile();
     void start() override;
@@ -29,8 +33,11 @@ public:
     Vec3 velocity() const { return m_velocity; }
 
 private:
+    void end();
+
     Vec3 m_velocity;
-    std::vector<Ref<GameObject>> m_inside; // enemies it is passing through
+    float m_flown = 0.0f;
+    std::vector<Ref<GameObject>> m_inside; // units it is passing through
 };
 
 // Where the player's projectiles are made.

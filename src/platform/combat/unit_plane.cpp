@@ -1,0 +1,50 @@
+#include "platform/combat/unit_plane.h"
+
+#include "platform/combat/enemy_ai.h"
+
+namespace vexo {
+
+void UnitPlane::sync() {
+    const auto units = m_engine.registeredOfType<CombatUnit>();
+    if (units.version() == m_version)
+        return;
+    m_version = units.version();
+    m_entries.clear();
+    ComponentTypes& types = m_engine.componentTypes();
+    for (auto it = units.begin(); it != units.end(); ++it) {
+        CombatUnit& unit = *it;
+        m_entries.push_back({unit.transform().position().x, &unit, types.cast<EnemyAI>(it.component())});
+        unit.transform().setMoveListener(&unit);
+    }
+    std::sort(m_entries.begin(), m_entries.end(), [](const Entry& a, const Entry& b) { return a.x < b.x; });
+    for (size_t i = 0; i < m_entries.size(); ++i)
+        m_entries[i].unit->m_planeIndex = static_cast<int>(i);
+}
+
+void UnitPlane::moved(CombatUnit& unit) {
+    // Out of date since a unit joined or left (its entry may point at freed memory): the
+    // next look gathers them afresh from where they stand.
+    if (m_engine.registeredOfType<CombatUnit>().version() != m_version)
+        return;
+    const auto index = static_cast<size_t>(unit.m_planeIndex);
+    if (unit.m_planeIndex < 0 || index >= m_entries.size() || m_entries[index].unit != &unit)
+        return;
+    m_entries[index].x = unit.transform().position().x;
+    place(index);
+}
+
+void UnitPlane::place(size_t index) {
+    // A move is a step: the entry travels a place or two at most.
+    auto swapWith = [&](size_t other) {
+        std::swap(m_entries[index], m_entries[other]);
+        m_entries[index].unit->m_planeIndex = static_cast<int>(index);
+        m_entries[other].unit->m_planeIndex = static_cast<int>(other);
+        index = other;
+    };
+    while (index > 0 && m_entries[index].x < m_entries[index - 1].x)
+        swapWith(index - 1);
+    while (index + 1 < m_entries.size() && m_entries[index + 1].x < m_entries[index].x)
+        swapWith(index + 1);
+}
+
+} // namespace vexo

@@ -8,7 +8,7 @@
 #include "platform/combat/input_manager.h"
 #include "platform/input/input.h"
 #include "platform/input/key_code.h"
-#include "platform/ui/canvas.h"
+#include "platform/ui/screen_shape.h"
 
 namespace vexo {
 
@@ -38,7 +38,7 @@ std::optional<std::vector<Vec2>> screenPoints(Input& input, const HeadlessDriver
         const auto y = parseDecimal(args[2 * i + 1]);
         if (!x || !y)
             return std::nullopt;
-        points.push_back(Canvas::canvasToScreen({static_cast<float>(*x), static_cast<float>(*y)}, input.screenSize()));
+        points.push_back(ScreenShape::canvasToScreen({static_cast<float>(*x), static_cast<float>(*y)}, input.screenSize()));
     }
     return points;
 }

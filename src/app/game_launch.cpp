@@ -6,6 +6,7 @@
 
 #include "platform/combat/input_manager.h"
 #include "platform/files/data_folder.h"
+#include "platform/input/input.h"
 #include "platform/prefs/prefs.h"
 #include "scenes/game_scenes.h"
 
@@ -79,6 +80,8 @@ std::unique_ptr<Engine> launchGame(const LaunchOptions& o) {
         Debug::logWarning("Cannot write the log file " + logFile.string() + "; the log stays in memory");
     for (const auto& [key, value] : o.settings)
         engine->settings().setFromText(key, value);
+    engine->service<Input>().setScreenSize(
+        {static_cast<float>(o.screenWidth), static_cast<float>(o.screenHeight)});
     if (o.bot)
         InputManager::setBot(*engine, o.bot, seed);
     registerGameScenes(*engine);

@@ -10,7 +10,7 @@ namespace vexo {
 const char* launchUsage() {
     return "usage: vexo [--headless [--script FILE]] [--data-dir DIR] [--resources DIR]\n"
            "            [--setting KEY=VALUE]... [--seed N] [--scene NAME] [--frame-time S] [--verbose]\n"
-           "            [--clock +S|-S] [--bot masher|average|skilled]\n";
+           "            [--clock +S|-S] [--screen WxH] [--bot masher|average|skilled]\n";
 }
 
 ParsedOptions parseLaunchOptions(int argc, const char* const* argv) {
@@ -29,7 +29,7 @@ ParsedOptions parseLaunchOptions(int argc, const char* const* argv) {
             o.help = true;
         } else if (arg == "--script" || arg == "--data-dir" || arg == "--resources" || arg == "--setting" ||
                    arg == "--seed" || arg == "--scene" || arg == "--frame-time" || arg == "--clock" ||
-                   arg == "--bot") {
+                   arg == "--screen" || arg == "--bot") {
             const char* v = value();
             if (!v)
                 return fail(std::string(arg) + " needs a value");
@@ -60,6 +60,19 @@ ParsedOptions parseLaunchOptions(int argc, const char* const* argv) {
                 if (!o.bot)
                     return fail("--bot takes one of " + std::string(botPolicyNames()) + ", not \"" +
                                 std::string(text) + "\"");
+            } else if (arg == "--screen") {
+                const size_t x = text.find('x');
+                const auto side = [](std::string_view s) -> std::optional<int> {
+                    const std::optional<int> n = numberFromText<int>(s);
+                    return n && *n >= 1 && *n <= kMaxScreenSide ? n : std::nullopt;
+                };
+                const std::optional<int> w = x == std::string_view::npos ? std::nullopt : side(text.substr(0, x));
+                const std::optional<int> h = x == std::string_view::npos ? std::nullopt : side(text.substr(x + 1));
+                if (!w || !h)
+                    return fail("--screen takes WIDTHxHEIGHT in pixels, 1 to " + std::to_string(kMaxScreenSide) +
+                                " each, not \"" + std::string(text) + "\"");
+                o.screenWidth = *w;
+                o.screenHeight = *h;
             } else if (arg == "--clock") {
                 // A sign is required, as the driver's clock command has it.
                 const bool withSign = text.size() > 1 && (text[0] == '+' || text[0] == '-');

@@ -72,6 +72,8 @@ int runWindowFrontEnd(const LaunchOptions& options) {
     SessionRecorder recorder(*engine, std::move(start));
     sdl::WindowOptions window;
     window.frameTime = launch.frameTime;
+    window.width = launch.screenWidth;
+    window.height = launch.screenHeight;
     window.debugLines = [&engine] { return gameDebugLines(*engine); };
     // F4 hands the fight to a bot as a demo, the launch's --bot policy or "average".
     const BotPolicy demo = launch.bot.value_or(BotPolicy::Average);

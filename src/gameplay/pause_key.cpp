@@ -3,14 +3,18 @@
 #include "gameplay/pause_ui.h"
 #include "platform/combat/menu_manager.h"
 #include "platform/input/input.h"
+#include "platform/services/ad_stage.h"
 
 namespace vexo {
 
 void PauseKey::update() {
     if (!pause || !engine().service<Input>().getKeyDown(KeyCode::Escape))
         return;
+    // A test ad over the stage takes the key for itself: the fight stays paused under it.
+    if (engine().service<AdStage>().isShowing())
+        return;
     MenuManager* menus = engine().findObjectOfType<MenuManager>();
-    if (!menus || menus->isOpen("GameOver") || menus->isOpen("LevelComplete"))
+    if (!menus || PauseUI::overEndScreen(*menus))
         return;
     if (menus->isOpen("Pause Screen"))
         pause->Resume();

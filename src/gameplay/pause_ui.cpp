@@ -26,9 +26,14 @@ void PauseUI::sensitivityChanged() {
 
 void PauseUI::Resume() { UIClicks("Resume"); }
 
+bool PauseUI::overEndScreen(const MenuManager& menus) {
+    return menus.isOpen("GameOver") || menus.isOpen("LevelComplete");
+}
+
 void PauseUI::Pause() {
     MenuManager* menus = engine().findObjectOfType<MenuManager>();
-    if (!menus || menus->isOpen("Pause Screen"))
+    // The end screens offer their own buttons; a pause under them could never be closed.
+    if (!menus || menus->isOpen("Pause Screen") || overEndScreen(*menus))
         return;
     menus->closeMenu("TouchScreenControls");
     menus->showMenu("Pause Screen", MenuManager::Others::Keep);

@@ -5,6 +5,7 @@
 
 namespace vexo {
 
+class MenuManager;
 class Slider;
 
 class PauseUI : public BaseUI {
@@ -20,8 +21,10 @@ public:
 
     void sensitivityChanged();
     void Resume();
-    // The pause button over the fight: opens this screen over the stage.
+    // The pause button over the fight: opens this screen over the stage, unless an end
+    // screen (game over, level complete) is up.
     void Pause();
+    static bool overEndScreen(const MenuManager& menus);
 };
 
 } // namespace vexo

@@ -24,6 +24,9 @@ void AudioPlayer::awake() {
 const ClipRef* AudioPlayer::drawClip(const AudioItem& item) {
     if (item.clip.empty())
         return nullptr;
+    // One clip needs no draw: a sound played leaves the fight's random sequence as it was.
+    if (item.clip.size() == 1)
+        return &item.clip.front();
     return &item.clip[static_cast<size_t>(engine().random().range(0, static_cast<int>(item.clip.size())))];
 }
 

@@ -18,7 +18,9 @@ void BaseUI::UIClicks(const std::string& action) {
     } else if (action == "Resume") {
         if (MenuManager* menus = e.findObjectOfType<MenuManager>()) {
             menus->closeMenu("Pause Screen");
-            menus->showMenu("TouchScreenControls", MenuManager::Others::Keep);
+            // The pad is the phone's: the desktop plays with keys.
+            if (e.app().isAndroid())
+                menus->showMenu("TouchScreenControls", MenuManager::Others::Keep);
         }
         e.setTimeScale(1.0f);
     } else if (action == "Store") {

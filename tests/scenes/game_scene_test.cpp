@@ -2,7 +2,9 @@
 // start marker and one wave set per stage, and the fight set up without a stage flow.
 #include <gtest/gtest.h>
 
+#include "core/game_controller.h"
 #include "gameplay/enemy_wave_system_manager.h"
+#include "gameplay/game_scene_controller.h"
 #include "gameplay/health_bar.h"
 #include "gameplay/player_spawn_point.h"
 #include "gameplay/support/fight_run.h"
@@ -57,6 +59,11 @@ TEST(GameScene, OnAPhoneThePadAndButtonsOfTheTouchControlsDriveThePlayer) {
     auto* player = engine.findObjectOfType<PlayerCombat>();
     ASSERT_NE(player, nullptr);
 
+    // The pad drives the player once the fight is on.
+    auto* stage = GameController::Instance().gameSceneController.get();
+    ASSERT_NE(stage, nullptr);
+    for (int i = 0; i < 30 * 10 && !stage->isGameStarted; ++i)
+        test::runFrames(engine, 1);
     Input& touch = engine.service<Input>();
     const float startX = player->transform().position().x;
     touch.touchBegan(1, {290, 190}); // the pad's right arrow

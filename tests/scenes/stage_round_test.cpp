@@ -82,6 +82,8 @@ TEST(StageRoundBackKey, PausesAndResumesAFightButNotAnEndScreen) {
     tap();
     EXPECT_TRUE(run.menus()->isOpen("Pause Screen"));
     EXPECT_EQ(run.engine.time().timeScale, 0.0f);
+    for (int i = 0; i < 30 * 6 && run.engine.service<AdStage>().isShowing(); ++i) // the pause's test ad
+        run.step();
     tap();
     EXPECT_FALSE(run.menus()->isOpen("Pause Screen"));
     EXPECT_EQ(run.engine.time().timeScale, 1.0f);

@@ -18,7 +18,12 @@ struct StageScene {
     MenuManager* menus = nullptr;
     BaseUI* panel = nullptr;
 
-    StageScene() {
+    static EngineOptions on(RuntimePlatform platform) {
+        EngineOptions o;
+        o.platform = platform;
+        return o;
+    }
+    explicit StageScene(RuntimePlatform platform = RuntimePlatform::Desktop) : engine(on(platform)) {
         for (const char* scene : {"Game", "MainMenuNew"})
             engine.registerScene(scene, [](Engine&) {});
         GameObject& ui = engine.createObject("UI");
@@ -39,18 +44,20 @@ TEST(BaseUIClicks, EachActionDoesWhatItsRowSays) {
         const char* sceneAfter; // the active scene a frame later
         float timeScale;
         std::vector<std::string> openMenus;
+        RuntimePlatform platform = RuntimePlatform::Desktop;
     };
     const std::vector<Case> cases = {
         {"Replay", "Game", 1, {}},
         {"Next", "Game", 1, {}},
         {"Menu", "MainMenuNew", 0, {}},
-        {"Resume", "", 1, {"TouchScreenControls"}},
+        {"Resume", "", 1, {}},
+        {"Resume", "", 1, {"TouchScreenControls"}, RuntimePlatform::Android}, // the pad is the phone's
         {"Store", "", 0, {"Pause Screen"}},
         {"resume", "", 0, {"Pause Screen"}},
         {"", "", 0, {"Pause Screen"}},
     };
     for (const Case& c : cases) {
-        StageScene s;
+        StageScene s(c.platform);
         const std::string before = s.engine.activeScene().name();
         s.panel->UIClicks(c.action);
         EXPECT_EQ(s.sounds.take(), (std::vector<std::string>{"sound: click 1.00"})) << c.action;

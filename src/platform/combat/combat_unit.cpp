@@ -18,8 +18,17 @@ constexpr float kBodyHeight = 1.8f;
 constexpr float kLyingHeight = 0.6f;
 constexpr float kDepthReach = 0.45f;
 constexpr const char* kPropTag = "Destroyable";
+constexpr float kGroundHitTime = 0.3f;
 
 } // namespace
+
+CombatUnit::CombatUnit() {
+    // What a player sees of a unit, for scripts and bots.
+    field("x", [this] { return transform().position().x; });
+    field("z", [this] { return transform().position().z; });
+    field("state", [this] { return std::string(unitStateName(state())); });
+    field("invulnerable", [this] { return isInvulnerable(); });
+}
 
 CombatUnit::~CombatUnit() {
     if (transform().moveListener() == this)
@@ -66,8 +75,14 @@ void CombatUnit::lookAt(Vec3 point) {
         currentDirection = dx < 0.0f ? DIRECTION::Right : DIRECTION::Left;
 }
 
+bool CombatUnit::isInvulnerable() const { return engine().time().time < m_invulnerableUntil; }
+
+void CombatUnit::makeInvulnerable(float seconds) {
+    m_invulnerableUntil = std::max(m_invulnerableUntil, engine().time().time + seconds);
+}
+
 void CombatUnit::Hit(const DamageObject& damage) {
-    if (isDead())
+    if (isDead() || isInvulnerable())
         return;
     Engine& e = engine();
     GameObject* attacker = damage.inflictor.get();
@@ -79,8 +94,9 @@ void CombatUnit::Hit(const DamageObject& damage) {
         const bool facingAttacker = !attacker ||
             (attacker->transform().position().x - here.x) * facingSign(currentDirection) >= 0.0f;
         if (facingAttacker) {
+            // A blocked hit does not hold the guard up: it lasts its own time from when it
+            // was raised, so a fast attacker cannot keep a guarding unit from acting.
             setState(UNITSTATE::DEFEND);
-            m_stateTime = 0.0f;
             CombatEffects::sound(e, "swoosh", here);
             return;
         }
@@ -104,11 +120,13 @@ void CombatUnit::Hit(const DamageObject& damage) {
         return;
     }
     if (isLyingDown()) {
+        // A hit on the ground jolts the unit but leaves its time on the ground running.
         setState(UNITSTATE::GROUNDHIT);
         m_stateTime = 0.0f;
     } else if (damage.knockDown || !isGrounded()) {
         setState(UNITSTATE::KNOCKDOWN);
         m_stateTime = 0.0f;
+        m_lyingTime = 0.0f;
         m_knockBackX = away * knockBackSpeed;
         startJump(4.0f);
     } else {
@@ -140,7 +158,7 @@ int CombatUnit::strike(const DamageObject& attack) {
             continue;
         const Vec3 p = o.transform().position();
         const auto* unit = e.componentTypes().cast<CombatUnit>(it.component());
-        if (unit && (unit->isDead() || unit->isLyingDown() != attack.isGroundAttack))
+        if (unit && (unit->isDead() || unit->isInvulnerable() || unit->isLyingDown() != attack.isGroundAttack))
             continue;
         if (std::fabs(p.x - boxX) > half + kBodyHalfWidth || std::fabs(p.z - here.z) > std::max(half, kDepthReach))
             continue;
@@ -201,12 +219,18 @@ void CombatUnit::movePlane(Vec2 v, float dt) {
     p.x += v.x * dt;
     p.z += v.y * dt;
     const float y = p.y;
-    // The whole body stays inside the area, and so on screen while the camera holds it.
+    // The whole body stays inside the area. One that stands outside it (the area has
+    // moved on to the next wave) walks in at its own pace rather than being put there.
     PlaneBounds inside = PlaneBounds::of(engine());
     if (inside.maxX - inside.minX > kBodyHalfWidth * 2.0f) {
         inside.minX += kBodyHalfWidth;
         inside.maxX -= kBodyHalfWidth;
     }
+    const Vec3 was = transform().position();
+    inside.minX = std::min(inside.minX, was.x);
+    inside.maxX = std::max(inside.maxX, was.x);
+    inside.minZ = std::min(inside.minZ, was.z);
+    inside.maxZ = std::max(inside.maxZ, was.z);
     p = inside.clamp(p);
     p.y = y;
     transform().setPosition(p);
@@ -233,6 +257,12 @@ void CombatUnit::applyHeight() {
     transform().setPosition(p);
 }
 
+void CombatUnit::standUp() {
+    setState(UNITSTATE::STANDUP);
+    // Nobody is pinned to the ground: it rises untouchable and has a moment once up.
+    makeInvulnerable(standUpTime + recoveryTime);
+}
+
 bool CombatUnit::updateReactions(float dt) {
     m_stateTime += dt;
     if (m_knockBackX != 0.0f) {
@@ -250,12 +280,12 @@ bool CombatUnit::updateReactions(float dt) {
             setState(UNITSTATE::KNOCKDOWNGROUNDED);
         return true;
     case UNITSTATE::GROUNDHIT:
-        if (m_stateTime >= 0.3f)
-            setState(UNITSTATE::KNOCKDOWNGROUNDED);
-        return true;
     case UNITSTATE::KNOCKDOWNGROUNDED:
-        if (m_stateTime >= knockDownTime)
-            setState(UNITSTATE::STANDUP);
+        m_lyingTime += dt;
+        if (m_lyingTime >= knockDownTime)
+            standUp();
+        else if (state() == UNITSTATE::GROUNDHIT && m_stateTime >= kGroundHitTime)
+            setState(UNITSTATE::KNOCKDOWNGROUNDED);
         return true;
     case UNITSTATE::STANDUP:
         if (m_stateTime >= standUpTime)

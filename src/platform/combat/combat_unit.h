@@ -18,6 +18,7 @@ class UnitState;
 
 class CombatUnit : public Component, public IDamagable, public Transform::MoveListener {
 public:
+    CombatUnit();
     ~CombatUnit() override;
     DIRECTION currentDirection = DIRECTION::Left; // Left faces +x
     float walkSpeed = 3.0f;   // units per second along x
@@ -25,6 +26,8 @@ public:
     float hitRecoverTime = 0.35f;
     float knockDownTime = 1.1f; // on the ground before standing up
     float standUpTime = 0.45f;
+    // Untouchable for this long once back on its feet (and while standing up).
+    float recoveryTime = 0.6f;
     float knockBackSpeed = 4.0f;
     // The tag of what this unit's attacks hit: "Enemy" for the player, "Player" for enemies.
     std::string targetTag;
@@ -39,6 +42,9 @@ public:
     // Lying on the ground after a knock-down: only ground attacks reach it.
     bool isLyingDown() const;
     virtual bool isDefending() const { return state() == UNITSTATE::DEFEND; }
+    // Hits pass through it: standing up, just after, and after a continue.
+    bool isInvulnerable() const;
+    void makeInvulnerable(float seconds);
     // Seconds since the last hit that took health, for the damage flash.
     float sinceLastDamage() const;
     // An attack is under way and its blow has not landed yet: the wind-up a player reads.
@@ -82,11 +88,14 @@ protected:
     float m_stateTime = 0.0f;
     float m_knockBackX = 0.0f;
     double m_lastDamageTime = -100.0;
+    double m_invulnerableUntil = -100.0;
+    float m_lyingTime = 0.0f; // on the ground since the knock-down, whatever hit it there
 
 private:
     friend class UnitPlane;
     int m_planeIndex = -1;
     void applyHeight();
+    void standUp();
     // An opponent stands right in front in the direction of `dx`.
     bool blockedTowards(float dx) const;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/combat/combat_effects.h"
+#include "platform/combat/fight_gate.h"
 #include "platform/combat/health_system.h"
 #include "platform/combat/plane_bounds.h"
 #include "platform/combat/unit_plane.h"
@@ -208,6 +209,9 @@ bool EnemyAI::raiseGuard(const DamageObject&) {
     const UNITSTATE s = state();
     if ((s != UNITSTATE::IDLE && s != UNITSTATE::WALK) || defendChance <= 0.0f)
         return false;
+    // A guard just lowered stays down a moment, so that the unit gets to act in between.
+    if (engine().time().time - m_guardLowered < guardCooldown)
+        return false;
     return engine().random().value() < defendChance;
 }
 
@@ -228,8 +232,10 @@ void EnemyAI::update() {
         return;
     const UNITSTATE s = state();
     if (s == UNITSTATE::DEFEND) {
-        if (stateTime() >= defendDuration)
+        if (stateTime() >= defendDuration) {
             setState(UNITSTATE::IDLE);
+            m_guardLowered = engine().time().time;
+        }
         return;
     }
     if (s == UNITSTATE::PUNCH || s == UNITSTATE::KICK || s == UNITSTATE::ATTACK) {
@@ -237,9 +243,10 @@ void EnemyAI::update() {
         return;
     }
     m_walk = {};
-    // A fallen player is left alone; a revived one is fought again.
+    // A fallen player is left alone, and so is one outside the fight; a revived one is
+    // fought again.
     const auto* foe = target ? target->getComponent<CombatUnit>() : nullptr;
-    if (foe && foe->isDead()) {
+    if ((foe && foe->isDead()) || !FightGate::open(engine())) {
         setState(UNITSTATE::IDLE);
         return;
     }

@@ -4,7 +4,9 @@
 
 #include "platform/combat/combat_effects.h"
 #include "platform/combat/enemy_ai.h"
+#include "platform/combat/fight_gate.h"
 #include "platform/combat/plane_bounds.h"
+#include "platform/combat/player_combat.h"
 #include "platform/combat/ui_fader.h"
 #include "platform/engine/engine.h"
 
@@ -12,7 +14,9 @@ namespace vexo {
 
 namespace {
 constexpr double kTacticsPeriod = 0.5;
-}
+// How far the held area reaches past a player outside it: the body's half width.
+constexpr float kRoomBehind = 0.35f;
+} // namespace
 
 EnemyWaveSystem::EnemyWaveSystem() {
     field("currentWave", [this] { return m_current; });
@@ -46,6 +50,7 @@ void EnemyWaveSystem::startWave(int index) {
     PlaneBounds& bounds = PlaneBounds::of(engine());
     bounds.minX = wave.areaMinX;
     bounds.maxX = wave.areaMaxX;
+    holdAroundPlayer(true);
     m_alive.clear();
     for (const EnemySpawn& spawn : wave.enemies) {
         GameObject* enemy = engine().instantiate(spawn.enemyTemplate);
@@ -56,6 +61,27 @@ void EnemyWaveSystem::startWave(int index) {
     }
     Debug::log("EnemyWaveSystem: wave " + std::to_string(index + 1) + " of " + std::to_string(EnemyWaves.size()) +
                " with " + std::to_string(m_alive.size()) + " enemies");
+}
+
+void EnemyWaveSystem::holdAroundPlayer(bool opening) {
+    if (m_current < 0 || m_current >= static_cast<int>(EnemyWaves.size()))
+        return;
+    const PlayerCombat* player = engine().findObjectOfType<PlayerCombat>();
+    if (!player || player->isDead())
+        return;
+    // A player still outside the new area (behind it, after the last wave) is not put
+    // into it: the area reaches back to the player and closes behind as the player walks
+    // in, so the new enemies can come to meet the player on the way.
+    const EnemyWave& wave = EnemyWaves[static_cast<size_t>(m_current)];
+    const float x = player->transform().position().x;
+    PlaneBounds& bounds = PlaneBounds::of(engine());
+    if (opening) {
+        bounds.minX = std::min(wave.areaMinX, x - kRoomBehind);
+        bounds.maxX = std::max(wave.areaMaxX, x + kRoomBehind);
+    } else {
+        bounds.minX = std::min(wave.areaMinX, std::max(bounds.minX, x - kRoomBehind));
+        bounds.maxX = std::max(wave.areaMaxX, std::min(bounds.maxX, x + kRoomBehind));
+    }
 }
 
 void EnemyWaveSystem::assignTactics() {
@@ -75,6 +101,10 @@ void EnemyWaveSystem::assignTactics() {
 }
 
 void EnemyWaveSystem::update() {
+    // A stage lost on the clock is not won by the last blow of an attack under way.
+    if (!FightGate::open(engine()))
+        return;
+    holdAroundPlayer(false);
     if (!m_finished && m_current >= 0 && engine().time().time >= m_nextTactics) {
         m_nextTactics = engine().time().time + kTacticsPeriod;
         assignTactics();

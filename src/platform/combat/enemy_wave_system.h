@@ -50,6 +50,8 @@ private:
     };
     void startWave(int index);
     void assignTactics();
+    // Opening: the wave's area and the player; later, closing behind the player.
+    void holdAroundPlayer(bool opening);
     Routine finish();
 
     int m_current = -1;

@@ -4,6 +4,7 @@
 
 #include "platform/combat/combat_effects.h"
 #include "platform/combat/enemy_ai.h"
+#include "platform/combat/fight_gate.h"
 #include "platform/combat/health_system.h"
 #include "platform/combat/input_manager.h"
 #include "platform/combat/ui_fader.h"
@@ -68,8 +69,9 @@ void PlayerCombat::readInput() {
 }
 
 bool PlayerCombat::accepts(INPUTACTION action) const {
-    // Input still arrives while the game is paused; the fight does not.
-    if (isDead() || engine().time().timeScale == 0.0f)
+    // Input still arrives while the game is paused or before the fight is on; the fight
+    // does not.
+    if (isDead() || engine().time().timeScale == 0.0f || !FightGate::open(engine()))
         return false;
     const UNITSTATE s = state();
     if (action == INPUTACTION::KICK && s == UNITSTATE::JUMPING)
@@ -170,6 +172,10 @@ void PlayerCombat::update() {
             else if (pose == UNITSTATE::KICK)
                 m_kickEnd = engine().time().time;
         }
+        return;
+    }
+    if (!FightGate::open(engine())) {
+        setState(UNITSTATE::IDLE);
         return;
     }
     if (m_defendHeld) {

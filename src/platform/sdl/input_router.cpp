@@ -86,7 +86,7 @@ bool InputRouter::testAdTakes(Vec2 output) {
     TestAdOverlay* ad = shownTestAd(m_engine);
     if (!ad)
         return false;
-    if (kTestAdCloseButton.contains(m_box.toCanvas(output)))
+    if (testAdCloseButton(m_box.canvasSize()).contains(m_box.toCanvas(output)))
         ad->close();
     return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Plays an engine in a desktop window: 1280 x 720 to begin with and resizable, the canvas
-// letterboxed into it, drawn at the engine's target frame rate and stepped in fixed game
+// Plays an engine in a desktop window: the given size to begin with and resizable, the
+// canvas taking the window's shape, drawn at the engine's target frame rate and stepped in fixed game
 // frames, sound through
 // SDL_mixer and web addresses opened with xdg-open.
 #include <functional>

@@ -52,7 +52,7 @@ void WorldPainter::paint(Engine& engine, const Letterbox& box) {
         const Vec2 foot = camera->toView(d.position);
         const float w = s.size.x * ppu;
         const float h = s.size.y * ppu;
-        if (foot.x + w < 0.0f || foot.x - w > 1280.0f)
+        if (foot.x + w < 0.0f || foot.x - w > box.canvasSize().x)
             continue;
         if (s.shadow) {
             // On the ground under the unit, however high it jumps.

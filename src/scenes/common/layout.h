@@ -51,6 +51,11 @@ RectPlacement topRight(float x, float y, Vec2 size);
 RectPlacement bottomLeft(float x, float y, Vec2 size);
 RectPlacement bottomRight(float x, float y, Vec2 size);
 RectPlacement fill(float inset = 0.0f);                           // the parent less `inset` on each side
+// A band across the parent's whole width, `height` high, its centre `y` from the top (or
+// bottom) edge: bars and backdrops, which cover the screen at every shape.
+RectPlacement topStrip(float y, float height);
+RectPlacement bottomStrip(float y, float height);
+RectPlacement middleStrip(float y, float height); // `y` from the parent's middle
 
 // The RectTransform every interface object has.
 RectTransform& rect(GameObject& object);

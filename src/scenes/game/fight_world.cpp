@@ -10,6 +10,7 @@
 #include "platform/combat/level_init.h"
 #include "platform/combat/plane_bounds.h"
 #include "platform/engine/engine.h"
+#include "scenes/game/fight_audio.h"
 #include "scenes/game/fight_templates.h"
 #include "scenes/game/wave_content.h"
 #include "ui/game_settings.h"
@@ -63,6 +64,7 @@ void addWaveSets(Engine& e, GameObject& world, const WaveContent& content) {
 GameObject& buildFightWorld(Engine& e, const WaveContent& content) {
     GameObject& world = e.createObject("World");
     addLevelSettings(e, world);
+    addFightAudio(e, world);
     e.createObject("Main Camera", &world).addComponent<CameraFollow>();
     auto& input = e.createObject("InputManager", &world).addComponent<InputManager>();
     if (e.app().platform == RuntimePlatform::Android)

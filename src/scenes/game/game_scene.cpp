@@ -17,11 +17,18 @@ namespace vexo {
 namespace {
 
 // "fight.mission" and "fight.stage" choose the stage when the scene is entered straight
-// from the command line; otherwise the hub's choice stands.
+// from the command line; otherwise the hub's choice stands. They choose the first stage
+// only: Next and Replay go on from the hub's choice, which the round keeps.
+struct StageSettingsTaken {
+    bool done = false;
+};
+
 void applyStageSettings(Engine& e) {
     const Settings& s = e.settings();
-    if (!s.has("fight.mission") && !s.has("fight.stage"))
+    bool& taken = e.statics<StageSettingsTaken>().done;
+    if (taken || (!s.has("fight.mission") && !s.has("fight.stage")))
         return;
+    taken = true;
     GameController& hub = GameController::Instance();
     hub.SelectedMission = std::max(1, s.getInt("fight.mission", hub.SelectedMission));
     hub.SelectedLevel = std::max(1, s.getInt("fight.stage", hub.SelectedLevel));

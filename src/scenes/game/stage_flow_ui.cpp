@@ -1,9 +1,8 @@
 // The stage round's interface over the fight: the clock and pause button, the countdown,
 // the level-complete screen, the game-over screen with its save-me panel, and the pause
-// screen; and the wiring of the kit's events to the stage controller.
+// screen; the stage's rules over the kit's events are bound here in one call.
 #include <string>
 
-#include "core/game_controller.h"
 #include "gameplay/complete_animation_controller.h"
 #include "gameplay/counter_text_controller.h"
 #include "gameplay/game_scene_controller.h"
@@ -11,17 +10,14 @@
 #include "gameplay/pause_key.h"
 #include "gameplay/pause_ui.h"
 #include "gameplay/retry_ui_controller.h"
+#include "gameplay/stage_rules.h"
 #include "gameplay/time_scale_on_enable.h"
 #include "economy/in_game_store.h"
 #include "platform/audio/audio.h"
-#include "platform/combat/enemy_wave_system.h"
-#include "platform/combat/health_system.h"
 #include "platform/combat/menu_manager.h"
-#include "platform/combat/player_combat.h"
 #include "platform/ui/canvas_group.h"
 #include "scenes/game/game_build.h"
 #include "scenes/common/layout.h"
-#include "ui/sound_controller.h"
 
 namespace vexo {
 
@@ -76,9 +72,9 @@ void buildLevelComplete(Engine& e, GameObject& screen) {
     auto& complete = screen.addComponent<LevelCompleteUIController>();
     auto& animation = screen.addComponent<CompleteAnimationController>();
 
-    auto& top = layout::image(e, "TopBar", screen, layout::at(0, 480, {1280, 110}), "ui/top-bar");
+    auto& top = layout::image(e, "TopBar", screen, layout::middleStrip(480, 110), "ui/top-bar");
     layout::text(e, "Title", top.gameObject(), layout::fill(), "MISSION REPORT", layout::kTitle);
-    auto& bottom = layout::image(e, "BottomBar", screen, layout::at(0, -480, {1280, 110}), "ui/top-bar");
+    auto& bottom = layout::image(e, "BottomBar", screen, layout::middleStrip(-480, 110), "ui/top-bar");
     auto& desc = layout::text(e, "textDesc", bottom.gameObject(), layout::fill(), "All waves cleared",
                               layout::kHeading, TextAnchor::MiddleCenter, layout::kGold);
     desc.gameObject().setActive(false);
@@ -198,47 +194,6 @@ PauseUI& buildPause(Engine& e, GameObject& screen) {
     return pause;
 }
 
-// The kit's events as the stage controller hears them: the last wave cleared wins the
-// stage; the player's death stops the clock, and the save-me panel either continues the
-// fight (the time spent dead is given back) or gives up into the game-over interstitial.
-void wireStage(Engine& e, GameSceneController& stage, RetryUIController& retry, MenuManager* menus) {
-    const Ref<GameSceneController> ref(stage);
-    EnemyWaveSystem::onLevelComplete(e).connect(ref, [ref] {
-        if (ref && !ref->isGameCompleted)
-            ref->GameComplete();
-    });
-    HealthSystem::onHealthChange(e).connect(ref, [ref](float fraction, GameObject& unit) {
-        GameSceneController* s = ref.get();
-        if (!s || fraction > 0.0f || unit.tag() != "Player" || !s->isGameStarted || s->isGameOver ||
-            s->isGameCompleted)
-            return;
-        if (SoundController* sound = GameController::Instance().soundController.get())
-            sound->PlayGameOver();
-        s->initialGameOver();
-    });
-    const Ref<MenuManager> menusRef = menus ? Ref<MenuManager>(*menus) : Ref<MenuManager>();
-    const Ref<RetryUIController> panel(retry);
-    retry.onContinue.connect(ref, [ref, menusRef, panel] {
-        GameSceneController* s = ref.get();
-        if (!s)
-            return;
-        const float now = static_cast<float>(s->engine().time().time);
-        s->retryGame(now - s->startTime - s->elapsedTime);
-        if (GameObject* player = s->playerObj.get())
-            if (auto* fighter = player->getComponent<PlayerCombat>())
-                fighter->Revive();
-        if (MenuManager* m = menusRef.get())
-            m->closeMenu("GameOver");
-        // Ready for the next death: the panel shows again with the menu.
-        if (panel)
-            panel->gameObject().setActive(true);
-    });
-    retry.onGiveUp.connect(ref, [ref] {
-        if (ref)
-            ref->FinalGameOver();
-    });
-}
-
 } // namespace
 
 void buildStageFlowUi(GameBuild& game) {
@@ -257,7 +212,7 @@ void buildStageFlowUi(GameBuild& game) {
     if (GameObject* complete = menus->menuScreen("LevelComplete"))
         buildLevelComplete(e, *complete);
     if (GameObject* over = menus->menuScreen("GameOver"))
-        wireStage(e, stage, buildGameOver(e, *over), menus);
+        bindStageRules(stage, buildGameOver(e, *over), *menus);
 }
 
 } // namespace vexo

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/combat/camera_follow.h"
 #include "platform/combat/enemy_wave_system.h"
 #include "platform/combat/input_manager.h"
 #include "platform/combat/menu_manager.h"
@@ -165,6 +166,92 @@ TEST(CombatEnemies, AttackersShareTheTargetAndNeverStandInsideEachOther) {
     }
 }
 
+TEST(CombatDefence, BlockedHitsDoNotHoldAGuardUp) {
+    Arena arena;
+    PlayerCombat& player = arena.player({0, 0, 1}, 1000);
+    player.setEnabled(false);
+    EnemyAI& enemy = arena.enemy({1.0f, 0, 1});
+    enemy.defendChance = 1.0f;
+    enemy.attackInterval = 0.5f;
+    enemy.lastAttackTime = 0.0; // it has just attacked: the first blow finds it guarding
+    arena.seconds(0.1);
+    // Faster than the guard lasts, for four seconds, always from the front.
+    for (int i = 0; i < 20; ++i) {
+        enemy.Hit(DamageObject(1, &player.gameObject()));
+        arena.seconds(0.2);
+    }
+    EXPECT_LT(enemy.health()->CurrentHp, 50) << "the guard came down and the blows got through";
+}
+
+TEST(CombatDefence, ALyingUnitGetsUpInItsTimeWhateverHitsItAndRisesUntouchable) {
+    Arena arena;
+    EnemyAI& enemy = arena.enemy({1, 0, 1}); // nobody to fight: it only lies and gets up
+    DamageObject knock(5, nullptr);
+    knock.knockDown = true;
+    enemy.Hit(knock);
+    // A ground punch of 0 damage every 0.2 s, as long as it lies there.
+    DamageObject groundPunch(0, nullptr);
+    groundPunch.isGroundAttack = true;
+    double lying = 0.0;
+    for (int i = 0; i < 20 && enemy.state() != UNITSTATE::STANDUP; ++i) {
+        arena.seconds(0.2);
+        lying += 0.2;
+        if (enemy.isLyingDown())
+            enemy.Hit(groundPunch);
+    }
+    ASSERT_EQ(enemy.state(), UNITSTATE::STANDUP);
+    EXPECT_LE(lying, enemy.knockDownTime + 0.8);
+    const int hp = enemy.health()->CurrentHp;
+    enemy.Hit(DamageObject(10, nullptr));
+    EXPECT_EQ(enemy.health()->CurrentHp, hp) << "standing up";
+    arena.seconds(enemy.standUpTime + 0.1);
+    enemy.Hit(DamageObject(10, nullptr));
+    EXPECT_EQ(enemy.health()->CurrentHp, hp) << "just up";
+    arena.seconds(enemy.recoveryTime);
+    enemy.Hit(DamageObject(10, nullptr));
+    EXPECT_EQ(enemy.health()->CurrentHp, hp - 10) << "recovered";
+}
+
+TEST(CombatCamera, ThePlayersWholeFigureStaysInViewWhereverTheAreaIs) {
+    struct Case {
+        const char* name;
+        float areaMin;
+        float areaMax;
+        float playerX;
+    };
+    const Case cases[] = {
+        {"area wider than the view", 0.0f, 40.0f, 20.0f},
+        {"area narrower than the view, player at its edge", 0.0f, 10.0f, 0.4f},
+        {"area moved on ahead", 16.0f, 32.0f, 2.0f},
+        {"area as wide as the view, player at its edge", 0.0f, 16.0f, 0.35f},
+    };
+    for (const Case& c : cases) {
+        Arena arena;
+        PlaneBounds::of(arena.engine) = PlaneBounds{c.areaMin, c.areaMax, 0.0f, 3.0f};
+        PlayerCombat& player = arena.player({c.playerX, 0, 1});
+        auto& camera = arena.engine.createObject("Camera").addComponent<CameraFollow>();
+        const float half = camera.viewWidth * 0.5f;
+        const float figureHalf = 0.7f;
+        for (int frame = 0; frame < 60; ++frame) {
+            arena.seconds(1.0 / 30.0);
+            const float px = player.transform().position().x;
+            ASSERT_LE(std::fabs(px - camera.x), half - figureHalf) << c.name << " at frame " << frame;
+        }
+    }
+}
+
+TEST(CombatPlane, AUnitOutsideTheAreaWalksInRatherThanBeingPutThere) {
+    Arena arena;
+    PlaneBounds::of(arena.engine) = PlaneBounds{16.0f, 32.0f, 0.0f, 3.0f};
+    PlayerCombat& player = arena.player({2.0f, 0, 1});
+    player.setMoveInput({-1, 0});
+    arena.seconds(0.1);
+    EXPECT_LE(player.transform().position().x, 2.0f) << "one step left is no warp into the area";
+    player.setMoveInput({1, 0});
+    arena.seconds(0.5);
+    EXPECT_LT(player.transform().position().x, 4.0f) << "one walks in at one's own pace";
+}
+
 TEST(CombatDefence, AKnockDownLaysTheUnitDownThenItStandsUp) {
     Arena arena;
     EnemyAI& enemy = arena.enemy({1, 0, 1});
@@ -234,6 +321,26 @@ TEST(CombatWaves, TheLevelCompletesOnlyAfterTheLastWaveIsCleared) {
     arena.seconds(3.0);
     EXPECT_TRUE(arena.menus->isOpen("LevelComplete"));
     EXPECT_FLOAT_EQ(arena.engine.time().timeScale, 1.0f);
+}
+
+TEST(CombatWaves, TheNextAreaReachesBackToAPlayerOutsideItAndClosesBehindThePlayer) {
+    WaveArena arena(2);
+    PlayerCombat& player = arena.player({2.0f, 0, 1}, 1000);
+    arena.waves->gameObject().setActive(true);
+    arena.seconds(0.1);
+    arena.clearWave();
+    ASSERT_EQ(arena.waves->currentWave(), 1);
+    const PlaneBounds& bounds = PlaneBounds::of(arena.engine);
+    EXPECT_LE(bounds.minX, 2.0f) << "the player is not put into the new area";
+    EXPECT_FLOAT_EQ(bounds.maxX, 32.0f);
+    player.setMoveInput({1, 0});
+    arena.seconds(1.0);
+    const float walked = player.transform().position().x;
+    EXPECT_GT(walked, 4.0f);
+    EXPECT_GT(bounds.minX, walked - 0.5f) << "the area closes behind";
+    player.setMoveInput({-1, 0});
+    arena.seconds(0.5);
+    EXPECT_GE(player.transform().position().x, walked - 0.05f) << "no way back out";
 }
 
 TEST(CombatPlayer, DeathOpensGameOverAfterTwoSeconds) {

@@ -203,7 +203,7 @@ TEST_F(SdlInputRouter, ATestAdTakesPressesAndItsCloseButtonEndsIt) {
     EXPECT_EQ(clicks, 0) << "the button under the ad is not reached";
     EXPECT_NE(sdl::shownTestAd(engine), nullptr) << "a press beside the close button leaves the ad up";
 
-    const Vec2 onClose = windowPoint(router, sdl::kTestAdCloseButton.center());
+    const Vec2 onClose = windowPoint(router, sdl::testAdCloseButton(router.letterbox().canvasSize()).center());
     router.handle(mouseButton(SDL_MOUSEBUTTONDOWN, onClose));
     router.handle(mouseButton(SDL_MOUSEBUTTONUP, onClose));
     for (int i = 0; i < 3; ++i)

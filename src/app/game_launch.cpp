@@ -32,6 +32,7 @@ StoredValues storedValues(const Prefs& prefs) {
 
 void relaunchGame(std::unique_ptr<Engine>& engine, const LaunchOptions& options) {
     const StoredValues kept = storedValues(engine->prefs());
+    const WallClock::TimePoint clockReads = engine->clock().now();
     engine.reset();
     const std::filesystem::path file = dataFolderFor(options) / "prefs.db";
     if (std::unique_ptr<Prefs> prefs = std::filesystem::exists(file) ? Prefs::openFile(file) : nullptr) {
@@ -47,10 +48,10 @@ void relaunchGame(std::unique_ptr<Engine>& engine, const LaunchOptions& options)
         if (const Status stored = prefs->save(); !stored)
             Debug::logError("Restart: the stored values could not be put back (" + stored.error() + ")");
     }
-    engine = launchGame(options);
+    engine = launchGame(options, clockReads);
 }
 
-std::unique_ptr<Engine> launchGame(const LaunchOptions& o) {
+std::unique_ptr<Engine> launchGame(const LaunchOptions& o, std::optional<WallClock::TimePoint> clockReads) {
     EngineOptions e;
     e.dataFolder = dataFolderFor(o);
     std::error_code ec;
@@ -74,8 +75,11 @@ std::unique_ptr<Engine> launchGame(const LaunchOptions& o) {
         const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
         engine->clock().follow(today, [e = engine.get()] { return e->time().unscaledTime; });
     }
-    engine->clock().advance(std::chrono::duration_cast<std::chrono::system_clock::duration>(
-        std::chrono::duration<double>(o.clockOffset)));
+    if (clockReads)
+        engine->clock().advance(*clockReads - engine->clock().now());
+    else
+        engine->clock().advance(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+            std::chrono::duration<double>(o.clockOffset)));
     if (keepsFiles && !engine->log().writeToFile(logFile))
         Debug::logWarning("Cannot write the log file " + logFile.string() + "; the log stays in memory");
     for (const auto& [key, value] : o.settings)

@@ -59,6 +59,8 @@ public:
     static float hitStopOf(const DamageObject& damage);
     // Seconds since the last hit that took health, for the damage flash.
     float sinceLastDamage() const;
+    // An attack is under way and its blow has not landed yet: the wind-up a player reads.
+    bool isWindingUp() const { return m_attack && !m_attackStruck; }
 
     void Hit(const DamageObject& damage) override;
     // Strikes everything damageable tagged `targetTag` inside the attack's box; returns

@@ -129,7 +129,7 @@ void DailyBonusOpener::checkBonus() {
 void DailyBonusOpener::update() {
     if (!m_openOnMainMenu)
         return;
-    DailyBonusManager* manager = GameController::Instance().dailyBonusManager.get();
+    DailyBonusManager* manager = GameController::Instance(engine()).dailyBonusManager.get();
     if (manager && manager->bonusReady)
         openOverMainMenu();
     else

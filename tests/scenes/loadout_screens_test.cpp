@@ -463,7 +463,7 @@ TEST(CharacterScreen, TheWholeUpgradeTakesFreeLevelsAndStopsOnlyAtTheTop) {
     ranger.upgradeItems[0].cost = {0, 0};
     ranger.upgradeItems[1].values = {0, 5, 10};
     ranger.upgradeItems[1].cost = {0, 0, 0};
-    ranger.initializeCharacter();
+    ranger.initializeCharacter(s.engine.prefs());
     s.show(ScreenId::CharacterSelection);
     s.click("Upgrade");
     EXPECT_EQ(s.stored("Character0Health"), 1);

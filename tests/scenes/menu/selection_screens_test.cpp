@@ -125,7 +125,7 @@ TEST(LevelSelection, ASelectedStageShowsItsBriefingAndCashAndNextLeadsToTheWeapo
 TEST(LevelSelection, TheBriefingTypesItselfInWithATick) {
     LevelScreen s("1_2");
     const std::string briefing =
-        GameController::Instance().vexoGameDataLoader->GetMissionWithIndex(1)->GetLevelFromInspector(2)->lvlBriefings;
+        GameController::Instance(s.engine).vexoGameDataLoader->GetMissionWithIndex(1)->GetLevelFromInspector(2)->lvlBriefings;
     ASSERT_GT(briefing.size(), 20u);
     ASSERT_TRUE(s.press(1, 2));
     s.sounds.take();

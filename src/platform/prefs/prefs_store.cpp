@@ -346,16 +346,18 @@ int PrefsStore::onBusy(void* store, int attempts) {
     return 1;
 }
 
-std::string PrefsStore::foldInAndStartOver() {
+Status PrefsStore::foldInAndStartOver() {
     sqlite3* db = m_db.get();
     int logFrames = 0;
     int folded = 0;
     int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &folded);
     if (rc == SQLITE_OK && folded < logFrames)
-        return "another connection reads the log";
+        return Failure{"another connection reads the log"};
     if (rc == SQLITE_OK)
         rc = startLogOver(db);
-    return rc == SQLITE_OK ? std::string() : sqlite3_errmsg(db);
+    if (rc != SQLITE_OK)
+        return Failure{sqlite3_errmsg(db), rc};
+    return {};
 }
 
 void PrefsStore::checkpointIfBehind() {
@@ -363,12 +365,12 @@ void PrefsStore::checkpointIfBehind() {
         return;
     if (m_checkpointer)
         m_checkpointer->holdOff();
-    const std::string failure = foldInAndStartOver();
+    const Status folded = foldInAndStartOver();
     if (m_checkpointer)
         m_checkpointer->resume();
-    if (!failure.empty())
+    if (!folded)
         Debug::logWarning("Prefs: checkpoint of \"" + std::string(sqlite3_db_filename(m_db.get(), nullptr)) +
-                          "\" failed (" + failure + "); the background tries again");
+                          "\" failed (" + folded.error() + "); the background tries again");
 }
 
 int PrefsStore::run(sqlite3_stmt* statement) {

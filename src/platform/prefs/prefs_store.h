@@ -87,8 +87,8 @@ private:
     static int onLogCommitted(void* store, sqlite3* db, const char* name, int pages);
     static int onBusy(void* store, int attempts);
     // A blocking checkpoint on this connection, then a start-over of the log; for moments
-    // outside the frame's budget. Why it failed, or an empty text.
-    std::string foldInAndStartOver();
+    // outside the frame's budget.
+    Status foldInAndStartOver();
 
     SqliteDb m_db;
     SqliteStatement m_begin;

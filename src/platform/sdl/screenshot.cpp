@@ -5,14 +5,12 @@
 
 namespace vexo::sdl {
 
-bool saveScreenshot(Engine& engine, const std::filesystem::path& file, std::string& error) {
+Status saveScreenshot(Engine& engine, const std::filesystem::path& file) {
     const std::unique_ptr<OffscreenCanvas> canvas = OffscreenCanvas::forResources(engine.resources());
-    if (!canvas->ok()) {
-        error = "no renderer";
-        return false;
-    }
+    if (!canvas->ok())
+        return Failure{"no renderer"};
     canvas->paint(engine);
-    return canvas->savePng(file, error);
+    return canvas->savePng(file);
 }
 
 } // namespace vexo::sdl

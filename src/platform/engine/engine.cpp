@@ -145,6 +145,7 @@ void Engine::step(double realDeltaSeconds) {
     endOfFrame();
 
     m_prefs->endFrame();
+    m_log.flushIfDue();
     m_inFrame = false;
 }
 

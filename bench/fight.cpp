@@ -9,7 +9,9 @@
 // 1.5x of N = 8, and p99 at N = 256 at most 1 ms.
 // BM_FightFrameAllocations: heap allocations of each of 1,000 frames of stage 20 fought
 // (its first wave out, the count-down over), after 300 frames in which the fight's pools
-// and lists grow to the room they need (counted apart). Goal: none.
+// and lists grow to the room they need (counted apart). Goal: none. /sounds:1 plays the
+// hit sounds as the game does, each a scene object of its own that lives as long as its
+// clip (as the audio player's rules have it); /sounds:0 unplugs them, leaving the fight.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -20,6 +22,7 @@
 #include "heap_context.h"
 #include "core/game_controller.h"
 #include "gameplay/game_scene_controller.h"
+#include "platform/combat/combat_effects.h"
 #include "platform/combat/enemy_wave_system.h"
 #include "platform/combat/health_system.h"
 #include "platform/combat/player_combat.h"
@@ -196,6 +199,8 @@ void BM_FightFrameAllocations(benchmark::State& state) {
         state.PauseTiming();
         Stage20 stage(Until::FightStarts);
         const int enemies = stage.makeEnemiesUnkillable();
+        if (state.range(0) == 0)
+            CombatEffects::of(stage.engine).playSFX = nullptr;
         const size_t warmUpStart = bench::t_allocations;
         for (int i = 0; i < kWarmUp; ++i)
             stage.engine.step(kFrame);
@@ -217,7 +222,7 @@ void BM_FightFrameAllocations(benchmark::State& state) {
         state.counters["frames_allocating"] = static_cast<double>(framesWithAny);
     }
 }
-BENCHMARK(BM_FightFrameAllocations)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FightFrameAllocations)->ArgName("sounds")->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 #if VEXO_HAS_WINDOW
 void BM_DrawHeaviestStage(benchmark::State& state) {

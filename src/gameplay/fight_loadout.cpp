@@ -42,7 +42,7 @@ void FightLoadout::onEnable() {
 void FightLoadout::onDisable() { InputManager::events(engine()).onCombatInputEvent.disconnect(m_actionListener); }
 
 void FightLoadout::start() {
-    const GameController* hub = GameController::existing();
+    const GameController* hub = GameController::existing(engine());
     if (!hub)
         return;
     if (WeaponManagerStore* guns = hub->weaponManager.get(); guns && !guns->gunModels.empty()) {
@@ -79,7 +79,7 @@ void FightLoadout::onAction(INPUTACTION action) {
 }
 
 StoreManager* FightLoadout::ledger() const {
-    const GameController* hub = GameController::existing();
+    const GameController* hub = GameController::existing(engine());
     return hub ? hub->storeManager.get() : nullptr;
 }
 

@@ -85,7 +85,7 @@ void NotEnoughCreditUI::onDisable() {
 void NotEnoughCreditUI::WatchVideo() {
     // The callback is in place before the request, so a video that reports at once still
     // pays; a refused request puts back whatever was pending.
-    if (VexoAdsManager* ads = GameController::Instance().adsManager.get()) {
+    if (VexoAdsManager* ads = GameController::Instance(engine()).adsManager.get()) {
         videoCallBack previous = ads->rewardedVideoCB;
         ads->rewardedVideoCB = [self = Ref<NotEnoughCreditUI>(this)](int32_t type) {
             if (self)
@@ -119,7 +119,7 @@ void NotEnoughCreditUI::RewardedVideoCB(int32_t) {
                 congrats->reward->text = std::to_string(kVideoReward);
         }
     gameObject().destroy();
-    EventManager::UIUpdate().raise();
+    EventManager::UIUpdate(engine()).raise();
 }
 
 } // namespace vexo

@@ -18,7 +18,7 @@ UIPopUpManager::UIPopUpManager() {
     declarePopUpBaseFields(*this, "refPopUp", refPopUp);
 }
 
-void UIPopUpManager::awake() { GameController::Instance().uiPopUpManager = Ref<UIPopUpManager>(this); }
+void UIPopUpManager::awake() { GameController::Instance(engine()).uiPopUpManager = Ref<UIPopUpManager>(this); }
 
 void UIPopUpManager::ShowPopUp(std::string_view name, PopUpBaseRef basePopUp) {
     if (basePopUp)

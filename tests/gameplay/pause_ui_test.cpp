@@ -18,7 +18,7 @@ struct PausedStage : test::FightRun {
         while (!stage()->isGameStarted)
             step();
     }
-    GameSceneController* stage() { return GameController::Instance().gameSceneController.get(); }
+    GameSceneController* stage() { return GameController::Instance(engine).gameSceneController.get(); }
     PauseUI* pause() { return engine.findObjectOfType<PauseUI>(true); }
 };
 
@@ -69,7 +69,7 @@ TEST(PauseScreen, TheBackKeyClosesTheStoreOverItWithoutResuming) {
 
 TEST(PauseScreen, TheSliderShowsTheStoredSensitivityLessAHalf) {
     Engine engine;
-    Constants::setSensitivity(1.0f);
+    Constants::setSensitivity(engine, 1.0f);
     GameObject& screen = engine.createObject("Pause Screen");
     screen.setActive(false);
     auto& pause = screen.addComponent<PauseUI>();
@@ -82,7 +82,7 @@ TEST(PauseScreen, TheSliderShowsTheStoredSensitivityLessAHalf) {
     EXPECT_FLOAT_EQ(slider.value(), 0.5f);
     slider.setValue(0.2f);
     pause.sensitivityChanged();
-    EXPECT_FLOAT_EQ(Constants::getSensitivity(), 0.7f);
+    EXPECT_FLOAT_EQ(Constants::getSensitivity(engine), 0.7f);
 }
 
 } // namespace

@@ -60,7 +60,7 @@ TEST(GameScene, OnAPhoneThePadAndButtonsOfTheTouchControlsDriveThePlayer) {
     ASSERT_NE(player, nullptr);
 
     // The pad drives the player once the fight is on.
-    auto* stage = GameController::Instance().gameSceneController.get();
+    auto* stage = GameController::Instance(engine).gameSceneController.get();
     ASSERT_NE(stage, nullptr);
     for (int i = 0; i < 30 * 10 && !stage->isGameStarted; ++i)
         test::runFrames(engine, 1);

@@ -85,7 +85,7 @@ struct Loadout {
     VexoCharacterSelectionUI& characters() {
         return *menu->at(ScreenId::CharacterSelection).getComponent<VexoCharacterSelectionUI>();
     }
-    VexoCharacterManager& characterCatalogue() { return *GameController::Instance().vexoCharacterManager; }
+    VexoCharacterManager& characterCatalogue() { return *GameController::Instance(engine).vexoCharacterManager; }
 };
 
 // --- store ---------------------------------------------------------------------------------
@@ -106,7 +106,7 @@ TEST_P(StoreMediPack, TheFirstPackCosts200CashAndTheTotalsChangeInTheSameFrame) 
     };
     auto& counter = s.engine.createObject("TopBarStandIn").addComponent<Counter>();
     counter.count = &refreshes;
-    EventManager::UIUpdate().subscribe(EventHandler::of(&counter, "Refresh", &Counter::Refresh));
+    EventManager::UIUpdate(s.engine).subscribe(EventHandler::of(&counter, "Refresh", &Counter::Refresh));
     s.show(ScreenId::Store);
     s.click("MediPackClicked0");
     s.click("MediPackBuyClicked");
@@ -246,10 +246,10 @@ INSTANTIATE_TEST_SUITE_P(Pages, StoreBack,
 
 TEST(Store, TheContinueButtonHidesWhenOpenedFromTheMainMenuOnly) {
     Loadout s;
-    GameController::Instance().shopOpened = true;
+    GameController::Instance(s.engine).shopOpened = true;
     s.show(ScreenId::Store);
     EXPECT_FALSE(s.shown("ContinuePressed"));
-    EXPECT_FALSE(GameController::Instance().shopOpened);
+    EXPECT_FALSE(GameController::Instance(s.engine).shopOpened);
     s.show(ScreenId::MainMenu);
     s.show(ScreenId::Store);
     EXPECT_TRUE(s.shown("ContinuePressed"));
@@ -348,7 +348,7 @@ TEST(WeaponScreen, AnUpgradeWithExactlyTheNextPriceLeavesNoCash) {
 TEST(WeaponScreen, ARowAtItsTopShowsAFullBarAndNothingNext) {
     Loadout s;
     s.engine.prefs().setInt("Gun0Zoom", 5);
-    GameController::Instance().weaponManager->GetGunModelWithId(0).initializeGun();
+    GameController::Instance(s.engine).weaponManager->GetGunModelWithId(0).initializeGun(s.engine.prefs());
     s.show(ScreenId::WeaponSelection);
     EXPECT_FLOAT_EQ(s.fill("Row3/Bar/Current"), 1.0f);
     EXPECT_FALSE(s.shown("upgradeBtnPressed3"));
@@ -416,7 +416,7 @@ TEST_P(WholeUpgrade, CostsTheSumOfTheNextPrices) {
     ranger.upgradeItems[1].cost = {0, 50, 60, 90};
     s.engine.prefs().setInt("Character0Health", c.healthLevel);
     s.engine.prefs().setInt("Character0Damage", c.damageLevel);
-    ranger.initializeCharacter();
+    ranger.initializeCharacter(s.engine.prefs());
     s.show(ScreenId::CharacterSelection);
     EXPECT_EQ(s.text("UpgradeTotal"), std::to_string(c.price));
     s.click("Upgrade");
@@ -457,7 +457,7 @@ TEST(CharacterScreen, WithNoTouchTheStandTurnsAtATenthOfItsSpeedBackwards) {
 TEST(CharacterScreen, AStageStartedBeforeAnyOwnedCharacterWasShownGetsNoDamageBonus) {
     Loadout s;
     s.engine.prefs().setInt("Character0Damage", 3);
-    s.characterCatalogue().GetCharacterModelWithId(0).initializeCharacter();
+    s.characterCatalogue().GetCharacterModelWithId(0).initializeCharacter(s.engine.prefs());
     EXPECT_EQ(s.characterCatalogue().damageBonus(), 0.0f);
     EXPECT_EQ(GlobalPlayerData::of(s.engine).Player1Prefab, "");
     s.show(ScreenId::CharacterSelection);

@@ -146,7 +146,8 @@ int CombatUnit::strike(const DamageObject& attack) {
     DamageObject record = attack;
     record.inflictor = Ref<GameObject>(gameObject());
     int hits = 0;
-    std::vector<std::pair<Ref<GameObject>, IDamagable*>> targets;
+    auto& targets = m_strikeTargets;
+    targets.clear();
     const auto damageables = e.registeredOfType<IDamagable>();
     for (auto it = damageables.begin(); it != damageables.end(); ++it) {
         IDamagable* d = &*it;
@@ -173,6 +174,7 @@ int CombatUnit::strike(const DamageObject& attack) {
             d->Hit(record);
             ++hits;
         }
+    targets.clear();
     return hits;
 }
 

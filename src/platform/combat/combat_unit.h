@@ -3,6 +3,8 @@
 // depth, y the height of a jump), a facing, health and state, and the reactions to a hit:
 // defence, hit stun, knock-down, standing up and death.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/combat/combat_values.h"
 #include "platform/combat/damageable.h"
@@ -92,6 +94,8 @@ protected:
 private:
     friend class UnitPlane;
     int m_planeIndex = -1;
+    // What a strike found, kept from strike to strike so that a strike allocates nothing.
+    std::vector<std::pair<Ref<GameObject>, IDamagable*>> m_strikeTargets;
     void applyHeight();
     void standUp();
     // An opponent stands right in front in the direction of `dx`.

@@ -85,15 +85,19 @@ void EnemyWaveSystem::holdAroundPlayer(bool opening) {
 }
 
 void EnemyWaveSystem::assignTactics() {
-    std::vector<std::pair<float, EnemyAI*>> byDistance;
+    // Level distances keep the wave's order (a sort by distance, then place, needs no
+    // buffer as a stable sort does, and the list's room is kept from call to call).
+    auto& byDistance = m_byDistance;
+    byDistance.clear();
     for (const Ref<GameObject>& o : m_alive)
         if (o)
             if (auto* enemy = o->getComponent<EnemyAI>(); enemy && !enemy->isDead())
-                byDistance.emplace_back(enemy->distanceToTarget(), enemy);
-    std::stable_sort(byDistance.begin(), byDistance.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+                byDistance.push_back({enemy->distanceToTarget(), byDistance.size(), enemy});
+    std::sort(byDistance.begin(), byDistance.end(), [](const Ranked& a, const Ranked& b) {
+        return a.distance < b.distance || (a.distance == b.distance && a.place < b.place);
+    });
     int engaged = 0;
-    for (auto& [distance, enemy] : byDistance) {
+    for (auto& [distance, place, enemy] : byDistance) {
         const bool turn = enemy->alwaysEngage || engaged < maxAttackers;
         enemy->enemyTactic = turn ? ENEMYTACTIC::ENGAGE : enemy->waitingTactic;
         engaged += turn && !enemy->alwaysEngage ? 1 : 0;

@@ -12,6 +12,8 @@
 
 namespace vexo {
 
+class EnemyAI;
+
 struct EnemySpawn {
     std::string enemyTemplate; // a registered template with an EnemyAI
     Vec3 position;
@@ -58,6 +60,12 @@ private:
     bool m_finished = false;
     std::vector<Ref<GameObject>> m_alive;
     double m_nextTactics = 0.0;
+    struct Ranked {
+        float distance;
+        size_t place; // in the wave
+        EnemyAI* enemy;
+    };
+    std::vector<Ranked> m_byDistance;
 };
 
 } // namespace vexo

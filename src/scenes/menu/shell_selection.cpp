@@ -36,8 +36,8 @@ constexpr const char* kMissionLines[] = {"Twenty stages in the mangroves.", "Twe
                                          "Twenty stages in the night city."};
 
 // The level table's briefing of the mission, or a line of our own when it has none.
-std::string missionBriefing(int mission) {
-    if (VexoGameDataLoaderInspector* table = GameController::Instance().vexoGameDataLoader.get())
+std::string missionBriefing(Engine& engine, int mission) {
+    if (VexoGameDataLoaderInspector* table = GameController::Instance(engine).vexoGameDataLoader.get())
         if (const MissionsFromInspector* m = table->GetMissionWithIndex(mission); m && !m->missionBriefings.empty())
             return m->missionBriefings;
     return kMissionLines[mission - 1];
@@ -68,7 +68,7 @@ void buildMissionSelection(MenuBuild& menu) {
             .raycastTarget = false;
         layout::text(e, "Name", face, layout::top(0, -226, {320, 44}),
                      "MISSION " + std::to_string(m) + "  " + kMissionNames[m - 1], layout::kButtonText);
-        layout::text(e, "Briefing", face, layout::top(0, -282, {316, 64}), missionBriefing(m), layout::kSmall,
+        layout::text(e, "Briefing", face, layout::top(0, -282, {316, 64}), missionBriefing(e, m), layout::kSmall,
                      TextAnchor::MiddleCenter, layout::kTextMuted);
         ui.missions.emplace_back(lockCover(e, face, layout::fill(), 72, true));
     }

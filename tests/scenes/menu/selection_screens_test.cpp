@@ -73,7 +73,7 @@ TEST(MissionSelection, ALockedMissionOnlyLogsAndAnOpenOneLeadsToItsLevels) {
 
     ASSERT_TRUE(s.press("Mission1"));
     EXPECT_EQ(s.screen(), toInt(ScreenId::LevelSelection));
-    EXPECT_EQ(GameController::Instance().SelectedMission, 1);
+    EXPECT_EQ(GameController::Instance(s.engine).SelectedMission, 1);
     EXPECT_EQ(s.sounds.take(), (std::vector<std::string>{"sound: click 1.00"}));
 }
 
@@ -101,7 +101,7 @@ TEST(LevelSelection, SelectingMovesTheHighlightAndALockedStageKeepsIt) {
 
 TEST(LevelSelection, ASelectedStageShowsItsBriefingAndCashAndNextLeadsToTheWeapons) {
     LevelScreen s("1_2");
-    const VexoGameDataLoaderInspector* table = GameController::Instance().vexoGameDataLoader.get();
+    const VexoGameDataLoaderInspector* table = GameController::Instance(s.engine).vexoGameDataLoader.get();
     ASSERT_NE(table, nullptr);
     const LevelFromInspector* level = table->GetMissionWithIndex(1)->GetLevelFromInspector(2);
     ASSERT_NE(level, nullptr);
@@ -115,13 +115,13 @@ TEST(LevelSelection, ASelectedStageShowsItsBriefingAndCashAndNextLeadsToTheWeapo
     EXPECT_EQ(s.text("Briefing/cash"), std::to_string(level->bonusList.front()));
     ASSERT_TRUE(s.press("Briefing/Next"));
     EXPECT_EQ(s.screen(), toInt(ScreenId::WeaponSelection));
-    EXPECT_EQ(GameController::Instance().SelectedMission, 1);
-    EXPECT_EQ(GameController::Instance().SelectedLevel, 2);
+    EXPECT_EQ(GameController::Instance(s.engine).SelectedMission, 1);
+    EXPECT_EQ(GameController::Instance(s.engine).SelectedLevel, 2);
 }
 
 TEST(LevelSelection, AStageOutsideTheLevelTableSaysFight) {
     LevelScreen s("1_3");
-    GameController::Instance().vexoGameDataLoader->mission[0].levels.resize(1);
+    GameController::Instance(s.engine).vexoGameDataLoader->mission[0].levels.resize(1);
     ASSERT_TRUE(s.press(1, 3));
     EXPECT_EQ(s.text("objectives"), "Fight");
     EXPECT_TRUE(s.logged(" Level Selection ::  levelmeta is NUllllllll"));

@@ -135,7 +135,7 @@ struct HeaviestStageWithLoadout : HeaviestStage {
             stage->totalTime = 1e9f;
         for (int i = 0; i < 30 * 20 && !FightGate::open(engine); ++i)
             engine.step(kFrame);
-        GameController& hub = GameController::Instance();
+        GameController& hub = GameController::Instance(engine);
         hub.storeManager->GiveAirStrike(1 << 20);
         for (const GunModel& gun : hub.weaponManager->gunModels)
             if (!gun.upgradeItems.empty() && gun.upgradeItems.size() >= GunModel::kItemCount)

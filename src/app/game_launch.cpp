@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <system_error>
 
+#include "platform/combat/input_manager.h"
 #include "platform/files/data_folder.h"
 #include "platform/input/input.h"
 #include "platform/prefs/prefs.h"
@@ -69,6 +70,7 @@ std::unique_ptr<Engine> launchGame(const LaunchOptions& o, std::optional<WallClo
     e.seed = o.seed ? *o.seed
                     : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 
+    const uint64_t seed = e.seed;
     const std::filesystem::path logFile = e.dataFolder / "vexo.log";
     auto engine = std::make_unique<Engine>(std::move(e));
     if (o.headless) {
@@ -88,6 +90,8 @@ std::unique_ptr<Engine> launchGame(const LaunchOptions& o, std::optional<WallClo
         engine->settings().setFromText(key, value);
     engine->service<Input>().setScreenSize(
         {static_cast<float>(o.screenWidth), static_cast<float>(o.screenHeight)});
+    if (o.bot)
+        InputManager::setBot(*engine, o.bot, seed);
     registerGameScenes(*engine);
     const std::string scene = o.scene.empty() ? kOpeningScene : o.scene;
     if (!engine->hasScene(scene)) {

@@ -78,6 +78,35 @@ void FightLoadout::onAction(INPUTACTION action) {
     }
 }
 
+bool FightLoadout::accepts(INPUTACTION action) const {
+    if (!canUse())
+        return false;
+    const PlayerGun* g = gun();
+    const HealthSystem* h = health();
+    switch (action) {
+    case INPUTACTION::SHOOT: return g && g->readyToFire();
+    case INPUTACTION::RELOAD: return g && g->canReload();
+    case INPUTACTION::MEDIPACK: return usesLeft(action) > 0 && h && h->CurrentHp < h->MaxHp;
+    case INPUTACTION::MISSILE:
+    case INPUTACTION::AIRSTRIKE:
+    case INPUTACTION::GRENADE: return usesLeft(action) > 0;
+    default: return false;
+    }
+}
+
+int FightLoadout::usesLeft(INPUTACTION action) const {
+    const StoreManager* store = ledger();
+    if (!store)
+        return 0;
+    switch (action) {
+    case INPUTACTION::MEDIPACK: return store->GetMediPackCount();
+    case INPUTACTION::MISSILE: return store->GetMissileCount();
+    case INPUTACTION::AIRSTRIKE: return store->GetAirStrikeCount();
+    case INPUTACTION::GRENADE: return store->GetGernadesCount();
+    default: return 0;
+    }
+}
+
 StoreManager* FightLoadout::ledger() const {
     const GameController* hub = GameController::existing(engine());
     return hub ? hub->storeManager.get() : nullptr;

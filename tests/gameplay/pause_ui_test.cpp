@@ -43,13 +43,18 @@ TEST(PauseScreen, TheStageClockStandsStillWhileItIsOpen) {
 // the store and leaves the fight paused; the next press resumes.
 TEST(PauseScreen, TheBackKeyClosesTheStoreOverItWithoutResuming) {
     PausedStage run;
+    // The pause and the store ask for test ads, which take the key while they show.
+    const auto waitOutAds = [&run] {
+        for (int i = 0; i < 30 * 10 && run.engine.service<AdStage>().isShowing(); ++i)
+            run.step();
+    };
     run.pause()->Pause();
     run.step(2);
-    for (int i = 0; i < 30 * 6 && run.engine.service<AdStage>().isShowing(); ++i) // the pause's test ad
-        run.step();
+    waitOutAds();
     InGameStore* store = run.engine.find("Canvas/InGameStore")->getComponent<InGameStore>();
     store->Open();
     run.step(2);
+    waitOutAds();
     ASSERT_TRUE(store->isOpen());
     const auto pressBack = [&run] {
         Input& input = run.engine.service<Input>();

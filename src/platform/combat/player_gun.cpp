@@ -109,8 +109,10 @@ bool PlayerGun::Fire() {
     return true;
 }
 
+bool PlayerGun::canReload() const { return !isReloading && bulletsInClip < std::min(clipSize, totalBullets); }
+
 bool PlayerGun::Reload() {
-    if (isReloading || bulletsInClip >= std::min(clipSize, totalBullets))
+    if (!canReload())
         return false;
     isReloading = true;
     m_reloadStart = engine().time().time;

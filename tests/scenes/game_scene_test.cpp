@@ -2,6 +2,8 @@
 // start marker and one wave set per stage, and the fight set up without a stage flow.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 
 #include "core/game_controller.h"
@@ -101,6 +103,50 @@ TEST(WaveContent, TheAuthoredSetsGrowAndBossesComeEveryFifthStage) {
                 boss = boss || content.kind(e.enemyTemplate.substr(6))->boss;
         EXPECT_EQ(boss, (k + 1) % 5 == 0) << "stage " << k + 1;
     }
+}
+
+TEST(WaveContent, EachKindFightsItsOwnWayWithItsStrongestBlowWoundUpAndEachBossWithABlowOfItsOwn) {
+    Engine engine;
+    const WaveContent content = loadWaveContent(engine.resources());
+    ASSERT_FALSE(content.kinds.empty());
+    std::map<std::string, int> kindsUsing;
+    for (const EnemyKind& kind : content.kinds)
+        for (const EnemyAttack& a : kind.attacks)
+            ++kindsUsing[a.name];
+    for (const EnemyKind& kind : content.kinds) {
+        ASSERT_GE(kind.attacks.size(), 2u) << kind.id;
+        const auto strongest = std::max_element(kind.attacks.begin(), kind.attacks.end(),
+                                                [](const EnemyAttack& a, const EnemyAttack& b) { return a.damage < b.damage; });
+        EXPECT_GE(strongest->windUp, 0.3f) << kind.id << ": " << strongest->name << " must be readable";
+        if (kind.boss)
+            EXPECT_TRUE(std::any_of(kind.attacks.begin(), kind.attacks.end(),
+                                    [&](const EnemyAttack& a) { return kindsUsing[a.name] == 1; }))
+                << kind.id << " has no blow of its own";
+    }
+}
+
+TEST(WaveContent, AnAttackThatDoesNotReadIsLeftOutAndAKindWithoutAttacksPunchesAndKicks) {
+    const auto parsed = parseJson(R"({
+      "enemies": {
+        "plain": {"name": "Plain", "figure": "thug", "maxHp": 30, "damage": 6, "speed": 2.0, "tactic": "ENGAGE",
+                  "attackInterval": 1.5, "defendChance": 0.0, "knockDown": true},
+        "odd": {"name": "Odd", "figure": "thug", "maxHp": 30, "damage": 5, "speed": 2.0, "tactic": "ENGAGE",
+                "attackInterval": 1.5, "defendChance": 0.0, "knockDown": false, "attacks": [
+          {"name": "Slap", "pose": "punch", "damage": 4, "reach": 0.8, "windUp": 0.0, "duration": 0.4, "knockDown": false},
+          {"name": "Dance", "pose": "tango", "damage": 9, "reach": 0.8, "windUp": 0.2, "duration": 0.4, "knockDown": false}]}
+      },
+      "stages": [{"stage": 1, "waves": [{"area": [0, 16], "enemies": [{"kind": "plain", "x": 10, "z": 1}]}]}]})");
+    ASSERT_TRUE(parsed.ok());
+    const WaveContent content = parseWaveContent(parsed.value());
+    const EnemyKind* plain = content.kind("plain");
+    const EnemyKind* odd = content.kind("odd");
+    ASSERT_NE(plain, nullptr);
+    ASSERT_NE(odd, nullptr);
+    ASSERT_EQ(plain->attacks.size(), 2u);
+    EXPECT_EQ(plain->attacks[1].damage, 8);
+    EXPECT_TRUE(plain->attacks[1].knockDown);
+    ASSERT_EQ(odd->attacks.size(), 1u) << "an unknown pose leaves the attack out";
+    EXPECT_EQ(odd->attacks[0].name, "Slap");
 }
 
 TEST(WaveContent, BadEntriesAreLeftOutAndAGapFightsTheSetBefore) {

@@ -31,6 +31,9 @@ EnemyAI::EnemyAI() {
     field("enemyTactic", enemyTactic);
     field("attackInterval", attackInterval);
     field("distanceClass", [this] { return distanceClass(); });
+    // The blow being wound up, for a player's eye or a bot: its name and the seconds left.
+    field("windUp", [this] { return m_windUpLeft; });
+    field("windUpAttack", [this] { return m_windUpAttack ? m_windUpAttack->animTrigger : std::string(); });
 }
 
 void EnemyAI::awake() {
@@ -185,7 +188,19 @@ void EnemyAI::Attack() {
     const DamageObject& attack = attackList[static_cast<size_t>(m_attackIndex % static_cast<int>(attackList.size()))];
     ++m_attackIndex;
     lastAttackTime = engine().time().time;
-    beginAttack(attack, attack.animTrigger == "Kick" ? UNITSTATE::KICK : UNITSTATE::PUNCH);
+    if (attack.windUp > 0.0f) {
+        m_windUpAttack = &attack;
+        m_windUpLeft = attack.windUp;
+        setState(UNITSTATE::ATTACK);
+        return;
+    }
+    strikeWith(attack);
+}
+
+void EnemyAI::strikeWith(const DamageObject& attack) {
+    m_windUpAttack = nullptr;
+    m_windUpLeft = 0.0f;
+    beginAttack(attack, attack.pose == DamageObject::Pose::Kick ? UNITSTATE::KICK : UNITSTATE::PUNCH);
 }
 
 bool EnemyAI::cliffSpotted() const {
@@ -215,16 +230,23 @@ bool EnemyAI::raiseGuard(const DamageObject&) {
     return engine().random().value() < defendChance;
 }
 
-void EnemyAI::onHitTaken() { dropAttack(); }
+void EnemyAI::abandonAttack() {
+    dropAttack();
+    // A blow on a unit winding up stops the blow it was about to give.
+    m_windUpAttack = nullptr;
+    m_windUpLeft = 0.0f;
+}
+
+void EnemyAI::onHitTaken() { abandonAttack(); }
 
 void EnemyAI::onGuardBroken() {
-    dropAttack();
+    abandonAttack();
     // The cooldown counts from when the unit is on its feet again.
     m_guardLowered = engine().time().time + guardBreakTime;
 }
 
 void EnemyAI::onDeath() {
-    dropAttack();
+    abandonAttack();
     engine().destroy(gameObject(), kDeathLinger);
 }
 
@@ -244,6 +266,12 @@ void EnemyAI::update() {
         }
         return;
     }
+    if (s == UNITSTATE::ATTACK && m_windUpAttack) {
+        m_windUpLeft -= dt;
+        if (m_windUpLeft <= 0.0f)
+            strikeWith(*m_windUpAttack);
+        return;
+    }
     if (s == UNITSTATE::PUNCH || s == UNITSTATE::KICK || s == UNITSTATE::ATTACK) {
         advanceAttack(kStrikeAt);
         return;
@@ -257,7 +285,7 @@ void EnemyAI::update() {
         return;
     }
     decide();
-    if (state() == UNITSTATE::PUNCH || state() == UNITSTATE::KICK)
+    if (state() == UNITSTATE::PUNCH || state() == UNITSTATE::KICK || state() == UNITSTATE::ATTACK)
         return;
     if (m_walk.x != 0.0f || m_walk.y != 0.0f) {
         movePlane({m_walk.x * walkSpeed, m_walk.y * depthSpeed}, dt);

@@ -54,6 +54,11 @@ public:
     // The kit's own step engages; the game replaces it.
     virtual void decide();
 
+    // Winding up a blow (state ATTACK): the attack to come and the seconds before it
+    // starts; nullptr and 0 otherwise.
+    const DamageObject* windingUp() const { return m_windUpAttack; }
+    float windUpLeft() const { return m_windUpLeft; }
+
 protected:
     void onDeath() override;
     void onHitTaken() override;
@@ -62,6 +67,8 @@ protected:
 
 private:
     void findTarget();
+    void strikeWith(const DamageObject& attack);
+    void abandonAttack();
     // Another live enemy stands about where this one does, nearer to the target (or level
     // with it and woken after this one).
     bool crowdsNearerOne() const;
@@ -78,6 +85,8 @@ private:
     Vec2 m_walk; // this frame's walking direction, set by WalkTo
     double m_guardLowered = -100.0;
     int m_attackIndex = 0;
+    const DamageObject* m_windUpAttack = nullptr; // into attackList
+    float m_windUpLeft = 0.0f;
 };
 
 } // namespace vexo

@@ -351,6 +351,38 @@ TEST(CombatRecovery, AContinueLeavesThePlayerUntouchableAndBlinkingForAMoment) {
     EXPECT_EQ(player.health()->CurrentHp, 70);
 }
 
+TEST(CombatEnemies, AWoundUpBlowShowsBeforeItLandsAndAGuardRaisedMeanwhileBlocksIt) {
+    struct Case {
+        const char* name;
+        bool defends; // raises the guard once the wind-up shows
+        int hpAfter;
+    };
+    const Case cases[] = {{"stands there", false, 80}, {"reads it and guards", true, 100}};
+    for (const Case& c : cases) {
+        Arena arena;
+        PlayerCombat& player = arena.player({0, 0, 1}, 100);
+        player.currentDirection = DIRECTION::Left;
+        EnemyAI& enemy = arena.enemy({1.0f, 0, 1});
+        DamageObject haymaker = test::jab(20, 0.5f);
+        haymaker.animTrigger = "Haymaker";
+        haymaker.windUp = 0.5f;
+        enemy.attackList = {haymaker};
+        enemy.attackInterval = 100.0f; // one blow only
+        for (int frame = 0; frame < 10 && enemy.state() != UNITSTATE::ATTACK; ++frame)
+            arena.seconds(1.0 / 30.0);
+        ASSERT_EQ(enemy.state(), UNITSTATE::ATTACK) << c.name;
+        ASSERT_NE(enemy.windingUp(), nullptr) << c.name;
+        EXPECT_EQ(enemy.windingUp()->animTrigger, "Haymaker") << c.name;
+        EXPECT_GT(enemy.windUpLeft(), 0.4f) << c.name;
+        player.setDefendHeld(c.defends);
+        arena.seconds(0.4);
+        EXPECT_EQ(player.health()->CurrentHp, 100) << c.name << ": nothing lands during the wind-up";
+        arena.seconds(0.6);
+        EXPECT_EQ(enemy.windingUp(), nullptr) << c.name;
+        EXPECT_EQ(player.health()->CurrentHp, c.hpAfter) << c.name;
+    }
+}
+
 TEST(CombatDefence, AKnockDownLaysTheUnitDownThenItStandsUp) {
     Arena arena;
     EnemyAI& enemy = arena.enemy({1, 0, 1});

@@ -85,6 +85,28 @@ TEST(GameScene, OnAPhoneThePadAndButtonsOfTheTouchControlsDriveThePlayer) {
     touch.touchEnded(2, {1060, 200});
 }
 
+TEST(GameScene, TheHudCountsTheBlowsLandedInARow) {
+    test::FightRun run(1, 1);
+    auto* stage = GameController::Instance().gameSceneController.get();
+    for (int i = 0; i < 30 * 10 && !stage->isGameStarted; ++i)
+        run.step();
+    EnemyAI* enemy = run.nearestEnemy();
+    PlayerCombat* player = run.player();
+    ASSERT_TRUE(enemy && player);
+    enemy->attackList.clear();
+    enemy->health()->MaxHp = enemy->health()->CurrentHp = 100000;
+    enemy->transform().setPosition(player->transform().position() + Vec3{0.8f, 0, 0});
+    player->currentDirection = DIRECTION::Left;
+    auto* label = run.engine.find("HUD/combo")->getComponent<Text>();
+    ASSERT_NE(label, nullptr);
+    player->doAction(INPUTACTION::PUNCH);
+    run.step(18);
+    EXPECT_EQ(label->text, "") << "one blow is no combo";
+    player->doAction(INPUTACTION::PUNCH);
+    run.step(18);
+    EXPECT_EQ(label->text, "2 HITS");
+}
+
 TEST(WaveContent, TheAuthoredSetsGrowAndBossesComeEveryFifthStage) {
     Engine engine;
     const WaveContent content = loadWaveContent(engine.resources());

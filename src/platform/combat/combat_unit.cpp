@@ -180,7 +180,12 @@ int CombatUnit::strike(const DamageObject& attack) {
     DamageObject record = attack;
     record.inflictor = Ref<GameObject>(gameObject());
     int hits = 0;
-    std::vector<std::pair<Ref<GameObject>, IDamagable*>> targets;
+    struct Target {
+        Ref<GameObject> object;
+        IDamagable* damageable;
+        const CombatUnit* unit; // or nullptr for a prop
+    };
+    std::vector<Target> targets;
     const auto damageables = e.registeredOfType<IDamagable>();
     for (auto it = damageables.begin(); it != damageables.end(); ++it) {
         IDamagable* d = &*it;
@@ -199,17 +204,23 @@ int CombatUnit::strike(const DamageObject& attack) {
         const float top = p.y + (unit && unit->isLyingDown() ? kLyingHeight : kBodyHeight);
         if (boxY + half < p.y || boxY - half > top)
             continue;
-        targets.emplace_back(Ref<GameObject>(o), d);
+        targets.push_back({Ref<GameObject>(o), d, unit});
     }
     // Hits land after the search: a hit may destroy a prop or spawn objects.
-    for (auto& [object, d] : targets)
-        if (object) {
-            d->Hit(record);
+    int landed = 0;
+    for (const Target& t : targets)
+        if (t.object) {
+            t.damageable->Hit(record);
             ++hits;
+            // A unit that took it, not one that blocked it.
+            if (t.unit && t.object && t.unit->m_lastDamageTime == e.time().time)
+                ++landed;
         }
     // The blow that lands holds the attacker as long as the one it hit.
     if (hits > 0)
         hitStop(hitStopOf(attack));
+    if (landed > 0)
+        onBlowsLanded(landed);
     return hits;
 }
 

@@ -91,6 +91,8 @@ protected:
     virtual bool raiseGuard(const DamageObject&) { return false; }
     virtual void onHitTaken() {}
     virtual void onGuardBroken() {}
+    // Its melee blow took health from `units` units.
+    virtual void onBlowsLanded(int /*units*/) {}
 
     float m_height = 0.0f;
     float m_verticalSpeed = 0.0f;

@@ -18,6 +18,10 @@ constexpr float kStrikeAt = 0.45f;
 constexpr float kDepthAligned = 0.3f;
 constexpr float kDeathLinger = 2.0f;
 constexpr float kPersonalSpace = 0.7f;
+// Two enemies closer than this along x and in depth stand inside each other.
+constexpr float kOverlapX = 0.5f;
+constexpr float kOverlapZ = 0.3f;
+constexpr float kStepAside = 2.0f; // units per second
 // Far enough in depth from an opponent to walk past it.
 constexpr float kPassBy = 0.4f;
 
@@ -179,6 +183,39 @@ void EnemyAI::WalkTo(float distance, float margin) {
     });
 }
 
+void EnemyAI::keepApart(float dt) {
+    // Walking never takes an enemy into another, but a knock-back or a fall can: whoever
+    // finds itself inside others steps out of them, in depth where that frees it and the
+    // strip has room, else along x. Its walk does not take the step back this frame.
+    m_stepAside = {};
+    if (isDead() || isFrozen() || !isGrounded())
+        return;
+    const Vec3 here = transform().position();
+    Vec2 away;
+    anyNeighbour(here.x, here.z, kOverlapX, [&](Vec3 p, bool afterThis) {
+        if (std::fabs(p.z - here.z) >= kOverlapZ)
+            return false;
+        // Ties go by the scene's order, the same way in every replay.
+        const float tieSide = afterThis ? 1.0f : -1.0f;
+        away.x += std::fabs(p.x - here.x) < 1e-4f ? tieSide : sign(here.x - p.x);
+        away.y += std::fabs(p.z - here.z) < 1e-4f ? tieSide : sign(here.z - p.z);
+        return false;
+    });
+    if (away.x == 0.0f && away.y == 0.0f)
+        return;
+    const PlaneBounds& bounds = PlaneBounds::of(engine());
+    Vec3 next = here;
+    const float stepZ = here.z + sign(away.y) * kStepAside * dt;
+    if (away.y != 0.0f && stepZ <= bounds.maxZ && stepZ >= bounds.minZ) {
+        next.z = stepZ;
+        m_stepAside.y = sign(away.y);
+    } else {
+        next.x += (away.x != 0.0f ? sign(away.x) : 1.0f) * kStepAside * dt;
+        m_stepAside.x = sign(next.x - here.x);
+    }
+    transform().setPosition(bounds.clamp(next));
+}
+
 void EnemyAI::Ready() { m_walk = {}; }
 
 void EnemyAI::Attack() {
@@ -256,6 +293,7 @@ void EnemyAI::update() {
         return;
     if (!target || !target->activeInHierarchy())
         findTarget();
+    keepApart(dt);
     if (updateReactions(dt))
         return;
     const UNITSTATE s = state();
@@ -287,6 +325,10 @@ void EnemyAI::update() {
     decide();
     if (state() == UNITSTATE::PUNCH || state() == UNITSTATE::KICK || state() == UNITSTATE::ATTACK)
         return;
+    if (m_walk.x == -m_stepAside.x && m_stepAside.x != 0.0f)
+        m_walk.x = 0.0f;
+    if (m_walk.y == -m_stepAside.y && m_stepAside.y != 0.0f)
+        m_walk.y = 0.0f;
     if (m_walk.x != 0.0f || m_walk.y != 0.0f) {
         movePlane({m_walk.x * walkSpeed, m_walk.y * depthSpeed}, dt);
         setState(UNITSTATE::WALK);

@@ -68,6 +68,7 @@ protected:
 private:
     void findTarget();
     void strikeWith(const DamageObject& attack);
+    void keepApart(float dt);
     void abandonAttack();
     // Another live enemy stands about where this one does, nearer to the target (or level
     // with it and woken after this one).
@@ -83,6 +84,7 @@ private:
     bool anyNeighbour(float x, float z, float reachX, Visit&& visit) const;
 
     Vec2 m_walk; // this frame's walking direction, set by WalkTo
+    Vec2 m_stepAside; // this frame's step out of another enemy, set by keepApart
     double m_guardLowered = -100.0;
     int m_attackIndex = 0;
     const DamageObject* m_windUpAttack = nullptr; // into attackList

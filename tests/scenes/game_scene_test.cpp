@@ -7,6 +7,7 @@
 #include <set>
 
 #include "core/game_controller.h"
+#include "gameplay/breakable_object.h"
 #include "gameplay/enemy_wave_system_manager.h"
 #include "gameplay/game_scene_controller.h"
 #include "gameplay/health_bar.h"
@@ -222,6 +223,38 @@ TEST(GameScene, EachEnemyHasAnObjectNameOfItsOwnAndItsDisplayNameOnTheHealthBar)
     auto* bar = run.engine.find("EnemyHealthBar")->getComponent<HealthBar>();
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->nameField->text, "Swamp Thug") << "the display name keeps its blank";
+}
+
+} // namespace
+} // namespace vexo
+
+namespace vexo {
+namespace {
+
+TEST(GameScene, EveryMissionFightsInItsOwnSceneryWithCratesToBreak) {
+    struct Case {
+        int mission;
+        int stage;
+        const char* environment;
+    };
+    const Case cases[] = {{1, 1, "Environment_swamp"}, {1, 4, "Environment_ninja"}, {2, 1, "Environment_harbour"},
+                          {3, 1, "Environment_ridge"}};
+    for (const Case& c : cases) {
+        EngineOptions options;
+        Engine engine(std::move(options));
+        registerUiTemplates(engine);
+        registerGameScene(engine);
+        engine.settings().setNumber("fight.mission", c.mission);
+        engine.settings().setNumber("fight.stage", c.stage);
+        engine.loadScene(kGameScene);
+        engine.applyPendingLoads();
+        test::runFrames(engine, 3);
+        GameObject* place = engine.find(c.environment);
+        ASSERT_NE(place, nullptr) << c.environment;
+        for (const char* part : {"Backdrop0", "Ground0", "Prop0", "Front0", "Crate1"})
+            EXPECT_NE(place->findChild(part), nullptr) << c.environment << " has no " << part;
+        EXPECT_NE(place->findChild("Crate1")->getComponent<BreakableObject>(), nullptr) << c.environment;
+    }
 }
 
 } // namespace

@@ -20,7 +20,7 @@ constexpr float kDepthReach = 0.45f;
 constexpr const char* kPropTag = "Destroyable";
 constexpr float kGroundHitTime = 0.3f;
 // Blocks further apart than this (seconds) are not in a row.
-constexpr double kBlocksInARow = 1.0;
+constexpr double kBlocksInARow = 2.0;
 // Hit-stop: both fighters hold still a few frames when a blow lands, longer for one that
 // knocks down.
 constexpr float kHitStop = 0.1f;

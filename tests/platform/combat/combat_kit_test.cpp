@@ -324,7 +324,7 @@ TEST(CombatDefence, AGuardBreaksAfterAFewBlocksInARowOrOneHeavyBlowAndLeavesTheU
     const Case cases[] = {
         {"two blocks", {false, false}, 0.2, false},
         {"three blocks in a row", {false, false, false}, 0.2, true},
-        {"three blocks far apart", {false, false, false}, 1.5, false},
+        {"three blocks far apart", {false, false, false}, 2.5, false},
         {"one heavy blow", {true}, 0.2, true},
     };
     for (const Case& c : cases) {

@@ -7,6 +7,7 @@
 #include "platform/engine/engine.h"
 #include "platform/input/input.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/fit_width.h"
 #include "platform/ui/rect_placement.h"
 #include "platform/ui/rect_transform.h"
 
@@ -57,6 +58,30 @@ TEST(ScreenShape, ANewScreenRefitsTheCanvasesAndAnchoredWidgetsFollowTheirEdge) 
 
     // A canvas made later starts at the screen's shape.
     EXPECT_EQ(rectTransformOf(createCanvas(engine, "Later"))->worldRect().width, 1600);
+}
+
+} // namespace
+} // namespace vexo
+
+namespace vexo {
+namespace {
+
+TEST(FitWidth, ALayoutForSixteenByNineShrinksToASquarerScreenAndFillsAWiderOne) {
+    Engine engine;
+    engine.service<Input>().setScreenSize({1024, 768});
+    GameObject& canvas = createCanvas(engine);
+    GameObject& screen = createRect(engine, "Screen", &canvas);
+    screen.addComponent<FitWidth>().minWidth = 1280;
+    GameObject& corner = createRect(engine, "Corner", &screen,
+                                    {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .anchoredPosition = {-50, -50},
+                                     .sizeDelta = {100, 100}});
+    engine.step(1.0 / 30);
+    EXPECT_EQ(rectTransformOf(screen)->worldRect(), (Rect{0, 90, 960, 540})) << "1280 wide, scaled by 0.75";
+    EXPECT_EQ(rectTransformOf(corner)->worldRect(), (Rect{885, 555, 75, 75})) << "the corner stays on the screen";
+
+    engine.service<Input>().setScreenSize({2400, 1080});
+    engine.step(1.0 / 30);
+    EXPECT_EQ(rectTransformOf(screen)->worldRect(), (Rect{0, 0, 1600, 720})) << "a wider screen is simply filled";
 }
 
 } // namespace

@@ -82,7 +82,7 @@ struct Tour {
         }
         handler->setScreen(ScreenId::MainMenu);
         settle(*e, 1.0);
-        GameController& hub = GameController::Instance();
+        GameController& hub = GameController::Instance(*e);
         UIPopUpManager* popups = hub.uiPopUpManager.get();
         if (auto* mainMenu = e->findObjectOfType<MainMenuUIController>(); mainMenu && mainMenu->watchAdPanel) {
             mainMenu->watchAdPanel->setActive(true);

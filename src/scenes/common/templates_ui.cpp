@@ -135,8 +135,8 @@ GameObject& buildNotEnoughCashUI(Engine& e, GameObject* parent) {
     ui.desc = Ref<Text>(window.findChild("LeftBar/Desc")->getComponent<Text>());
     ui.videoBtn = Ref<GameObject>(window.findChild("BottomBar/WatchVideo"));
     ui.crossBtn = Ref<GameObject>(window.findChild("BottomBar/Cancel"));
-    ui.addCash = [](int32_t cash) {
-        if (StoreManager* ledger = GameController::Instance().storeManager.get())
+    ui.addCash = [&e](int32_t cash) {
+        if (StoreManager* ledger = GameController::Instance(e).storeManager.get())
             ledger->addCash(cash);
     };
     layout::onClick(*ui.videoBtn->getComponent<Button>(), ui, &NotEnoughCreditUI::WatchVideo);

@@ -4,6 +4,7 @@
 #include "core/game_controller.h"
 #include "core/progress_reports.h"
 #include "core/single_instance.h"
+#include "platform/base/saturating.h"
 
 namespace vexo {
 
@@ -56,7 +57,7 @@ bool DailyTaskManager::checkForDay() {
 }
 
 void DailyTaskManager::advanceDay() {
-    currentDayId += 1;
+    currentDayId = saturatingAdd(currentDayId, 1);
     storeNow(engine(), kStartedKey);
     engine().prefs().setInt(kDayKey, currentDayId);
     if (DailyTaskGroup* group = getCurrentDayModel())

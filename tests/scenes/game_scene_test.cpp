@@ -95,7 +95,7 @@ TEST(GameScene, OnAPhoneThePadAndButtonsOfTheTouchControlsDriveThePlayer) {
 
 TEST(GameScene, TheHudCountsTheBlowsLandedInARow) {
     test::FightRun run(1, 1);
-    auto* stage = GameController::Instance().gameSceneController.get();
+    auto* stage = GameController::Instance(run.engine).gameSceneController.get();
     for (int i = 0; i < 30 * 10 && !stage->isGameStarted; ++i)
         run.step();
     EnemyAI* enemy = run.nearestEnemy();

@@ -12,7 +12,7 @@
 #include "platform/services/ad_switches.h"
 #include "platform/services/local_notifications.h"
 #include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
+#include "platform/ui/screen_shape.h"
 #include "platform/ui/text.h"
 #include "ui/ui_screens_handler.h"
 
@@ -53,7 +53,7 @@ void key(HeadlessDriver& d, const HeadlessDriver::Args& args) {
 }
 
 // Canvas units to the pixels the input service expects.
-Vec2 canvasToScreen(Input& input, Vec2 canvas) { return Canvas::canvasToScreen(canvas, input.screenSize()); }
+Vec2 canvasToScreen(Input& input, Vec2 canvas) { return ScreenShape::canvasToScreen(canvas, input.screenSize()); }
 
 void touch(HeadlessDriver& d, const HeadlessDriver::Args& args) {
     auto x = args.size() == 2 ? parseDecimal(args[0]) : std::nullopt;
@@ -73,7 +73,7 @@ void drag(HeadlessDriver& d, const HeadlessDriver::Args& args) {
     if (!dx || !dy)
         return d.usage("drag");
     Input& input = d.engine().service<Input>();
-    const Vec2 centre = Canvas::kReferenceSize * 0.5f;
+    const Vec2 centre = ScreenShape::canvasSizeFor(input.screenSize()) * 0.5f;
     const Vec2 from = canvasToScreen(input, centre);
     const Vec2 to = canvasToScreen(input, centre + Vec2{static_cast<float>(*dx), static_cast<float>(*dy)});
     input.touchBegan(0, from);

@@ -1,6 +1,7 @@
 #pragma once
 // Makes the engine of a run from the command line, the way both front ends start the game.
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,7 +12,10 @@
 namespace vexo {
 
 // Empty, after a message on stderr, when the command line names no scene of the game.
-std::unique_ptr<Engine> launchGame(const LaunchOptions& options);
+// `clockReads`, when given, is what the wall clock reads at the launch in place of the
+// start the options give (a relaunch goes on from where the ending run's clock was).
+std::unique_ptr<Engine> launchGame(const LaunchOptions& options,
+                                   std::optional<WallClock::TimePoint> clockReads = std::nullopt);
 // The folder of stored values and downloads that launchGame uses.
 std::filesystem::path dataFolderFor(const LaunchOptions& options);
 
@@ -19,7 +23,8 @@ std::filesystem::path dataFolderFor(const LaunchOptions& options);
 using StoredValues = std::vector<std::pair<std::string, PrefValue>>;
 StoredValues storedValues(const Prefs& prefs);
 // Ends the run of `engine` and launches the game again on the stored values the run had
-// when asked: what the ending run writes on its way out does not count.
+// when asked (what the ending run writes on its way out does not count), with the wall
+// clock where the run left it, as a phone's clock would be.
 void relaunchGame(std::unique_ptr<Engine>& engine, const LaunchOptions& options);
 
 // What vexo returns when its command line is wrong.

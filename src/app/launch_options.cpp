@@ -10,7 +10,7 @@ namespace vexo {
 const char* launchUsage() {
     return "usage: vexo [--headless [--script FILE]] [--data-dir DIR] [--resources DIR]\n"
            "            [--setting KEY=VALUE]... [--seed N] [--scene NAME] [--frame-time S] [--verbose]\n"
-           "            [--clock +S|-S]\n";
+           "            [--clock +S|-S] [--screen WxH] [--bot masher|average|skilled]\n";
 }
 
 ParsedOptions parseLaunchOptions(int argc, const char* const* argv) {
@@ -28,7 +28,8 @@ ParsedOptions parseLaunchOptions(int argc, const char* const* argv) {
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--script" || arg == "--data-dir" || arg == "--resources" || arg == "--setting" ||
-                   arg == "--seed" || arg == "--scene" || arg == "--frame-time" || arg == "--clock") {
+                   arg == "--seed" || arg == "--scene" || arg == "--frame-time" || arg == "--clock" ||
+                   arg == "--screen" || arg == "--bot") {
             const char* v = value();
             if (!v)
                 return fail(std::string(arg) + " needs a value");
@@ -54,6 +55,24 @@ ParsedOptions parseLaunchOptions(int argc, const char* const* argv) {
                 if (!seed)
                     return fail("--seed takes a whole number, not \"" + std::string(text) + "\"");
                 o.seed = *seed;
+            } else if (arg == "--bot") {
+                o.bot = botPolicyFromName(text);
+                if (!o.bot)
+                    return fail("--bot takes one of " + std::string(botPolicyNames()) + ", not \"" +
+                                std::string(text) + "\"");
+            } else if (arg == "--screen") {
+                const size_t x = text.find('x');
+                const auto side = [](std::string_view s) -> std::optional<int> {
+                    const std::optional<int> n = numberFromText<int>(s);
+                    return n && *n >= 1 && *n <= kMaxScreenSide ? n : std::nullopt;
+                };
+                const std::optional<int> w = x == std::string_view::npos ? std::nullopt : side(text.substr(0, x));
+                const std::optional<int> h = x == std::string_view::npos ? std::nullopt : side(text.substr(x + 1));
+                if (!w || !h)
+                    return fail("--screen takes WIDTHxHEIGHT in pixels, 1 to " + std::to_string(kMaxScreenSide) +
+                                " each, not \"" + std::string(text) + "\"");
+                o.screenWidth = *w;
+                o.screenHeight = *h;
             } else if (arg == "--clock") {
                 // A sign is required, as the driver's clock command has it.
                 const bool withSign = text.size() > 1 && (text[0] == '+' || text[0] == '-');

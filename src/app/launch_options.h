@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/base/result.h"
+#include "platform/combat/player_bot.h"
 
 namespace vexo {
 
@@ -27,7 +28,15 @@ struct LaunchOptions {
     std::string scene;
     double frameTime = 1.0 / 30.0;
     double clockOffset = 0.0; // --clock +S / -S: seconds the wall clock starts moved by
+    std::optional<BotPolicy> bot; // --bot POLICY: a bot plays, drawing from the run's seed
+    // --screen WxH: the screen's pixels, which give the canvas its shape; the window's
+    // first size, and the size of every headless shot.
+    int screenWidth = 1280;
+    int screenHeight = 720;
 };
+
+// Screens beyond this on either side are refused: a shot is a picture of that size.
+inline constexpr int kMaxScreenSide = 8192;
 
 // The options, or why the command line is wrong.
 using ParsedOptions = Result<LaunchOptions>;

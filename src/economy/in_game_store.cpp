@@ -19,4 +19,6 @@ void InGameStore::Close() {
         storeScreen->setActive(false);
 }
 
+void InGameStore::lateUpdate() { m_openAtFrameEnd = isOpen(); }
+
 } // namespace vexo

@@ -17,6 +17,15 @@ public:
     void Open();
     void Close();
     bool isOpen() const { return storeScreen && storeScreen->activeSelf(); }
+    void lateUpdate() override;
+
+    // The back key is the store's while it is open and in the frame it closes (the store
+    // answers the key itself), whichever of the store and the pause key reads the press
+    // first: one press does one thing.
+    bool ownsBackKey() const { return isOpen() || m_openAtFrameEnd; }
+
+private:
+    bool m_openAtFrameEnd = false;
 };
 
 } // namespace vexo

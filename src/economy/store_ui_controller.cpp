@@ -309,14 +309,14 @@ void StoreUIController::UpdateUI() {
 
 void StoreUIController::notEnoughCoins() {
     if (GameObject* parent = gameObject().parent())
-        NotEnoughCreditUI::openOver(*parent);
+        NotEnoughCreditUI::openOver(*parent, &gameObject());
 }
 
 void StoreUIController::openNotEnoughCash(GameObject& screen) {
     if (auto* store = screen.engine().findObjectOfType<StoreUIController>())
         store->notEnoughCoins();
     else if (GameObject* parent = screen.parent())
-        NotEnoughCreditUI::openOver(*parent);
+        NotEnoughCreditUI::openOver(*parent, &screen);
 }
 
 void StoreUIController::refreshAfterPurchase(Engine& engine) {

@@ -55,7 +55,16 @@ void advanceAll(std::vector<Item>& items, Prefs& prefs, int32_t ownerId) {
         item.incrementPurchasedIndex(prefs, ownerId);
 }
 
-// The sum of the next-level prices; items at their top add nothing.
+template <class Item>
+bool allAtMaximum(const std::vector<Item>& items) {
+    for (const Item& item : items)
+        if (!item.atMaximum())
+            return false;
+    return true;
+}
+
+// The sum of the next-level prices; items at their top add nothing. Next levels may be
+// free, so a total of 0 does not mean every item is at its top.
 template <class Item>
 int32_t nextLevelsCost(const std::vector<Item>& items) {
     int64_t total = 0;

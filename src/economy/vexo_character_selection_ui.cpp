@@ -156,9 +156,9 @@ void VexoCharacterSelectionUI::Upgrade() {
     if (!bind() || !characterManager->GetIsCharacterUnlocked(currentCharacterId))
         return;
     CharacterModel& character = characterManager->GetCharacterModelWithId(currentCharacterId);
+    if (allAtMaximum(character.upgradeItems))
+        return;
     const int32_t total = nextLevelsCost(character.upgradeItems);
-    if (total == 0)
-        return; // every stat is at its top
     if (storeManager->GetTotalCashCount() < total) {
         StoreUIController::openNotEnoughCash(gameObject());
     } else {

@@ -1,5 +1,6 @@
 #include "gameplay/pause_key.h"
 
+#include "economy/in_game_store.h"
 #include "gameplay/pause_ui.h"
 #include "platform/combat/menu_manager.h"
 #include "platform/input/input.h"
@@ -12,6 +13,9 @@ void PauseKey::update() {
         return;
     // A test ad over the stage takes the key for itself: the fight stays paused under it.
     if (engine().service<AdStage>().isShowing())
+        return;
+    // One press does one thing: a store over the pause screen closes with it, and the fight stays paused.
+    if (InGameStore* store = engine().findObjectOfType<InGameStore>(); store && store->ownsBackKey())
         return;
     MenuManager* menus = engine().findObjectOfType<MenuManager>();
     if (!menus || PauseUI::overEndScreen(*menus))

@@ -30,7 +30,7 @@ void CustomNotificationManager::setNotificationWithId(int id, int delay, std::st
                                                       bool isRepeating) {
     const std::chrono::seconds after{int64_t{delay}};
     engine().service<LocalNotifications>().schedule(id, after, std::move(title), std::move(desc),
-                                                    isRepeating ? after : std::chrono::seconds(0));
+                                                    isRepeating ? after : std::chrono::seconds(0), kStyle);
 }
 
 } // namespace vexo

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/engine/engine.h"
+#include "platform/services/local_notifications.h"
 
 namespace vexo {
 
@@ -15,6 +16,8 @@ public:
     static constexpr int kQuarterDelay = 10800;
     static constexpr int kAllTimeDelay = 43200;
     static constexpr const char* kSetUpKey = "Notification1";
+    // Every notification of the game: a red accent, with sound, vibration and lights.
+    static constexpr NotificationStyle kStyle{{255, 68, 68, 255}, true, true, true};
 
     static bool isCreated(Engine& engine);
     void awake() override;

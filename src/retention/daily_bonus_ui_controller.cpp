@@ -126,9 +126,22 @@ void DailyBonusOpener::checkBonus() {
         openOverMainMenu();
 }
 
+void DailyBonusOpener::update() {
+    if (!m_openOnMainMenu)
+        return;
+    DailyBonusManager* manager = GameController::Instance(engine()).dailyBonusManager.get();
+    if (manager && manager->bonusReady)
+        openOverMainMenu();
+    else
+        m_openOnMainMenu = false;
+}
+
 void DailyBonusOpener::openOverMainMenu() {
     auto* screens = engine().findObjectOfType<UIScreensHandler>();
-    if (screens && screens->screenId == ScreenId::MainMenu)
+    if (!screens)
+        return;
+    m_openOnMainMenu = screens->screenId != ScreenId::MainMenu;
+    if (!m_openOnMainMenu)
         screens->setScreen(ScreenId::DailyBonus);
 }
 

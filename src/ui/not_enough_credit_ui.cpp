@@ -35,15 +35,34 @@ GameObject* makeFilling(Engine& engine, const std::string& templateName, GameObj
 
 } // namespace
 
-GameObject* NotEnoughCreditUI::openOver(GameObject& parent) {
+NotEnoughCreditUI* NotEnoughCreditUI::shown(Engine& engine) {
+    for (NotEnoughCreditUI* window : engine.findObjectsOfType<NotEnoughCreditUI>())
+        if (window->gameObject().isAlive())
+            return window;
+    return nullptr;
+}
+
+GameObject* NotEnoughCreditUI::openOver(GameObject& parent, GameObject* screen) {
+    if (NotEnoughCreditUI* up = shown(parent.engine()))
+        return &up->gameObject();
     GameObject* window = makeFilling(parent.engine(), "NotEnoughCashUI", parent);
     if (!window) {
         Debug::logWarning("NotEnoughCashUI: the template is missing");
         return nullptr;
     }
+    if (auto* ui = window->getComponent<NotEnoughCreditUI>(); ui && screen) {
+        ui->openedFor = Ref<GameObject>(*screen);
+        ui->m_closesWithScreen = true;
+    }
     window->setAsLastSibling();
     window->setActive(true);
     return window;
+}
+
+void NotEnoughCreditUI::update() {
+    // The window belongs to the screen it was opened for: leaving that screen closes it.
+    if (m_closesWithScreen && (!openedFor || !openedFor->activeInHierarchy()))
+        gameObject().destroy();
 }
 
 void NotEnoughCreditUI::onEnable() {

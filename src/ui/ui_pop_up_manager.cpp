@@ -4,6 +4,7 @@
 #include "platform/input/input.h"
 #include "platform/ui/rect_transform.h"
 #include "ui/animated_text.h"
+#include "ui/not_enough_credit_ui.h"
 #include "ui/pop_up_base_ui.h"
 
 namespace vexo {
@@ -73,6 +74,8 @@ GameObject* UIPopUpManager::InitAndGetRewardPopup() {
 }
 
 GameObject* UIPopUpManager::InitNotEnoughCashPopUp() {
+    if (NotEnoughCreditUI* up = NotEnoughCreditUI::shown(engine())) // one at a time
+        return &up->gameObject();
     GameObject* popup = createFilling(kNotEnoughCashTemplate);
     if (popup)
         popup->setActive(true);

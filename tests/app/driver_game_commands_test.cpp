@@ -149,6 +149,15 @@ TEST(HeadlessDriverGame, ShotWritesAPngWhenTheRendererIsBuiltIn) {
     char signature[8] = {};
     in.read(signature, 8);
     EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+    // The picture has the screen's size: the width and height of the PNG header.
+    f.engine.service<Input>().setScreenSize({2400, 1080});
+    EXPECT_EQ(f.run("shot " + file.string()), "ok\n");
+    std::ifstream wide(file, std::ios::binary);
+    unsigned char header[24] = {};
+    wide.read(reinterpret_cast<char*>(header), 24);
+    const auto word = [&](int at) { return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
+    EXPECT_EQ(word(16), 2400);
+    EXPECT_EQ(word(20), 1080);
     std::filesystem::remove(file);
 #else
     EXPECT_EQ(f.run("shot " + file.string()), "error: no renderer\n");

@@ -61,5 +61,21 @@ TEST(DriverReplayProcess, MouseAndFingerEventsTakeAPhaseAndCanvasUnits) {
               "error: usage: mouse down|move|up X Y\n");
 }
 
+// A relaunch within one run keeps the wall clock where it was, so a script can stage "a
+// launch a day later": the bonus collected today is ready again after the restart.
+TEST(DriverReplayProcess, RestartKeepsTheWallClockWhereItWas) {
+    TempFolder dir("replay-clock");
+    const auto run = runVexo(dir.path(),
+                             "until screen 11 20\n"
+                             "click CollectReward\n"
+                             "wait 1\n"
+                             "clock +90000\n"
+                             "restart 1\n"
+                             "wait 12\n"
+                             "field DailyBonusManager DailyBonusManager bonusReady\n");
+    EXPECT_NE(run.out.find("field DailyBonusManager DailyBonusManager bonusReady = bool true\n"), std::string::npos)
+        << run.out;
+}
+
 } // namespace
 } // namespace vexo

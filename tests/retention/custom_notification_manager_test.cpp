@@ -45,10 +45,22 @@ TEST(CustomNotificationManager, TheFirstLaunchSchedulesEveryReminderAndLaterLaun
     EXPECT_EQ(quarter->text, "Are you scared to defend country assets.??");
     EXPECT_EQ(d.notification(Constants::ALLTIME_NOTIFICATION_ID)->text, "Get ready for exciting surprise");
 
-    // The pending list is the device's and starts empty with each launch here.
+    // The schedule is the phone's: it outlives the launch, and this launch sets only the
+    // three-hour reminder again.
     d.advance(std::chrono::hours(2));
     d.launch();
-    EXPECT_EQ(rows(d), (std::vector<Row>{{9, 10800, 0, "Champ!!!"}}));
+    EXPECT_EQ(rows(d), (std::vector<Row>{{3, 79200, 0, "Free Spin Bonus"},
+                                         {5, 79200, 0, "Daily Task"},
+                                         {9, 10800, 0, "Champ!!!"},
+                                         {10, 36000, 43200, game}}));
+    for (const LocalNotification& n : d.engine().service<LocalNotifications>().pending())
+        EXPECT_EQ(n.style, (NotificationStyle{{255, 68, 68, 255}, true, true, true})) << n.id;
+    // Shown ones leave it: the three-hour reminder a launch later, three hours on.
+    d.advance(std::chrono::hours(3));
+    d.play(0.1);
+    d.launch();
+    EXPECT_EQ(d.loggedCount("LocalNotifications :: shown 9"), 0) << "shown in the run before";
+    EXPECT_EQ(rows(d).size(), 4u);
 }
 
 TEST(CustomNotificationManager, ADueReminderIsShownOnceAndKeptForTheWindowsToast) {

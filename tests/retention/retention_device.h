@@ -32,6 +32,7 @@ public:
         close();
         EngineOptions options;
         options.prefs = Prefs::openFile(m_folder.path() / "prefs.db");
+        options.dataFolder = m_folder.path();
         m_engine = std::make_unique<Engine>(std::move(options));
         m_engine->clock().setOffset(m_offset);
         if (menu) {

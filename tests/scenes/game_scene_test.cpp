@@ -2,6 +2,8 @@
 // start marker and one wave set per stage, and the fight set up without a stage flow.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/game_controller.h"
 #include "gameplay/enemy_wave_system_manager.h"
 #include "gameplay/game_scene_controller.h"
@@ -13,6 +15,7 @@
 #include "scenes/game/wave_content.h"
 #include "platform/combat/input_manager.h"
 #include "platform/json/json_reader.h"
+#include "platform/ui/text.h"
 #include "scenes/game/game_scene.h"
 #include "scenes/common/templates_ui.h"
 
@@ -122,6 +125,35 @@ TEST(WaveContent, BadEntriesAreLeftOutAndAGapFightsTheSetBefore) {
     EXPECT_EQ(content.stages[1].waves[0].enemies.size(), 1u) << "stage 2 fights stage 1's set";
     ASSERT_EQ(content.stages[2].waves.size(), 1u) << "a wave whose area runs backwards is left out";
     EXPECT_EQ(content.stages[2].attackers, 3);
+}
+
+} // namespace
+} // namespace vexo
+
+namespace vexo {
+namespace {
+
+// Every fighter of a stage can be named in a path: two of a kind in a wave included.
+TEST(GameScene, EachEnemyHasAnObjectNameOfItsOwnAndItsDisplayNameOnTheHealthBar) {
+    test::FightRun run(1, 3);
+    for (int i = 0; i < 30 * 10 && run.engine.findObjectsOfType<EnemyAI>().empty(); ++i)
+        run.step();
+    const auto enemies = run.engine.findObjectsOfType<EnemyAI>();
+    ASSERT_EQ(enemies.size(), 3u) << "stage 3's first wave: two thugs and a brawler";
+    std::set<std::string> names;
+    for (EnemyAI* enemy : enemies) {
+        const std::string& name = enemy->gameObject().name();
+        EXPECT_EQ(name.find(' '), std::string::npos) << name;
+        EXPECT_EQ(run.engine.find(name), &enemy->gameObject()) << name;
+        names.insert(name);
+    }
+    EXPECT_EQ(names, (std::set<std::string>{"SwampThug_1_1", "Brawler_1_2", "SwampThug_1_3"}));
+    EnemyAI* thug = run.engine.find("SwampThug_1_3")->getComponent<EnemyAI>();
+    thug->Hit(DamageObject(1, nullptr));
+    run.step();
+    auto* bar = run.engine.find("EnemyHealthBar")->getComponent<HealthBar>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->nameField->text, "Swamp Thug") << "the display name keeps its blank";
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "scenes/common/persistent_managers.h"
 #include "scenes/common/templates_ui.h"
 #include "support/recorder.h"
+#include "ui/not_enough_credit_ui.h"
 #include "ui/ui_screens_handler.h"
 
 namespace vexo {
@@ -287,6 +288,29 @@ TEST(NotEnoughCashWindow, AWatchedVideoPays100OnceAndLeavesTheRewardWindow) {
     EXPECT_EQ(s.cash(), 250) << "paid once";
 }
 
+// One window at a time, however often the player presses without cash; leaving the screen
+// it was opened over closes it.
+TEST(NotEnoughCashWindow, OnePressOrFiveOpenOneWindowAndLeavingTheScreenClosesIt) {
+    const auto windows = [](Loadout& s) { return s.engine.findObjectsOfType<NotEnoughCreditUI>().size(); };
+    struct Case {
+        ScreenId screen;
+        const char* buy;
+    };
+    for (const Case c : {Case{ScreenId::Store, "MediPackBuyClicked"}, Case{ScreenId::CharacterSelection, "Upgrade"}}) {
+        SCOPED_TRACE(c.buy);
+        Loadout s(0);
+        s.show(c.screen);
+        for (int press = 0; press < 5; ++press) {
+            s.click(c.buy);
+            runFrames(s.engine, 2);
+        }
+        EXPECT_EQ(windows(s), 1u);
+        s.click("TopBar/Back");
+        runFrames(s.engine, 2);
+        EXPECT_EQ(windows(s), 0u) << "left with the screen";
+    }
+}
+
 TEST(NotEnoughCashWindow, TheCrossRemovesItWithoutPaying) {
     Loadout s(150);
     s.show(ScreenId::Store);
@@ -354,8 +378,8 @@ TEST(WeaponScreen, ARowAtItsTopShowsAFullBarAndNothingNext) {
     EXPECT_FALSE(s.shown("upgradeBtnPressed3"));
     EXPECT_FALSE(s.shown("Row3/Bar/Fill"));
     // Below the top: the current level and the next one, both relative to the top value.
-    EXPECT_FLOAT_EQ(s.fill("Row0/Bar/Current"), 12.0f / 24.0f);
-    EXPECT_FLOAT_EQ(s.fill("Row0/Bar/Fill"), 14.0f / 24.0f);
+    EXPECT_FLOAT_EQ(s.fill("Row0/Bar/Current"), 8.0f / 14.0f);
+    EXPECT_FLOAT_EQ(s.fill("Row0/Bar/Fill"), 9.0f / 14.0f);
 }
 
 TEST(WeaponScreen, BuyingAGunChargesItAndBrowsingWraps) {
@@ -429,6 +453,28 @@ INSTANTIATE_TEST_SUITE_P(Character, WholeUpgrade,
                          testing::Values(WholeUpgradeCase{"HealthOneDamageZero", 1, 0, 150, 2, 1},
                                          WholeUpgradeCase{"HealthAtTop", 2, 2, 90, 2, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Content whose next levels cost nothing: the whole upgrade takes them for free, and only a
+// character with every stat at its top has nothing left to take.
+TEST(CharacterScreen, TheWholeUpgradeTakesFreeLevelsAndStopsOnlyAtTheTop) {
+    Loadout s(0);
+    CharacterModel& ranger = s.characterCatalogue().GetCharacterModelWithId(0);
+    ranger.upgradeItems[0].values = {100, 120};
+    ranger.upgradeItems[0].cost = {0, 0};
+    ranger.upgradeItems[1].values = {0, 5, 10};
+    ranger.upgradeItems[1].cost = {0, 0, 0};
+    ranger.initializeCharacter(s.engine.prefs());
+    s.show(ScreenId::CharacterSelection);
+    s.click("Upgrade");
+    EXPECT_EQ(s.stored("Character0Health"), 1);
+    EXPECT_EQ(s.stored("Character0Damage"), 1);
+    s.click("Upgrade");
+    EXPECT_EQ(s.stored("Character0Health"), 1) << "at its top";
+    EXPECT_EQ(s.stored("Character0Damage"), 2);
+    s.click("Upgrade");
+    EXPECT_EQ(s.stored("Character0Damage"), 2);
+    EXPECT_EQ(s.cash(), 0);
+}
 
 TEST(CharacterScreen, InSingleItemModeEachRowHasItsOwnButton) {
     Loadout s(100);

@@ -46,6 +46,8 @@ TEST(StageRoundDeath, AContinueForCashRevivesThePlayerAndTheClockGoesOnWhereItSt
     EXPECT_FALSE(run.stage()->isGameOver);
     EXPECT_EQ(run.playerHp(), run.player()->health()->MaxHp);
     EXPECT_NEAR(run.stage()->remainingTime, run.clockAtDeath, 0.1f);
+    run.step(30);
+    EXPECT_EQ(run.playerHp(), run.player()->health()->MaxHp) << "a moment's grace among the enemies";
     EXPECT_EQ(GameController::Instance(run.engine).storeManager->GetTotalCashCount(), 0);
 }
 

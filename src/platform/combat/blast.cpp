@@ -6,6 +6,7 @@
 
 #include "platform/combat/combat_effects.h"
 #include "platform/combat/combat_unit.h"
+#include "platform/combat/unit_plane.h"
 #include "platform/engine/engine.h"
 
 namespace vexo {
@@ -13,13 +14,15 @@ namespace vexo {
 int hitArea(Engine& engine, Vec3 centre, float halfWidth, float halfDepth, const std::string& tag,
             const DamageObject& damage) {
     std::vector<Ref<CombatUnit>> targets;
-    for (CombatUnit* unit : engine.findObjectsOfType<CombatUnit>()) {
+    UnitPlane::of(engine).anyNear(centre.x, halfWidth, [&](const UnitPlane::Entry& entry) {
+        CombatUnit* unit = entry.unit;
         if (unit->gameObject().tag() != tag || unit->isDead())
-            continue;
+            return false;
         const Vec3 p = unit->transform().position();
         if (std::fabs(p.x - centre.x) <= halfWidth && std::fabs(p.z - centre.z) <= halfDepth)
             targets.emplace_back(*unit);
-    }
+        return false;
+    });
     // Hits land after the search: a hit may destroy or spawn objects.
     int hits = 0;
     for (const Ref<CombatUnit>& unit : targets)

@@ -18,8 +18,25 @@ constexpr float kBodyHeight = 1.8f;
 constexpr float kLyingHeight = 0.6f;
 constexpr float kDepthReach = 0.45f;
 constexpr const char* kPropTag = "Destroyable";
+constexpr float kGroundHitTime = 0.3f;
+// Blocks further apart than this (seconds) are not in a row.
+constexpr double kBlocksInARow = 1.0;
+// Hit-stop: both fighters hold still a few frames when a blow lands, longer for one that
+// knocks down.
+constexpr float kHitStop = 0.1f;
+constexpr float kKnockDownStop = 0.2f;
 
 } // namespace
+
+CombatUnit::CombatUnit() {
+    // What a player sees of a unit, for scripts and bots.
+    field("x", [this] { return transform().position().x; });
+    field("z", [this] { return transform().position().z; });
+    field("state", [this] { return std::string(unitStateName(state())); });
+    field("invulnerable", [this] { return isInvulnerable(); });
+    field("frozen", [this] { return isFrozen(); });
+    field("guardBroken", [this] { return isGuardBroken(); });
+}
 
 CombatUnit::~CombatUnit() {
     if (transform().moveListener() == this)
@@ -66,8 +83,40 @@ void CombatUnit::lookAt(Vec3 point) {
         currentDirection = dx < 0.0f ? DIRECTION::Right : DIRECTION::Left;
 }
 
+void CombatUnit::blocked(const DamageObject& damage) {
+    Engine& e = engine();
+    const Vec3 here = transform().position();
+    const double now = e.time().time;
+    if (now - m_lastBlockTime > kBlocksInARow)
+        m_blocksInRow = 0;
+    m_lastBlockTime = now;
+    // Nobody guards forever: a few blocks in a row, or one heavy blow, break the guard and
+    // leave the unit open for a moment.
+    if (++m_blocksInRow >= guardBreakHits || damage.knockDown) {
+        m_blocksInRow = 0;
+        setState(UNITSTATE::HIT);
+        m_stateTime = 0.0f;
+        m_guardBroken = true;
+        hitStop(kKnockDownStop);
+        CombatEffects::spark(e, here + Vec3{facingSign(currentDirection) * 0.35f, 1.3f, -0.01f});
+        CombatEffects::sound(e, "hit", here);
+        onGuardBroken();
+        return;
+    }
+    // A blocked hit does not hold the guard up: it lasts its own time from when it was
+    // raised, so a fast attacker cannot keep a guarding unit from acting.
+    setState(UNITSTATE::DEFEND);
+    CombatEffects::sound(e, "swoosh", here);
+}
+
+bool CombatUnit::isInvulnerable() const { return engine().time().time < m_invulnerableUntil; }
+
+void CombatUnit::makeInvulnerable(float seconds) {
+    m_invulnerableUntil = std::max(m_invulnerableUntil, engine().time().time + seconds);
+}
+
 void CombatUnit::Hit(const DamageObject& damage) {
-    if (isDead())
+    if (isDead() || isInvulnerable())
         return;
     Engine& e = engine();
     GameObject* attacker = damage.inflictor.get();
@@ -79,9 +128,7 @@ void CombatUnit::Hit(const DamageObject& damage) {
         const bool facingAttacker = !attacker ||
             (attacker->transform().position().x - here.x) * facingSign(currentDirection) >= 0.0f;
         if (facingAttacker) {
-            setState(UNITSTATE::DEFEND);
-            m_stateTime = 0.0f;
-            CombatEffects::sound(e, "swoosh", here);
+            blocked(damage);
             return;
         }
     }
@@ -91,6 +138,7 @@ void CombatUnit::Hit(const DamageObject& damage) {
     if (h)
         h->SubstractHealth(damage.damage);
     m_lastDamageTime = e.time().time;
+    hitStop(hitStopOf(damage));
     CombatEffects::spark(e, here + Vec3{facingSign(currentDirection) * 0.25f, m_height + (isLyingDown() ? 0.3f : 1.2f), -0.01f});
     CombatEffects::sound(e, damage.hitSFX, here);
     if (damage.slowMotionEffect)
@@ -104,11 +152,13 @@ void CombatUnit::Hit(const DamageObject& damage) {
         return;
     }
     if (isLyingDown()) {
+        // A hit on the ground jolts the unit but leaves its time on the ground running.
         setState(UNITSTATE::GROUNDHIT);
         m_stateTime = 0.0f;
     } else if (damage.knockDown || !isGrounded()) {
         setState(UNITSTATE::KNOCKDOWN);
         m_stateTime = 0.0f;
+        m_lyingTime = 0.0f;
         m_knockBackX = away * knockBackSpeed;
         startJump(4.0f);
     } else {
@@ -116,6 +166,8 @@ void CombatUnit::Hit(const DamageObject& damage) {
         m_stateTime = 0.0f;
         m_knockBackX = away * knockBackSpeed * 0.3f;
     }
+    m_guardBroken = false;
+    m_blocksInRow = 0;
     onHitTaken();
 }
 
@@ -128,7 +180,8 @@ int CombatUnit::strike(const DamageObject& attack) {
     DamageObject record = attack;
     record.inflictor = Ref<GameObject>(gameObject());
     int hits = 0;
-    std::vector<std::pair<Ref<GameObject>, IDamagable*>> targets;
+    auto& targets = m_strikeTargets;
+    targets.clear();
     const auto damageables = e.registeredOfType<IDamagable>();
     for (auto it = damageables.begin(); it != damageables.end(); ++it) {
         IDamagable* d = &*it;
@@ -140,7 +193,7 @@ int CombatUnit::strike(const DamageObject& attack) {
             continue;
         const Vec3 p = o.transform().position();
         const auto* unit = e.componentTypes().cast<CombatUnit>(it.component());
-        if (unit && (unit->isDead() || unit->isLyingDown() != attack.isGroundAttack))
+        if (unit && (unit->isDead() || unit->isInvulnerable() || unit->isLyingDown() != attack.isGroundAttack))
             continue;
         if (std::fabs(p.x - boxX) > half + kBodyHalfWidth || std::fabs(p.z - here.z) > std::max(half, kDepthReach))
             continue;
@@ -155,6 +208,10 @@ int CombatUnit::strike(const DamageObject& attack) {
             d->Hit(record);
             ++hits;
         }
+    targets.clear();
+    // The blow that lands holds the attacker as long as the one it hit.
+    if (hits > 0)
+        hitStop(hitStopOf(attack));
     return hits;
 }
 
@@ -201,12 +258,18 @@ void CombatUnit::movePlane(Vec2 v, float dt) {
     p.x += v.x * dt;
     p.z += v.y * dt;
     const float y = p.y;
-    // The whole body stays inside the area, and so on screen while the camera holds it.
+    // The whole body stays inside the area. One that stands outside it (the area has
+    // moved on to the next wave) walks in at its own pace rather than being put there.
     PlaneBounds inside = PlaneBounds::of(engine());
     if (inside.maxX - inside.minX > kBodyHalfWidth * 2.0f) {
         inside.minX += kBodyHalfWidth;
         inside.maxX -= kBodyHalfWidth;
     }
+    const Vec3 was = transform().position();
+    inside.minX = std::min(inside.minX, was.x);
+    inside.maxX = std::max(inside.maxX, was.x);
+    inside.minZ = std::min(inside.minZ, was.z);
+    inside.maxZ = std::max(inside.maxZ, was.z);
     p = inside.clamp(p);
     p.y = y;
     transform().setPosition(p);
@@ -233,7 +296,27 @@ void CombatUnit::applyHeight() {
     transform().setPosition(p);
 }
 
+void CombatUnit::standUp() {
+    setState(UNITSTATE::STANDUP);
+    // Nobody is pinned to the ground: it rises untouchable and has a moment once up.
+    makeInvulnerable(standUpTime + recoveryTime);
+}
+
+float CombatUnit::hitStopOf(const DamageObject& damage) { return damage.knockDown ? kKnockDownStop : kHitStop; }
+
+void CombatUnit::hitStop(float seconds) { m_frozenUntil = std::max(m_frozenUntil, engine().time().time + seconds); }
+
+bool CombatUnit::isFrozen() const { return engine().time().time < m_frozenUntil; }
+
 bool CombatUnit::updateReactions(float dt) {
+    // The freeze is game time like any other: it holds the unit whole (its state's clock,
+    // its knock-back, its jump) and the same frames every run.
+    if (isFrozen()) {
+        // Blows on a lying unit do not keep it down, their freezes included.
+        if (isLyingDown())
+            m_lyingTime += dt;
+        return true;
+    }
     m_stateTime += dt;
     if (m_knockBackX != 0.0f) {
         movePlane({m_knockBackX, 0.0f}, dt);
@@ -242,20 +325,22 @@ bool CombatUnit::updateReactions(float dt) {
     }
     switch (state()) {
     case UNITSTATE::HIT:
-        if (m_stateTime >= hitRecoverTime)
+        if (m_stateTime >= (m_guardBroken ? guardBreakTime : hitRecoverTime)) {
+            m_guardBroken = false;
             setState(UNITSTATE::IDLE);
+        }
         return true;
     case UNITSTATE::KNOCKDOWN:
         if (updateJump(dt, 20.0f) || isGrounded())
             setState(UNITSTATE::KNOCKDOWNGROUNDED);
         return true;
     case UNITSTATE::GROUNDHIT:
-        if (m_stateTime >= 0.3f)
-            setState(UNITSTATE::KNOCKDOWNGROUNDED);
-        return true;
     case UNITSTATE::KNOCKDOWNGROUNDED:
-        if (m_stateTime >= knockDownTime)
-            setState(UNITSTATE::STANDUP);
+        m_lyingTime += dt;
+        if (m_lyingTime >= knockDownTime)
+            standUp();
+        else if (state() == UNITSTATE::GROUNDHIT && m_stateTime >= kGroundHitTime)
+            setState(UNITSTATE::KNOCKDOWNGROUNDED);
         return true;
     case UNITSTATE::STANDUP:
         if (m_stateTime >= standUpTime)

@@ -209,10 +209,19 @@ bool EnemyAI::raiseGuard(const DamageObject&) {
     const UNITSTATE s = state();
     if ((s != UNITSTATE::IDLE && s != UNITSTATE::WALK) || defendChance <= 0.0f)
         return false;
+    // A guard just lowered stays down a moment, so that the unit gets to act in between.
+    if (engine().time().time - m_guardLowered < guardCooldown)
+        return false;
     return engine().random().value() < defendChance;
 }
 
 void EnemyAI::onHitTaken() { dropAttack(); }
+
+void EnemyAI::onGuardBroken() {
+    dropAttack();
+    // The cooldown counts from when the unit is on its feet again.
+    m_guardLowered = engine().time().time + guardBreakTime;
+}
 
 void EnemyAI::onDeath() {
     dropAttack();
@@ -229,8 +238,10 @@ void EnemyAI::update() {
         return;
     const UNITSTATE s = state();
     if (s == UNITSTATE::DEFEND) {
-        if (stateTime() >= defendDuration)
+        if (stateTime() >= defendDuration) {
             setState(UNITSTATE::IDLE);
+            m_guardLowered = engine().time().time;
+        }
         return;
     }
     if (s == UNITSTATE::PUNCH || s == UNITSTATE::KICK || s == UNITSTATE::ATTACK) {

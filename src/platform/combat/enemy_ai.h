@@ -29,6 +29,8 @@ public:
     // Chance in 0..1 to raise its guard when the player's attack comes near.
     float defendChance = 0.0f;
     float defendDuration = 0.6f;
+    // Seconds after a guard is lowered before it may be raised again.
+    float guardCooldown = 0.8f;
     Ref<GameObject> target;
 
     EnemyAI();
@@ -55,6 +57,7 @@ public:
 protected:
     void onDeath() override;
     void onHitTaken() override;
+    void onGuardBroken() override;
     bool raiseGuard(const DamageObject& damage) override;
 
 private:
@@ -73,6 +76,7 @@ private:
     bool anyNeighbour(float x, float z, float reachX, Visit&& visit) const;
 
     Vec2 m_walk; // this frame's walking direction, set by WalkTo
+    double m_guardLowered = -100.0;
     int m_attackIndex = 0;
 };
 

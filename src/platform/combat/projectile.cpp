@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/combat/combat_unit.h"
+#include "platform/combat/unit_plane.h"
 #include "platform/engine/engine.h"
 
 namespace vexo {
@@ -41,19 +42,21 @@ void Projectile::update() {
     m_flown += std::fabs(m_velocity.x) * dt;
     std::vector<Ref<GameObject>> inside;
     std::vector<Ref<CombatUnit>> entered;
-    for (CombatUnit* unit : engine().findObjectsOfType<CombatUnit>()) {
+    UnitPlane::of(engine()).anyNear(p.x, radius, [&](const UnitPlane::Entry& entry) {
+        CombatUnit* unit = entry.unit;
         GameObject& o = unit->gameObject();
         if (o.tag() != targetTag || unit->isDead())
-            continue;
+            return false;
         const Vec3 e = o.transform().position();
         const bool touching = std::fabs(e.x - p.x) < radius && std::fabs(e.z - p.z) < radius && p.y >= e.y - radius &&
                               p.y <= e.y + kBodyHeight;
         if (!touching)
-            continue;
+            return false;
         inside.emplace_back(o);
         if (std::none_of(m_inside.begin(), m_inside.end(), [&o](const Ref<GameObject>& r) { return r.get() == &o; }))
             entered.emplace_back(*unit);
-    }
+        return false;
+    });
     m_inside = std::move(inside);
     // Hits land after the search: a hit may destroy or spawn objects.
     for (const Ref<CombatUnit>& unit : entered) {

@@ -5,15 +5,15 @@
 
 #include "platform/engine/engine.h"
 #include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/raycast.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/screen_shape.h"
 #include "platform/ui/slider.h"
 
 namespace vexo {
 
-Input::Input(Engine& engine) : m_engine(engine), m_screenSize(Canvas::kReferenceSize) {
+Input::Input(Engine& engine) : m_engine(engine) {
     m_hook = engine.addPhaseHook(FramePhase::Input, [this] { latch(); });
 }
 
@@ -56,19 +56,15 @@ void Input::touchEnded(int fingerId, Vec2 p) {
         queue({EventKind::TouchEnded, {}, fingerId, p});
 }
 
-void Input::setScreenSize(Vec2 pixels) {
-    if (!(pixels.x > 0.0f && pixels.y > 0.0f && std::isfinite(pixels.x) && std::isfinite(pixels.y))) {
-        Debug::logWarning("Input: ignored a screen size that is not positive");
-        return;
-    }
-    m_screenSize = pixels;
-}
+void Input::setScreenSize(Vec2 pixels) { m_engine.service<ScreenShape>().setPixels(pixels); }
+
+Vec2 Input::screenSize() const { return m_engine.service<ScreenShape>().pixels(); }
 
 void Input::click(Button& button) { m_clicks.emplace_back(button); }
 
 // --- reading ---------------------------------------------------------------------------
 
-Vec2 Input::toCanvas(Vec2 screenPosition) const { return Canvas::screenToCanvas(screenPosition, m_screenSize); }
+Vec2 Input::toCanvas(Vec2 screenPosition) const { return ScreenShape::screenToCanvas(screenPosition, screenSize()); }
 
 Vec2 Input::pointerCanvasPosition() const { return toCanvas(m_pointer); }
 

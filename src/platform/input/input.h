@@ -63,7 +63,7 @@ public:
     int touchCount() const { return static_cast<int>(m_touches.size()); }
     const Touch* touch(int fingerId) const;
 
-    Vec2 screenSize() const { return m_screenSize; }
+    Vec2 screenSize() const;
     Vec2 toCanvas(Vec2 screenPosition) const;
 
     // --- what the input phase takes in, for a recorder ---------------------------------
@@ -115,7 +115,6 @@ private:
     std::vector<int> m_touchesBegunThisFrame;
     std::vector<Press> m_presses;
     Vec2 m_pointer;
-    Vec2 m_screenSize;
     bool m_pointerPressed = false;
     bool m_pointerReleased = false;
     bool m_pointerHeld = false;

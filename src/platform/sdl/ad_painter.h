@@ -13,8 +13,8 @@ namespace vexo::sdl {
 
 class CanvasPainter;
 
-// In canvas units.
-inline constexpr Rect kTestAdCloseButton{1280.0f - 96.0f, 720.0f - 96.0f, 64.0f, 64.0f};
+// In canvas units: the upper right corner of a canvas of `canvasSize`.
+inline Rect testAdCloseButton(Vec2 canvasSize) { return {canvasSize.x - 96.0f, canvasSize.y - 96.0f, 64.0f, 64.0f}; }
 
 // The full-screen test ad being shown, if any (the newest, which is drawn on top).
 TestAdOverlay* shownTestAd(Engine& engine);

@@ -1,6 +1,7 @@
 #pragma once
-// Fits the 1280 x 720 canvas into an output of any size, keeping its shape: the canvas is
-// scaled by the smaller of the two ratios and centred, with bars on the other axis.
+// Fits the canvas into an output of any size. The canvas takes the output's shape (720
+// units high, as wide as the shape makes it, see ScreenShape) and fills it; only a shape
+// beyond 4:3 or 21:9 leaves bars, on the axis that is too long.
 // Canvas points have their origin at the lower left with y up; output pixels have theirs
 // at the upper left with y down.
 #include "platform/base/math.h"
@@ -24,6 +25,8 @@ public:
     Letterbox(int outputWidth, int outputHeight);
 
     float scale() const { return m_scale; }
+    // The canvas in canvas units.
+    Vec2 canvasSize() const { return m_canvas; }
     // Where the canvas lands in the output.
     const PixelRect& viewport() const { return m_viewport; }
     int outputWidth() const { return m_outputWidth; }
@@ -42,6 +45,7 @@ public:
     Vec2 viewportSize() const;
 
 private:
+    Vec2 m_canvas;
     int m_outputWidth;
     int m_outputHeight;
     float m_scale;

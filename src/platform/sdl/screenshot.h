@@ -1,5 +1,5 @@
 #pragma once
-// A PNG of what the window would show now, drawn off-screen at the canvas's own size.
+// A PNG of what the window would show now, drawn off-screen at the engine's screen size.
 #include <filesystem>
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
-// Plays an engine in a desktop window: 1280 x 720 to begin with and resizable, the canvas
-// letterboxed into it, drawn at the engine's target frame rate and stepped in fixed game
+// Plays an engine in a desktop window: the given size to begin with and resizable, the
+// canvas taking the window's shape, drawn at the engine's target frame rate and stepped in fixed game
 // frames, sound through
 // SDL_mixer and web addresses opened with xdg-open.
 #include <functional>
@@ -24,7 +24,7 @@ struct WindowOptions {
     // The game's fixed step: the window runs whole steps of it as the wall clock moves on,
     // as a headless run does, so the same input on the same frames plays the same game.
     double frameTime = 1.0 / 30.0;
-    // The front-end keys the window does not use itself (F3).
+    // The front-end keys the window does not use itself (F3, F4).
     std::function<void(KeyCode)> frontEndKey;
 };
 

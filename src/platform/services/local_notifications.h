@@ -1,8 +1,12 @@
 #pragma once
 // The local notification service stand-in: notifications scheduled by numeric id, one per
 // id (scheduling an id again replaces it), each due after a delay on the wall clock and
-// optionally repeating. Due ones are logged; the debug view and the driver list them.
+// optionally repeating, with the look and feel a phone shows it with. Due ones are logged;
+// the debug view and the driver list them. Like a phone's, the schedule outlives the app:
+// it is kept in the data folder ("notifications.txt") and read back at the next launch.
 #include <chrono>
+#include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,12 +17,26 @@ namespace vexo {
 
 class Engine;
 
+// How the phone presents a notification.
+struct NotificationStyle {
+    struct Colour {
+        uint8_t r = 255, g = 255, b = 255, a = 255;
+        bool operator==(const Colour&) const = default;
+    };
+    Colour accent;
+    bool sound = true;
+    bool vibration = true;
+    bool lights = true;
+    bool operator==(const NotificationStyle&) const = default;
+};
+
 struct LocalNotification {
     int id = 0;
     std::string title;
     std::string text;
     WallClock::TimePoint due;
     std::chrono::seconds repeat{0}; // 0: once
+    NotificationStyle style;
 };
 
 // A notification as the device showed it, at the engine's unscaled time `shownAt`.
@@ -37,7 +55,7 @@ public:
     LocalNotifications& operator=(const LocalNotifications&) = delete;
 
     void schedule(int id, std::chrono::seconds delay, std::string title, std::string text,
-                  std::chrono::seconds repeat = std::chrono::seconds(0));
+                  std::chrono::seconds repeat = std::chrono::seconds(0), NotificationStyle style = {});
     void cancel(int id);
     void cancelAll();
     // Ordered by id.
@@ -47,8 +65,11 @@ public:
 
 private:
     void deliverDue();
+    void load();
+    void save();
 
     Engine& m_engine;
+    std::filesystem::path m_file; // empty: a run without a data folder keeps none
     int m_hook = 0;
     std::vector<LocalNotification> m_pending;
     std::optional<ShownNotification> m_lastShown;

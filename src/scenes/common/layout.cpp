@@ -11,6 +11,11 @@ RectPlacement anchored(Vec2 anchor, float x, float y, Vec2 size) {
             .sizeDelta = size};
 }
 
+RectPlacement strip(float anchorY, float y, float height) {
+    return {.anchorMin = {0, anchorY}, .anchorMax = {1, anchorY}, .pivot = {0.5f, 0.5f}, .anchoredPosition = {0, y},
+            .sizeDelta = {0, height}};
+}
+
 } // namespace
 
 RectPlacement at(float x, float y, Vec2 size) { return anchored({0.5f, 0.5f}, x, y, size); }
@@ -24,6 +29,10 @@ RectPlacement fill(float inset) {
     return {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .pivot = {0.5f, 0.5f}, .anchoredPosition = {0, 0},
             .sizeDelta = {-2 * inset, -2 * inset}};
 }
+
+RectPlacement topStrip(float y, float height) { return strip(1.0f, y, height); }
+RectPlacement bottomStrip(float y, float height) { return strip(0.0f, y, height); }
+RectPlacement middleStrip(float y, float height) { return strip(0.5f, y, height); }
 
 RectTransform& rect(GameObject& object) {
     RectTransform* r = rectTransformOf(object);
@@ -103,6 +112,11 @@ Slider& slider(Engine& e, std::string name, GameObject& parent, const RectPlacem
 
 GameObject& panel(Engine& e, std::string name, GameObject& parent, const RectPlacement& place, std::string sprite) {
     return image(e, std::move(name), parent, place, std::move(sprite)).gameObject();
+}
+
+Text& screenTitle(Engine& e, GameObject& screen, std::string title, float x) {
+    return text(e, "Title", screen, top(x, kScreenTitleY, {600, 50}), std::move(title), kTitle,
+                TextAnchor::MiddleCenter, kGold);
 }
 
 GameObject& screen(Engine& e, std::string name, GameObject& parent) {

@@ -18,7 +18,6 @@
 #include "platform/ui/canvas_group.h"
 #include "scenes/game/game_build.h"
 #include "scenes/common/layout.h"
-#include "ui/sound_controller.h"
 
 namespace vexo {
 
@@ -73,9 +72,10 @@ void buildLevelComplete(Engine& e, GameObject& screen) {
     auto& complete = screen.addComponent<LevelCompleteUIController>();
     auto& animation = screen.addComponent<CompleteAnimationController>();
 
-    auto& top = layout::image(e, "TopBar", screen, layout::at(0, 480, {1280, 110}), "ui/top-bar");
-    layout::text(e, "Title", top.gameObject(), layout::fill(), "MISSION REPORT", layout::kTitle);
-    auto& bottom = layout::image(e, "BottomBar", screen, layout::at(0, -480, {1280, 110}), "ui/top-bar");
+    auto& top = layout::image(e, "TopBar", screen, layout::middleStrip(480, 110), "ui/top-bar");
+    // In the bar's lower part, clear of the banner at the top of the screen.
+    layout::text(e, "Title", top.gameObject(), layout::bottomStrip(34, 56), "MISSION REPORT", layout::kTitle);
+    auto& bottom = layout::image(e, "BottomBar", screen, layout::middleStrip(-480, 110), "ui/top-bar");
     auto& desc = layout::text(e, "textDesc", bottom.gameObject(), layout::fill(), "All waves cleared",
                               layout::kHeading, TextAnchor::MiddleCenter, layout::kGold);
     desc.gameObject().setActive(false);

@@ -107,7 +107,7 @@ Screen& loadoutScreen(MenuBuild& menu, ScreenId id, const char* title, const cha
     auto& ui = s.template addComponent<Screen>();
     ui.loadingGamePlay = s.template addComponent<LoadingGamePlay>();
     auto& links = s.template addComponent<LoadoutLinks>();
-    text(e, "Title", s, top(-250, -118, {600, 60}), title, kTitle);
+    screenTitle(e, s, title, -250);
     Button& next = button(e, "NextClicked", s, bottomRight(-150, 50, kMainButton), "PLAY", ui, &Screen::NextClicked,
                           "ui/button-success");
     if constexpr (requires { ui.nextBtn; })

@@ -1,4 +1,5 @@
 #include "ads/watch_ad_panel_ui.h"
+#include "platform/ui/screen_shape.h"
 #include "scenes/menu/shell_build.h"
 #include "ui/main_menu_ui_controller.h"
 #include "ui/object_texture_offset.h"
@@ -34,12 +35,14 @@ void sideButton(Engine& e, const char* action, GameObject& parent, RectPlacement
 }
 
 // Thin clouds drifting behind the title: a strip of two copies of one band, scrolled a
-// band's width every 50 s.
+// band's width every 50 s. A band is as wide as the widest canvas, so the strip covers
+// the screen at every shape and every moment of the scroll.
 void buildClouds(Engine& e, GameObject& screen) {
-    GameObject& band = layout::group(e, "Clouds", screen, layout::top(0, -200, {1280, 100})).gameObject();
-    GameObject& strip = layout::group(e, "Strip", band, layout::at(0, 0, {2560, 100})).gameObject();
-    for (float x : {-640.0f, 640.0f})
-        layout::image(e, "Band", strip, layout::at(x, 0, {1280, 100}), "menu/clouds").raycastTarget = false;
+    constexpr float kBand = ScreenShape::kMaxWidth;
+    GameObject& band = layout::group(e, "Clouds", screen, layout::topStrip(-200, 100)).gameObject();
+    GameObject& strip = layout::group(e, "Strip", band, layout::at(0, 0, {2 * kBand, 100})).gameObject();
+    for (float x : {-kBand / 2, kBand / 2})
+        layout::image(e, "Band", strip, layout::at(x, 0, {kBand, 100}), "menu/clouds").raycastTarget = false;
     auto& scroll = band.addComponent<ObjectTextureOffset>();
     scroll.scrollSpeed = 0.02f;
     scroll.rend = layout::rect(strip);
@@ -55,9 +58,9 @@ void buildMainMenu(MenuBuild& menu) {
     auto& controller = screen.addComponent<MainMenuUIController>();
     screen.addComponent<MainMenuAnimationController>();
 
-    layout::text(e, "GameTitle", screen, layout::top(0, -200, {900, 130}), "VEXO", 120, TextAnchor::MiddleCenter,
+    layout::text(e, "GameTitle", screen, layout::top(0, -200, {600, 120}), "VEXO", 120, TextAnchor::MiddleCenter,
                  layout::kGold);
-    layout::text(e, "Subtitle", screen, layout::top(0, -276, {900, 40}), "STREET  BRAWLER", layout::kHeading,
+    layout::text(e, "Subtitle", screen, layout::top(0, -285, {600, 40}), "STREET  BRAWLER", layout::kHeading,
                  TextAnchor::MiddleCenter, layout::kTextMuted);
 
     Button& play = iconLabelButton(e, "Play", screen, layout::at(0, -30, {380, 116}), "PLAY", "icons/play");

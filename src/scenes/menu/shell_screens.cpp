@@ -27,12 +27,7 @@ Button& iconLabelButton(Engine& e, std::string name, GameObject& parent, const R
 }
 
 void menuBackdrop(Engine& e, GameObject& screen) {
-    layout::image(e, "Hills", screen, layout::bottom(0, 130, {1280, 260}), "menu/hills").raycastTarget = false;
-}
-
-Text& screenTitle(Engine& e, GameObject& screen, std::string title) {
-    return layout::text(e, "Title", screen, layout::top(0, -136, {900, 60}), std::move(title), layout::kTitle,
-                        TextAnchor::MiddleCenter, layout::kGold);
+    layout::image(e, "Hills", screen, layout::bottomStrip(130, 260), "menu/hills").raycastTarget = false;
 }
 
 } // namespace vexo

@@ -29,7 +29,7 @@ Text& total(Engine& e, GameObject& bar, const char* name, const char* icon, floa
 void buildTopBar(MenuBuild& menu) {
     Engine& e = menu.engine;
     GameObject& bar = menu.topBar;
-    layout::image(e, "Bar", bar, layout::top(0, kMiddle, {1280, kBarHeight}), "ui/top-bar");
+    layout::image(e, "Bar", bar, layout::topStrip(kMiddle, kBarHeight), "ui/top-bar");
     auto& ui = bar.addComponent<TopBarUiController>();
     ui.refScreenHandler = Ref<UIScreensHandler>(menu.handler);
 

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "platform/combat/camera_follow.h"
 #include "platform/combat/enemy_wave_system.h"
 #include "platform/combat/input_manager.h"
 #include "platform/combat/menu_manager.h"
+#include "platform/combat/world_sprite.h"
 #include "platform/combat/arena.h"
 #include "platform/input/input.h"
 
@@ -98,6 +101,42 @@ TEST(CombatPlayer, PunchesHitWhatStandsInTheBoxOnly) {
     }
 }
 
+TEST(CombatHitStop, ALandedBlowHoldsBothFightersAFewFramesOfGameTimeLongerForAKnockDown) {
+    struct Case {
+        const char* name;
+        bool knockDown;
+        int fewest;
+        int most;
+    };
+    // Counted from the frame the blow lands: 0.1 s and 0.2 s at 30 frames a second.
+    const Case cases[] = {{"a jab", false, 3, 4}, {"a knock-down", true, 6, 7}};
+    for (const Case& c : cases) {
+        Arena arena;
+        PlayerCombat& player = arena.player();
+        player.PunchCombo[0].knockDown = c.knockDown;
+        EnemyAI& enemy = arena.enemy({0.8f, 0, 1});
+        enemy.attackList.clear(); // it only takes the blow
+        player.doAction(INPUTACTION::PUNCH);
+        int frame = 0;
+        while (enemy.health()->CurrentHp == 50 && frame++ < 30)
+            arena.seconds(1.0 / 30.0);
+        ASSERT_LT(enemy.health()->CurrentHp, 50) << c.name;
+        int frozen = 0;
+        const Vec3 enemyAt = enemy.transform().position();
+        while (player.isFrozen() && frozen < 30) {
+            EXPECT_TRUE(enemy.isFrozen()) << c.name;
+            EXPECT_EQ(enemy.transform().position().x, enemyAt.x) << c.name << ": no knock-back while held";
+            arena.seconds(1.0 / 30.0);
+            ++frozen;
+        }
+        EXPECT_GE(frozen, c.fewest) << c.name;
+        EXPECT_LE(frozen, c.most) << c.name;
+        EXPECT_FALSE(enemy.isFrozen()) << c.name;
+        arena.seconds(0.1);
+        EXPECT_NE(enemy.transform().position().x, enemyAt.x) << c.name << ": the knock-back follows";
+    }
+}
+
 TEST(CombatDefence, AGuardBlocksAHitFromTheFrontUnlessTheHitOverridesIt) {
     struct Case {
         const char* name;
@@ -163,6 +202,153 @@ TEST(CombatEnemies, AttackersShareTheTargetAndNeverStandInsideEachOther) {
         EXPECT_EQ(left, c.attackersLeft) << c.name;
         EXPECT_EQ(right, c.attackersRight) << c.name;
     }
+}
+
+TEST(CombatDefence, BlockedHitsDoNotHoldAGuardUp) {
+    Arena arena;
+    PlayerCombat& player = arena.player({0, 0, 1}, 1000);
+    player.setEnabled(false);
+    EnemyAI& enemy = arena.enemy({1.0f, 0, 1});
+    enemy.defendChance = 1.0f;
+    enemy.attackInterval = 0.5f;
+    enemy.lastAttackTime = 0.0; // it has just attacked: the first blow finds it guarding
+    arena.seconds(0.1);
+    // Faster than the guard lasts, for four seconds, always from the front.
+    for (int i = 0; i < 20; ++i) {
+        enemy.Hit(DamageObject(1, &player.gameObject()));
+        arena.seconds(0.2);
+    }
+    EXPECT_LT(enemy.health()->CurrentHp, 50) << "the guard came down and the blows got through";
+}
+
+TEST(CombatDefence, ALyingUnitGetsUpInItsTimeWhateverHitsItAndRisesUntouchable) {
+    Arena arena;
+    EnemyAI& enemy = arena.enemy({1, 0, 1}); // nobody to fight: it only lies and gets up
+    DamageObject knock(5, nullptr);
+    knock.knockDown = true;
+    enemy.Hit(knock);
+    // A ground punch of 0 damage every 0.2 s, as long as it lies there.
+    DamageObject groundPunch(0, nullptr);
+    groundPunch.isGroundAttack = true;
+    double lying = 0.0;
+    for (int i = 0; i < 20 && enemy.state() != UNITSTATE::STANDUP; ++i) {
+        arena.seconds(0.2);
+        lying += 0.2;
+        if (enemy.isLyingDown())
+            enemy.Hit(groundPunch);
+    }
+    ASSERT_EQ(enemy.state(), UNITSTATE::STANDUP);
+    EXPECT_LE(lying, enemy.knockDownTime + 0.8);
+    const int hp = enemy.health()->CurrentHp;
+    enemy.Hit(DamageObject(10, nullptr));
+    EXPECT_EQ(enemy.health()->CurrentHp, hp) << "standing up";
+    arena.seconds(enemy.standUpTime + 0.1);
+    enemy.Hit(DamageObject(10, nullptr));
+    EXPECT_EQ(enemy.health()->CurrentHp, hp) << "just up";
+    arena.seconds(enemy.recoveryTime);
+    enemy.Hit(DamageObject(10, nullptr));
+    EXPECT_EQ(enemy.health()->CurrentHp, hp - 10) << "recovered";
+}
+
+TEST(CombatCamera, ThePlayersWholeFigureStaysInViewWhereverTheAreaIs) {
+    struct Case {
+        const char* name;
+        float areaMin;
+        float areaMax;
+        float playerX;
+    };
+    const Case cases[] = {
+        {"area wider than the view", 0.0f, 40.0f, 20.0f},
+        {"area narrower than the view, player at its edge", 0.0f, 10.0f, 0.4f},
+        {"area moved on ahead", 16.0f, 32.0f, 2.0f},
+        {"area as wide as the view, player at its edge", 0.0f, 16.0f, 0.35f},
+    };
+    for (const Case& c : cases) {
+        Arena arena;
+        PlaneBounds::of(arena.engine) = PlaneBounds{c.areaMin, c.areaMax, 0.0f, 3.0f};
+        PlayerCombat& player = arena.player({c.playerX, 0, 1});
+        auto& camera = arena.engine.createObject("Camera").addComponent<CameraFollow>();
+        const float half = camera.viewWidth * 0.5f;
+        const float figureHalf = 0.7f;
+        for (int frame = 0; frame < 60; ++frame) {
+            arena.seconds(1.0 / 30.0);
+            const float px = player.transform().position().x;
+            ASSERT_LE(std::fabs(px - camera.x), half - figureHalf) << c.name << " at frame " << frame;
+        }
+    }
+}
+
+TEST(CombatPlane, AUnitOutsideTheAreaWalksInRatherThanBeingPutThere) {
+    Arena arena;
+    PlaneBounds::of(arena.engine) = PlaneBounds{16.0f, 32.0f, 0.0f, 3.0f};
+    PlayerCombat& player = arena.player({2.0f, 0, 1});
+    player.setMoveInput({-1, 0});
+    arena.seconds(0.1);
+    EXPECT_LE(player.transform().position().x, 2.0f) << "one step left is no warp into the area";
+    player.setMoveInput({1, 0});
+    arena.seconds(0.5);
+    EXPECT_LT(player.transform().position().x, 4.0f) << "one walks in at one's own pace";
+}
+
+TEST(CombatDefence, AGuardBreaksAfterAFewBlocksInARowOrOneHeavyBlowAndLeavesTheUnitOpen) {
+    struct Case {
+        const char* name;
+        std::vector<bool> heavy;  // the blows, from the front
+        double apart;             // seconds between them
+        bool broken;
+    };
+    const Case cases[] = {
+        {"two blocks", {false, false}, 0.2, false},
+        {"three blocks in a row", {false, false, false}, 0.2, true},
+        {"three blocks far apart", {false, false, false}, 1.5, false},
+        {"one heavy blow", {true}, 0.2, true},
+    };
+    for (const Case& c : cases) {
+        Arena arena;
+        PlayerCombat& player = arena.player({0, 0, 1}, 100);
+        player.currentDirection = DIRECTION::Left;
+        player.setDefendHeld(true);
+        EnemyAI& attacker = arena.enemy({1.0f, 0, 1});
+        attacker.setEnabled(false);
+        arena.seconds(0.1);
+        for (bool heavy : c.heavy) {
+            DamageObject blow(20, &attacker.gameObject());
+            blow.knockDown = heavy;
+            player.Hit(blow);
+            arena.seconds(c.apart);
+        }
+        EXPECT_EQ(player.health()->CurrentHp, 100) << c.name << ": every blow was blocked";
+        EXPECT_EQ(player.isGuardBroken(), c.broken) << c.name;
+        if (!c.broken)
+            continue;
+        player.Hit(DamageObject(20, &attacker.gameObject()));
+        EXPECT_EQ(player.health()->CurrentHp, 80) << c.name << ": open to the next blow";
+        arena.seconds(player.guardBreakTime + 0.2);
+        EXPECT_EQ(player.state(), UNITSTATE::DEFEND) << c.name << ": the guard is back up";
+    }
+}
+
+TEST(CombatRecovery, AContinueLeavesThePlayerUntouchableAndBlinkingForAMoment) {
+    Arena arena;
+    PlayerCombat& player = arena.player();
+    auto& figure = player.gameObject().addComponent<WorldSprite>();
+    player.gameObject().addComponent<UnitFigure>().character = "ranger";
+    player.Hit(DamageObject(1000, nullptr));
+    arena.seconds(2.5);
+    player.Revive();
+    std::vector<float> alphas;
+    for (int frame = 0; frame < 12; ++frame) {
+        arena.seconds(1.0 / 30.0);
+        alphas.push_back(figure.tint.a);
+    }
+    EXPECT_NE(*std::min_element(alphas.begin(), alphas.end()), 1.0f) << "it blinks";
+    EXPECT_EQ(*std::max_element(alphas.begin(), alphas.end()), 1.0f);
+    player.Hit(DamageObject(30, nullptr));
+    EXPECT_EQ(player.health()->CurrentHp, 100);
+    arena.seconds(player.continueGrace);
+    EXPECT_EQ(figure.tint.a, 1.0f);
+    player.Hit(DamageObject(30, nullptr));
+    EXPECT_EQ(player.health()->CurrentHp, 70);
 }
 
 TEST(CombatDefence, AKnockDownLaysTheUnitDownThenItStandsUp) {
@@ -234,6 +420,26 @@ TEST(CombatWaves, TheLevelCompletesOnlyAfterTheLastWaveIsCleared) {
     arena.seconds(3.0);
     EXPECT_TRUE(arena.menus->isOpen("LevelComplete"));
     EXPECT_FLOAT_EQ(arena.engine.time().timeScale, 1.0f);
+}
+
+TEST(CombatWaves, TheNextAreaReachesBackToAPlayerOutsideItAndClosesBehindThePlayer) {
+    WaveArena arena(2);
+    PlayerCombat& player = arena.player({2.0f, 0, 1}, 1000);
+    arena.waves->gameObject().setActive(true);
+    arena.seconds(0.1);
+    arena.clearWave();
+    ASSERT_EQ(arena.waves->currentWave(), 1);
+    const PlaneBounds& bounds = PlaneBounds::of(arena.engine);
+    EXPECT_LE(bounds.minX, 2.0f) << "the player is not put into the new area";
+    EXPECT_FLOAT_EQ(bounds.maxX, 32.0f);
+    player.setMoveInput({1, 0});
+    arena.seconds(1.0);
+    const float walked = player.transform().position().x;
+    EXPECT_GT(walked, 4.0f);
+    EXPECT_GT(bounds.minX, walked - 0.5f) << "the area closes behind";
+    player.setMoveInput({-1, 0});
+    arena.seconds(0.5);
+    EXPECT_GE(player.transform().position().x, walked - 0.05f) << "no way back out";
 }
 
 TEST(CombatPlayer, DeathOpensGameOverAfterTwoSeconds) {

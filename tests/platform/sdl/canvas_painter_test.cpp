@@ -60,7 +60,7 @@ TEST_P(SdlCanvasPainter, DrawsAKnownTreeWhereItsRectanglesAre) {
     image("Tinted", {1000, 300, 100, 100}, "t/red").color = {1, 1, 1, 0.5f};
     image("Missing", {1000, 500, 100, 100}, "t/no-such-sprite");
 
-    for (Vec2 size : {Vec2{1280, 720}, Vec2{1000, 1000}}) {
+    for (Vec2 size : {Vec2{1280, 720}, Vec2{2560, 1440}}) {
         const std::string where = std::to_string(int(size.x)) + "x" + std::to_string(int(size.y));
         auto canvasOut = output(int(size.x), int(size.y));
         sdl::OffscreenCanvas& out = *canvasOut;
@@ -210,7 +210,7 @@ TEST_P(SdlCanvasPainter, AShownTestAdCoversTheScreenWithItsCloseButton) {
     out.paint(engine);
     const Rgba8 shaded = at(out, {20, 20});
     EXPECT_LT(shaded.r, 80) << "the white scene is shaded over";
-    const Rect close = sdl::kTestAdCloseButton;
+    const Rect close = sdl::testAdCloseButton({1280, 720});
     EXPECT_NE(at(out, close.center()), shaded) << "the close button is drawn";
 }
 

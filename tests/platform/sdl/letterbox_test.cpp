@@ -7,12 +7,12 @@
 #include <limits>
 
 #include "platform/sdl/letterbox.h"
-#include "platform/ui/canvas.h"
+#include "platform/ui/screen_shape.h"
 
 namespace vexo {
 namespace {
 
-TEST(SdlLetterbox, FitsTheCanvasCentredWithBarsOnTheSpareAxis) {
+TEST(SdlLetterbox, FillsEveryShapeFrom4To3To21To9AndBarsOnlyBeyond) {
     struct Case {
         int w, h;
         float scale;
@@ -21,10 +21,13 @@ TEST(SdlLetterbox, FitsTheCanvasCentredWithBarsOnTheSpareAxis) {
     const std::vector<Case> cases = {
         {1280, 720, 1.0f, {0, 0, 1280, 720}},
         {2560, 1440, 2.0f, {0, 0, 2560, 1440}},
-        {1000, 1000, 1000.0f / 1280.0f, {0, 218, 1000, 563}},
-        {1920, 720, 1.0f, {320, 0, 1280, 720}},
-        {640, 720, 0.5f, {0, 180, 640, 360}},
-        {0, 0, 1.0f / 1280.0f, {0, 0, 1, 1}}, // a minimised window: one pixel, no division by zero
+        {2400, 1080, 1.5f, {0, 0, 2400, 1080}},        // 20:9
+        {1024, 768, 768.0f / 720.0f, {0, 0, 1024, 768}}, // 4:3
+        {2520, 1080, 1.5f, {0, 0, 2520, 1080}},        // 21:9
+        {1000, 1000, 1000.0f / 960.0f, {0, 125, 1000, 750}}, // squarer than 4:3: bars above and below
+        {1920, 720, 1.0f, {120, 0, 1680, 720}},        // wider than 21:9: bars at the sides
+        {640, 720, 640.0f / 960.0f, {0, 120, 640, 480}},
+        {0, 0, 1.0f / 960.0f, {0, 0, 1, 1}}, // a minimised window: one pixel, no division by zero
     };
     for (const Case& c : cases) {
         const sdl::Letterbox box(c.w, c.h);
@@ -34,7 +37,7 @@ TEST(SdlLetterbox, FitsTheCanvasCentredWithBarsOnTheSpareAxis) {
 }
 
 TEST(SdlLetterbox, MapsCanvasPointsOutAndWindowPointsBack) {
-    for (auto [w, h] : {std::pair{1280, 720}, std::pair{1000, 1000}, std::pair{1920, 600}}) {
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{2400, 1080}, std::pair{1000, 1000}, std::pair{1920, 600}}) {
         const sdl::Letterbox box(w, h);
         for (Vec2 canvas : {Vec2{0, 0}, Vec2{1280, 720}, Vec2{640, 360}, Vec2{12.5f, 700}}) {
             const Vec2 out = box.toOutputPoint(canvas);
@@ -43,7 +46,7 @@ TEST(SdlLetterbox, MapsCanvasPointsOutAndWindowPointsBack) {
             EXPECT_NEAR(back.y, canvas.y, 1e-3f);
             // The input service's view of the same point lands on the same canvas point.
             const Vec2 screen = box.toViewportFromBelow(out);
-            const Vec2 viaInput = Canvas::screenToCanvas(screen, box.viewportSize());
+            const Vec2 viaInput = ScreenShape::screenToCanvas(screen, box.viewportSize());
             EXPECT_NEAR(viaInput.x, canvas.x, 1e-3f);
             EXPECT_NEAR(viaInput.y, canvas.y, 1e-3f);
         }

@@ -4,6 +4,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/screen_shape.h"
 #include "platform/ui/rect_transform.h"
 
 namespace vexo {
@@ -118,8 +119,8 @@ TEST(RectLayout, CanvasIsTheReferenceRectangleFromTheLowerLeft) {
     EXPECT_EQ(b.worldRect(), (Rect{440, 260, 400, 200}));
     expectVec(b.position().xy(), {640, 360}, "centre");
 
-    expectVec(Canvas::screenToCanvas({960, 540}, {1920, 1080}), {640, 360}, "scaled screen");
-    expectVec(Canvas::screenToCanvas({10, 10}, {0, 0}), {0, 0}, "no screen");
+    expectVec(ScreenShape::screenToCanvas({960, 540}, {1920, 1080}), {640, 360}, "scaled screen");
+    expectVec(ScreenShape::screenToCanvas({10, 10}, {0, 0}), {0, 0}, "no screen");
 }
 
 TEST(RectLayout, WorldPositionRoundTripsThroughNestedScaledParents) {

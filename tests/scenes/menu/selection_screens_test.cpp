@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/game_controller.h"
 #include "data/vexo_game_data_loader.h"
 #include "menu_scene.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "ui/level_selection_item.h"
 #include "ui/level_selection_ui.h"
 
@@ -117,6 +119,25 @@ TEST(LevelSelection, ASelectedStageShowsItsBriefingAndCashAndNextLeadsToTheWeapo
     EXPECT_EQ(s.screen(), toInt(ScreenId::WeaponSelection));
     EXPECT_EQ(GameController::Instance(s.engine).SelectedMission, 1);
     EXPECT_EQ(GameController::Instance(s.engine).SelectedLevel, 2);
+}
+
+// The briefing line types itself in, with the typewriter's tick, each time a stage is chosen.
+TEST(LevelSelection, TheBriefingTypesItselfInWithATick) {
+    LevelScreen s("1_2");
+    const std::string briefing =
+        GameController::Instance(s.engine).vexoGameDataLoader->GetMissionWithIndex(1)->GetLevelFromInspector(2)->lvlBriefings;
+    ASSERT_GT(briefing.size(), 20u);
+    ASSERT_TRUE(s.press(1, 2));
+    s.sounds.take();
+    s.step(0.5);
+    const std::string part = s.text("objectives");
+    EXPECT_LT(part.size(), briefing.size());
+    EXPECT_EQ(briefing.substr(0, part.size()), part);
+    EXPECT_TRUE(s.get<Text>("objectives")->enabled()) << "drawn while it types";
+    s.step(2.0 / 30.0 * static_cast<double>(briefing.size())); // a character per wait of 0.05 s: two frames
+    EXPECT_EQ(s.text("objectives"), briefing);
+    const auto heard = s.sounds.take();
+    EXPECT_GE(std::count(heard.begin(), heard.end(), "sound: type_tick 1.00"), 20) << heard.size();
 }
 
 TEST(LevelSelection, AStageOutsideTheLevelTableSaysFight) {

@@ -14,7 +14,7 @@
 #include "retention/daily_login_manager.h"
 #include "ui/hub_shortcuts.h"
 #include "ui/sound_controller.h"
-#include "ui/ui_screens_handler.h"
+#include "ui/menu_links.h"
 
 namespace vexo {
 
@@ -95,8 +95,7 @@ void DailyLoginUIController::raiseStoreUpdate() {
 
 void DailyLoginUIController::ButtonPressed(std::string_view action) {
     if (action == "Exit") {
-        if (auto* screens = engine().findObjectOfType<UIScreensHandler>())
-            screens->setScreen(ScreenId::MainMenu);
+        showMainMenu(engine());
     } else if (action == "Play") {
         if (playBtn && !playBtn->interactable)
             return;

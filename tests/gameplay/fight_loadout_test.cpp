@@ -64,7 +64,7 @@ TEST(GunStats, TheCarriedGunIsLoadedFullAtEveryStageStart) {
             p.setInt("SelectedGun", 1);
             p.setInt("Gun1TotalBullets", 2);
         }, stage);
-        const PlayerGun::Stats expected = gunStatsOf(GameController::Instance().weaponManager->GetGunModelWithId(1));
+        const PlayerGun::Stats expected = gunStatsOf(GameController::Instance(s.engine).weaponManager->GetGunModelWithId(1));
         EXPECT_EQ(s.gun().gunId, 1);
         EXPECT_EQ(s.gun().totalBullets, expected.totalBullets) << "stage " << stage;
         EXPECT_EQ(s.gun().bulletsInClip, std::min(expected.clipSize, expected.totalBullets));
@@ -109,6 +109,25 @@ TEST(Consumables, EachIsTakenOnceInTheFrameOfUseAndRefusedAtZero) {
         EXPECT_EQ(s.engine.prefs().getInt(c.key, -1), 0) << c.key << " never goes below 0";
         EXPECT_EQ(s.text("loadoutNotice"), c.notice) << c.key;
     }
+}
+
+TEST(Consumables, OnAPhoneTheTouchControlsCarryTheSameActionsAndTheHudRowHides) {
+    EngineOptions options;
+    options.platform = RuntimePlatform::Android;
+    LoadoutStage s([](Prefs& p) { p.setInt("MissilesCount", 2); }, 1, std::move(options));
+    EXPECT_EQ(s.engine.find("HUD/LoadoutButtons"), nullptr) << "one set of buttons on screen";
+    EXPECT_EQ(s.text("TouchScreenControls/FireMissile/CountBadge/missileCountText"), "2");
+    Input& touch = s.engine.service<Input>();
+    touch.touchBegan(1, {1280 - 150, 440}); // "FireMissile"
+    s.step(3);
+    EXPECT_EQ(s.ledger().GetMissileCount(), 1) << "a finger held on it fires once";
+    touch.touchEnded(1, {1280 - 150, 440});
+    s.step();
+    touch.touchBegan(2, {1280 - 220, 330}); // "Shoot"
+    s.step();
+    touch.touchEnded(2, {1280 - 220, 330});
+    s.step();
+    EXPECT_EQ(s.gun().totalBullets, gunStatsOf(GameController::Instance(s.engine).weaponManager->GetGunModelWithId(0)).totalBullets - 1);
 }
 
 TEST(Consumables, AMedipackHealsAShareUpToTheMaximumAndIsKeptAtFullHealth) {
@@ -230,12 +249,12 @@ TEST(HealthUpgrade, TheCharactersHealthLevelRaisesTheMaximumHealth) {
         if (level == 0) {
             // No character shown on the selection screen yet: the template's own value.
             baseMax = s.health().MaxHp;
-            EXPECT_FALSE(GameController::Instance().vexoCharacterManager->selectedCharacter);
+            EXPECT_FALSE(GameController::Instance(s.engine).vexoCharacterManager->selectedCharacter);
         }
     }
     for (int32_t level : {0, 2, 5}) {
         LoadoutStage s([&](Prefs& p) { p.setInt("Character0Health", level); });
-        VexoCharacterManager& characters = *GameController::Instance().vexoCharacterManager;
+        VexoCharacterManager& characters = *GameController::Instance(s.engine).vexoCharacterManager;
         characters.selectedCharacter = characters.GetCharacterModelWithId(0);
         const auto& health = characters.selectedCharacter->upgradeItems[0];
         // Start the stage again with the character chosen, as the menus hand it over.

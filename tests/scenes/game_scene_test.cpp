@@ -2,6 +2,8 @@
 // start marker and one wave set per stage, and the fight set up without a stage flow.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/game_controller.h"
 #include "gameplay/enemy_wave_system_manager.h"
 #include "gameplay/game_scene_controller.h"
@@ -13,8 +15,16 @@
 #include "scenes/game/wave_content.h"
 #include "platform/combat/input_manager.h"
 #include "platform/json/json_reader.h"
+#include "platform/ui/text.h"
 #include "scenes/game/game_scene.h"
 #include "scenes/common/templates_ui.h"
+#include "platform/base/log.h"
+#include "platform/engine/resources.h"
+#include "support/run_vexo.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 namespace vexo {
 namespace {
@@ -60,7 +70,7 @@ TEST(GameScene, OnAPhoneThePadAndButtonsOfTheTouchControlsDriveThePlayer) {
     ASSERT_NE(player, nullptr);
 
     // The pad drives the player once the fight is on.
-    auto* stage = GameController::Instance().gameSceneController.get();
+    auto* stage = GameController::Instance(engine).gameSceneController.get();
     ASSERT_NE(stage, nullptr);
     for (int i = 0; i < 30 * 10 && !stage->isGameStarted; ++i)
         test::runFrames(engine, 1);
@@ -122,6 +132,71 @@ TEST(WaveContent, BadEntriesAreLeftOutAndAGapFightsTheSetBefore) {
     EXPECT_EQ(content.stages[1].waves[0].enemies.size(), 1u) << "stage 2 fights stage 1's set";
     ASSERT_EQ(content.stages[2].waves.size(), 1u) << "a wave whose area runs backwards is left out";
     EXPECT_EQ(content.stages[2].attackers, 3);
+}
+
+// Every stage would be won as it starts without a wave to fight: waves without a readable
+// enemy are left out, and an overlay's file without a single readable stage gives way to
+// the built-in one.
+TEST(WaveContent, NoStageIsLeftWithoutAFight) {
+    const auto parsed = parseJson(R"({
+      "enemies": {"thug": {"name": "Thug", "figure": "thug", "maxHp": 30, "damage": 5, "speed": 2.0,
+                           "tactic": "ENGAGE", "attackInterval": 1.5, "defendChance": 0.0, "knockDown": false}},
+      "stages": [
+        {"stage": 1, "waves": [{"area": [0, 16], "enemies": []},
+                               {"area": [0, 16], "enemies": [{"kind": "ghost", "x": 3, "z": 1}]},
+                               {"area": [0, 16], "enemies": [{"kind": "thug", "x": 3, "z": 1}]}]},
+        {"stage": 2, "waves": [{"area": [0, 16], "enemies": [{"kind": "ghost", "x": 3, "z": 1}]}]}
+      ]})");
+    ASSERT_TRUE(parsed.ok());
+    const WaveContent content = parseWaveContent(parsed.value());
+    ASSERT_EQ(content.stages.size(), 1u) << "stage 2 has no wave of its own; stages past the list fight the last set";
+    EXPECT_EQ(content.stages[0].waves.size(), 1u) << "only the wave with a readable enemy";
+
+    for (const char* text : {"", "{", "{}", R"({"enemies": {}, "stages": []})",
+                             R"({"enemies": {}, "stages": [{"stage": 1, "waves": [{"area": [0, 16], "enemies": []}]}]})"}) {
+        SCOPED_TRACE(text);
+        test::TempFolder overlay("waves-overlay");
+        std::filesystem::create_directories(overlay.path() / "content");
+        std::ofstream(overlay.path() / "content" / "waves.json") << text;
+        Resources resources;
+        resources.setOverlay(overlay.path());
+        Log log;
+        const WaveContent fallback = loadWaveContent(resources);
+        EXPECT_EQ(fallback.stages.size(), 20u) << "the built-in sets";
+        const std::vector<std::string>& lines = log.lines();
+        EXPECT_NE(std::find(lines.begin(), lines.end(),
+                            "vexo :: waves.json: no stage has a wave set that reads; the built-in wave sets are used"),
+                  lines.end());
+    }
+}
+
+} // namespace
+} // namespace vexo
+
+namespace vexo {
+namespace {
+
+// Every fighter of a stage can be named in a path: two of a kind in a wave included.
+TEST(GameScene, EachEnemyHasAnObjectNameOfItsOwnAndItsDisplayNameOnTheHealthBar) {
+    test::FightRun run(1, 3);
+    for (int i = 0; i < 30 * 10 && run.engine.findObjectsOfType<EnemyAI>().empty(); ++i)
+        run.step();
+    const auto enemies = run.engine.findObjectsOfType<EnemyAI>();
+    ASSERT_EQ(enemies.size(), 3u) << "stage 3's first wave: two thugs and a brawler";
+    std::set<std::string> names;
+    for (EnemyAI* enemy : enemies) {
+        const std::string& name = enemy->gameObject().name();
+        EXPECT_EQ(name.find(' '), std::string::npos) << name;
+        EXPECT_EQ(run.engine.find(name), &enemy->gameObject()) << name;
+        names.insert(name);
+    }
+    EXPECT_EQ(names, (std::set<std::string>{"SwampThug_1_1", "Brawler_1_2", "SwampThug_1_3"}));
+    EnemyAI* thug = run.engine.find("SwampThug_1_3")->getComponent<EnemyAI>();
+    thug->Hit(DamageObject(1, nullptr));
+    run.step();
+    auto* bar = run.engine.find("EnemyHealthBar")->getComponent<HealthBar>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->nameField->text, "Swamp Thug") << "the display name keeps its blank";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/combat/enemy_wave_system.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "platform/combat/combat_effects.h"
 #include "platform/combat/enemy_ai.h"
@@ -22,6 +23,16 @@ EnemyWaveSystem::EnemyWaveSystem() {
     field("currentWave", [this] { return m_current; });
     field("enemiesAlive", [this] { return enemiesAlive(); });
     field("waveCount", [this] { return static_cast<int>(EnemyWaves.size()); });
+}
+
+std::string unitObjectName(std::string_view displayName, int wave, int place) {
+    std::string name;
+    for (const char c : displayName)
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            name += c;
+    if (name.empty())
+        name = "Enemy";
+    return name + "_" + std::to_string(wave) + "_" + std::to_string(place);
 }
 
 Signal<>& EnemyWaveSystem::onLevelComplete(Engine& engine) { return engine.statics<Statics>().onLevelComplete; }
@@ -57,7 +68,10 @@ void EnemyWaveSystem::startWave(int index) {
         if (!enemy)
             continue;
         enemy->transform().setPosition(spawn.position);
+        if (const auto* ai = enemy->getComponent<EnemyAI>())
+            enemy->setName(unitObjectName(ai->enemyName, index + 1, static_cast<int>(m_alive.size()) + 1));
         m_alive.emplace_back(*enemy);
+        ++m_spawned;
     }
     Debug::log("EnemyWaveSystem: wave " + std::to_string(index + 1) + " of " + std::to_string(EnemyWaves.size()) +
                " with " + std::to_string(m_alive.size()) + " enemies");
@@ -117,6 +131,14 @@ void EnemyWaveSystem::update() {
         return;
     if (m_current + 1 < static_cast<int>(EnemyWaves.size())) {
         startWave(m_current + 1);
+        return;
+    }
+    if (m_spawned == 0) {
+        if (!m_toldNothingToFight)
+            Debug::logError("EnemyWaveSystem: " + gameObject().name() + " has " +
+                            std::to_string(EnemyWaves.size()) +
+                            " waves and no enemy could be made for them; the stage is not won without a fight");
+        m_toldNothingToFight = true;
         return;
     }
     m_finished = true;

@@ -24,6 +24,8 @@ public:
     // Seconds the "GameOver" menu waits after the death, before the fade.
     float gameOverDelay = 2.0f;
     float gameOverFade = 0.5f;
+    // Seconds untouchable after a continue.
+    float continueGrace = 2.0f;
 
     PlayerCombat();
     void awake() override;
@@ -33,6 +35,9 @@ public:
 
     // Input, also for scripts and tests: what a press of the action does in this state.
     void doAction(INPUTACTION action);
+    // Whether a press of a fist or foot action would do anything now; false for the
+    // others, which the loadout answers.
+    bool accepts(INPUTACTION action) const;
     void setMoveInput(Vec2 direction) { m_move = direction; }
     void setDefendHeld(bool held) { m_defendHeld = held; }
 

@@ -17,6 +17,10 @@ bool spellsPose(std::string_view id, std::string_view character, std::string_vie
     return id.size() == length && id.starts_with(kPosePrefix) && id.substr(kPosePrefix.size(), character.size()) == character &&
            id[kPosePrefix.size() + character.size()] == '/' && id.ends_with(pose);
 }
+constexpr double kBlinkPeriod = 0.1;
+constexpr float kBlinkAlpha = 0.3f;
+// A broken guard shows: the figure reels, washed in the spark's yellow.
+constexpr Color kGuardBrokenTint{1.0f, 0.85f, 0.35f, 1.0f};
 } // namespace
 
 WorldSprite::WorldSprite() {
@@ -61,6 +65,11 @@ void UnitFigure::lateUpdate() {
     sprite->flipX = unit->currentDirection == DIRECTION::Right;
     const float since = unit->sinceLastDamage();
     sprite->flash = since >= 0.0f && since < kFlashTime ? 1.0f - since / kFlashTime : 0.0f;
+    // An untouchable unit blinks, on game time: a paused game holds the blink too.
+    const bool dim = unit->isInvulnerable() &&
+                     static_cast<long long>(engine().time().time / kBlinkPeriod) % 2 == 0;
+    sprite->tint = unit->isGuardBroken() ? kGuardBrokenTint : Color::white();
+    sprite->tint.a = dim ? kBlinkAlpha : 1.0f;
 }
 
 } // namespace vexo

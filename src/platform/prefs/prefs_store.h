@@ -44,6 +44,13 @@ public:
     static std::unique_ptr<PrefsStore> openFile(const std::filesystem::path& file,
                                                 const PrefsOpenOptions& options = {});
     static std::unique_ptr<PrefsStore> openMemory();
+    // Stands in for a file that cannot be used: every commit fails with "the store is kept
+    // in memory (REASON)", so that no write is ever taken for stored.
+    static std::unique_ptr<PrefsStore> keptInMemory(std::string reason);
+
+    // Why this store stands in for a file it could not use; empty for a file's store and
+    // for a test's store in memory.
+    const std::string& inMemoryReason() const { return m_inMemoryReason; }
 
     ~PrefsStore();
     PrefsStore(const PrefsStore&) = delete;
@@ -69,26 +76,25 @@ public:
     int backgroundStartOvers() const;
 
 private:
-    // Newer: written by a later version of the game; never moved aside nor written to.
-    enum class OpenStatus { Ok, Damaged, Newer, Unavailable };
-    struct OpenOutcome {
-        OpenStatus status = OpenStatus::Ok;
-        std::string reason;
-    };
+    // Why an open failed, as the code of its Status. Newer: written by a later version of
+    // the game; never moved aside nor written to.
+    enum class OpenFailure { None, Damaged, Newer, Unavailable };
+    static Failure openFailure(OpenFailure kind, std::string reason);
+    static OpenFailure failureOf(const Status& outcome);
 
     PrefsStore() = default;
-    OpenOutcome open(const std::string& name, const PrefsOpenOptions& options);
+    Status open(const std::string& name, const PrefsOpenOptions& options);
     // Sets `fresh` for an empty database that still needs the table.
-    OpenOutcome checkSchema(bool& fresh);
-    OpenOutcome prepareStatements();
-    OpenOutcome failure(int rc) const;
+    Status checkSchema(bool& fresh);
+    Status prepareStatements();
+    Failure failure(int rc) const;
     void close();
     int run(sqlite3_stmt* statement);
     static int onLogCommitted(void* store, sqlite3* db, const char* name, int pages);
     static int onBusy(void* store, int attempts);
     // A blocking checkpoint on this connection, then a start-over of the log; for moments
-    // outside the frame's budget. Why it failed, or an empty text.
-    std::string foldInAndStartOver();
+    // outside the frame's budget.
+    Status foldInAndStartOver();
 
     SqliteDb m_db;
     SqliteStatement m_begin;
@@ -104,6 +110,9 @@ private:
     std::chrono::milliseconds m_busyTimeout{0};
     int m_logPagesCap = 0;
     std::chrono::steady_clock::time_point m_busySince;
+    // A commit waited the whole busy time-out; later ones do not wait until one succeeds.
+    bool m_lockHeldElsewhere = false;
+    std::string m_inMemoryReason;
     std::unique_ptr<PrefsCheckpointer> m_checkpointer; // last: it goes before the connection
 };
 

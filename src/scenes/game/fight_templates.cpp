@@ -1,5 +1,8 @@
 #include "scenes/game/fight_templates.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "gameplay/breakable_object.h"
 #include "gameplay/fight_loadout.h"
 #include "gameplay/health_pickup.h"
@@ -14,6 +17,7 @@
 #include "platform/combat/world_sprite.h"
 #include "platform/engine/engine.h"
 #include "scenes/game/wave_content.h"
+#include "scenes/common/fighter_templates.h"
 
 namespace vexo {
 
@@ -33,6 +37,10 @@ constexpr FighterDef kFighters[] = {
     {"Player_Kunoichi", "kunoichi", 135, 3.9f, 8, 13},
     {"Player_Juggernaut", "juggernaut", 200, 2.9f, 11, 14},
 };
+// The character files are checked against the shared list: it must name exactly these.
+static_assert(std::size(kFighters) == kFighterTemplates.size() &&
+              std::all_of(std::begin(kFighters), std::end(kFighters),
+                          [](const FighterDef& def) { return isFighterTemplate(def.templateName); }));
 
 DamageObject attack(const char* trigger, int damage, float duration, float size, float distance, float height) {
     DamageObject d;
@@ -91,7 +99,7 @@ GameObject& buildPlayer(Engine& e, GameObject* parent, const FighterDef& def) {
 }
 
 GameObject& buildEnemy(Engine& e, GameObject* parent, const EnemyKind& kind) {
-    GameObject& o = e.createObject(kind.name, parent);
+    GameObject& o = e.createObject(enemyTemplateName(kind.id), parent);
     o.setTag("Enemy");
     o.addComponent<UnitState>();
     o.addComponent<HealthSystem>().MaxHp = kind.maxHp;
@@ -166,6 +174,7 @@ void registerLoadoutTemplates(Engine& engine) {
         missile.destroyOnHit = true;
         missile.radius = 0.5f;
         missile.EffectOnEnd = "Explosion";
+        missile.endEffectOffset = {0.0f, -1.0f, -0.02f};
         sprite(o, "fight/missile", {1.0f, 0.4f}, 0.05f);
         return o;
     });

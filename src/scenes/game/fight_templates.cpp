@@ -113,13 +113,22 @@ GameObject& buildEnemy(Engine& e, GameObject* parent, const EnemyKind& kind) {
     ai.attackInterval = kind.attackInterval;
     ai.defendChance = kind.defendChance;
     ai.currentDirection = DIRECTION::Right;
-    const float reach = kind.boss ? 1.25f : 1.0f;
-    ai.attackRangeDistance = 1.0f * reach;
-    ai.attackList = {attack("Punch", kind.damage, 0.5f, 1.0f, 0.8f * reach, 1.3f),
-                     attack("Kick", kind.damage + kind.damage / 3, 0.6f, 1.1f, 0.95f * reach, 0.9f)};
-    ai.attackList[0].hitSFX = "punch";
-    ai.attackList[1].hitSFX = "kick";
-    ai.attackList[1].knockDown = kind.knockDown;
+    // Bosses are bigger: they stand and reach a quarter further.
+    const float scale = kind.boss ? 1.25f : 1.0f;
+    float nearest = 1e9f;
+    for (const EnemyAttack& a : kind.attacks) {
+        const bool kick = a.pose == DamageObject::Pose::Kick;
+        DamageObject blow = attack(a.name.c_str(), a.damage, a.duration, kick ? 1.1f : 1.0f, a.reach * scale,
+                                   kick ? 0.9f : 1.3f);
+        blow.pose = a.pose;
+        blow.windUp = a.windUp;
+        blow.knockDown = a.knockDown;
+        blow.hitSFX = a.knockDown ? "hit" : kick ? "kick" : "punch";
+        ai.attackList.push_back(std::move(blow));
+        nearest = std::min(nearest, a.reach * scale);
+    }
+    // It stands where its shortest blow still lands.
+    ai.attackRangeDistance = nearest + 0.2f * scale;
     if (kind.boss) {
         ai.knockDownTime = 0.7f;
         ai.hitRecoverTime = 0.25f;

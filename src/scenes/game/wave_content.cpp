@@ -33,6 +33,33 @@ bool tacticFromName(const std::string& name, ENEMYTACTIC& out) {
     return false;
 }
 
+std::optional<EnemyAttack> readAttack(const JsonValue& value, const std::string& where) {
+    EnemyAttack attack;
+    JsonRecord r(value, where);
+    std::string pose;
+    r.text("name", attack.name, JsonRecord::Empty::Refused);
+    r.text("pose", pose);
+    r.whole("damage", attack.damage, 0);
+    r.number("reach", attack.reach, 0.1f);
+    r.number("windUp", attack.windUp, 0.0f);
+    r.number("duration", attack.duration, 0.1f);
+    r.flag("knockDown", attack.knockDown);
+    if (r.ok() && pose != "punch" && pose != "kick")
+        r.fail("\"pose\" is not one of punch, kick");
+    if (!r.ok()) {
+        complain(r.error());
+        return std::nullopt;
+    }
+    attack.pose = pose == "kick" ? DamageObject::Pose::Kick : DamageObject::Pose::Punch;
+    return attack;
+}
+
+// The two blows of a kind that names none.
+std::vector<EnemyAttack> plainAttacks(const EnemyKind& kind) {
+    return {{"Punch", DamageObject::Pose::Punch, kind.damage, 0.8f, 0.0f, 0.5f, false},
+            {"Kick", DamageObject::Pose::Kick, kind.damage + kind.damage / 3, 0.95f, 0.0f, 0.6f, kind.knockDown}};
+}
+
 std::optional<EnemyKind> readKind(const std::string& id, const JsonValue& value) {
     EnemyKind kind;
     kind.id = id;
@@ -56,6 +83,14 @@ std::optional<EnemyKind> readKind(const std::string& id, const JsonValue& value)
         return std::nullopt;
     }
     kind.defendChance = std::min(kind.defendChance, 1.0f);
+    if (r.has("attacks")) {
+        const JsonArray* attacks = r.array("attacks");
+        for (size_t i = 0; attacks && i < attacks->size(); ++i)
+            if (auto attack = readAttack((*attacks)[i], "enemy \"" + id + "\" attack " + std::to_string(i + 1)))
+                kind.attacks.push_back(std::move(*attack));
+    }
+    if (kind.attacks.empty())
+        kind.attacks = plainAttacks(kind);
     return kind;
 }
 

@@ -4,7 +4,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: play test deps release debug bench fuzz clean
+.PHONY: play test deps release debug bench fuzz balance clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -36,6 +36,15 @@ test: deps
 
 bench: release
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b; done
+
+# The progression run: bots play the campaign (3 policies x 5 seeds, all 60 stages) through the
+# release game, write build/balance/attempts.csv and the curves in docs/balance/, and print the
+# targets with what was measured. Debian's Python, for its matplotlib.
+PYTHON ?= $(shell test -x /usr/bin/python3 && echo /usr/bin/python3 || echo python3)
+balance: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS) --target vexo
+	@$(PYTHON) scripts/balance.py --jobs $(JOBS)
 
 fuzz: deps
 	@cmake --preset fuzz >/dev/null

@@ -11,6 +11,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libasound2-dev fonts-dejavu-core
   libcpp-httplib-dev
   xvfb xauth imagemagick python3
+  python3-matplotlib
   clang-14 libclang-rt-14-dev
 )
 

@@ -1,10 +1,11 @@
 // Driver commands for input that lasts: keys held until released, swipes over time,
-// touches of two fingers. Positions are canvas units.
+// touches of two fingers, a bot that plays. Positions are canvas units.
 #include <algorithm>
 #include <cmath>
 
 #include "app/driver_args.h"
 #include "app/headless_driver.h"
+#include "platform/combat/input_manager.h"
 #include "platform/input/input.h"
 #include "platform/input/key_code.h"
 #include "platform/ui/screen_shape.h"
@@ -48,7 +49,7 @@ void swipe(HeadlessDriver& d, const HeadlessDriver::Args& args) {
     Input& input = d.engine().service<Input>();
     const auto points = args.size() == 5 ? screenPoints(input, args, 2) : std::nullopt;
     const auto seconds = args.size() == 5 ? parseDecimal(args[4]) : std::nullopt;
-    if (!points || !seconds || *seconds < 0)
+    if (!points || !seconds || !isDriverDuration(*seconds, d.frameTime()))
         return d.usage("swipe");
     const Vec2 from = (*points)[0];
     const Vec2 to = (*points)[1];
@@ -100,6 +101,29 @@ void pointerEvent(HeadlessDriver& d, const std::string& command, const HeadlessD
     d.ok();
 }
 
+// `bot` says which bot plays; `bot POLICY [SEED]` starts one, `bot off` stops it.
+void bot(HeadlessDriver& d, const HeadlessDriver::Args& args) {
+    Engine& e = d.engine();
+    if (args.empty()) {
+        const PlayerBot* playing = InputManager::bot(e);
+        return d.say("bot " + std::string(playing ? botPolicyName(playing->policy()) : "off"));
+    }
+    if (args[0] == "off") {
+        if (args.size() != 1)
+            return d.usage("bot");
+        InputManager::setBot(e, std::nullopt, 0);
+        return d.ok();
+    }
+    const std::optional<BotPolicy> policy = botPolicyFromName(args[0]);
+    if (!policy)
+        return d.fail("no bot policy " + args[0] + "; the policies are " + std::string(botPolicyNames()));
+    const std::optional<long long> seed = args.size() == 2 ? parseWholeNumber(args[1]) : 1;
+    if (args.size() > 2 || !seed || *seed < 0)
+        return d.usage("bot");
+    InputManager::setBot(e, policy, static_cast<uint64_t>(*seed));
+    d.ok();
+}
+
 } // namespace
 
 void addInputCommands(HeadlessDriver& driver) {
@@ -107,6 +131,7 @@ void addInputCommands(HeadlessDriver& driver) {
         driver.addCommand(name, std::string(name) + " KEY", keyCommand(name, &Input::pressKey));
     for (const char* name : {"keyup", "release"})
         driver.addCommand(name, std::string(name) + " KEY", keyCommand(name, &Input::releaseKey));
+    driver.addCommand("bot", "bot [POLICY [SEED] | off]", bot);
     driver.addCommand("swipe", "swipe X1 Y1 X2 Y2 SECONDS", swipe);
     driver.addCommand("touch2", "touch2 X1 Y1 X2 Y2", touch2);
     driver.addCommand("mouse", "mouse down|move|up X Y",

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <system_error>
 
+#include "platform/combat/input_manager.h"
 #include "platform/files/data_folder.h"
 #include "platform/input/input.h"
 #include "platform/prefs/prefs.h"
@@ -32,9 +33,11 @@ StoredValues storedValues(const Prefs& prefs) {
 void relaunchGame(std::unique_ptr<Engine>& engine, const LaunchOptions& options) {
     const StoredValues kept = storedValues(engine->prefs());
     const WallClock::TimePoint clockReads = engine->clock().now();
+    // A store kept in memory had nothing stored: the file it could not use is left alone.
+    const bool stored = !engine->prefs().isKeptInMemory();
     engine.reset();
     const std::filesystem::path file = dataFolderFor(options) / "prefs.db";
-    if (std::unique_ptr<Prefs> prefs = std::filesystem::exists(file) ? Prefs::openFile(file) : nullptr) {
+    if (std::unique_ptr<Prefs> prefs = stored && std::filesystem::exists(file) ? Prefs::openFile(file) : nullptr) {
         prefs->deleteAll();
         for (const auto& [key, value] : kept) {
             if (const auto* i = std::get_if<int32_t>(&value))
@@ -55,17 +58,20 @@ std::unique_ptr<Engine> launchGame(const LaunchOptions& o, std::optional<WallClo
     e.dataFolder = dataFolderFor(o);
     std::error_code ec;
     std::filesystem::create_directories(e.dataFolder, ec);
-    if (ec)
-        Debug::logError("Cannot make the data folder " + e.dataFolder.string() + ": " + ec.message() +
-                        "; preferences live in memory for this run");
-    else
+    const bool keepsFiles = !ec;
+    if (!keepsFiles) {
+        const std::string reason = "cannot make the data folder " + e.dataFolder.string() + ": " + ec.message();
+        Debug::logError(reason + "; preferences live in memory for this run");
+        e.prefs = Prefs::keptInMemory(reason);
+    } else {
         e.prefs = Prefs::openFile(e.dataFolder / "prefs.db");
+    }
     e.resourcesOverlay = o.resources;
     e.seed = o.seed ? *o.seed
                     : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 
+    const uint64_t seed = e.seed;
     const std::filesystem::path logFile = e.dataFolder / "vexo.log";
-    const bool keepsFiles = e.prefs != nullptr;
     auto engine = std::make_unique<Engine>(std::move(e));
     if (o.headless) {
         // A headless run lives at UTC midnight of the day it starts on, plus its game time,
@@ -75,15 +81,20 @@ std::unique_ptr<Engine> launchGame(const LaunchOptions& o, std::optional<WallClo
     }
     if (clockReads)
         engine->clock().advance(*clockReads - engine->clock().now());
-    else
-        engine->clock().advance(std::chrono::duration_cast<std::chrono::system_clock::duration>(
-            std::chrono::duration<double>(o.clockOffset)));
+    else if (!engine->clock().advance(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                 std::chrono::duration<double>(o.clockOffset)))) {
+        std::fprintf(stderr, "vexo: --clock %+.0f is refused: the clock stays within %d years of the real time\n",
+                     o.clockOffset, WallClock::kMaxOffsetYears);
+        return nullptr;
+    }
     if (keepsFiles && !engine->log().writeToFile(logFile))
         Debug::logWarning("Cannot write the log file " + logFile.string() + "; the log stays in memory");
     for (const auto& [key, value] : o.settings)
         engine->settings().setFromText(key, value);
     engine->service<Input>().setScreenSize(
         {static_cast<float>(o.screenWidth), static_cast<float>(o.screenHeight)});
+    if (o.bot)
+        InputManager::setBot(*engine, o.bot, seed);
     registerGameScenes(*engine);
     const std::string scene = o.scene.empty() ? kOpeningScene : o.scene;
     if (!engine->hasScene(scene)) {

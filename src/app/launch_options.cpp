@@ -10,7 +10,7 @@ namespace vexo {
 const char* launchUsage() {
     return "usage: vexo [--headless [--script FILE]] [--data-dir DIR] [--resources DIR]\n"
            "            [--setting KEY=VALUE]... [--seed N] [--scene NAME] [--frame-time S] [--verbose]\n"
-           "            [--clock +S|-S] [--screen WxH]\n";
+           "            [--clock +S|-S] [--screen WxH] [--bot masher|average|skilled]\n";
 }
 
 ParsedOptions parseLaunchOptions(int argc, const char* const* argv) {
@@ -29,7 +29,7 @@ ParsedOptions parseLaunchOptions(int argc, const char* const* argv) {
             o.help = true;
         } else if (arg == "--script" || arg == "--data-dir" || arg == "--resources" || arg == "--setting" ||
                    arg == "--seed" || arg == "--scene" || arg == "--frame-time" || arg == "--clock" ||
-                   arg == "--screen") {
+                   arg == "--screen" || arg == "--bot") {
             const char* v = value();
             if (!v)
                 return fail(std::string(arg) + " needs a value");
@@ -55,6 +55,11 @@ ParsedOptions parseLaunchOptions(int argc, const char* const* argv) {
                 if (!seed)
                     return fail("--seed takes a whole number, not \"" + std::string(text) + "\"");
                 o.seed = *seed;
+            } else if (arg == "--bot") {
+                o.bot = botPolicyFromName(text);
+                if (!o.bot)
+                    return fail("--bot takes one of " + std::string(botPolicyNames()) + ", not \"" +
+                                std::string(text) + "\"");
             } else if (arg == "--screen") {
                 const size_t x = text.find('x');
                 const auto side = [](std::string_view s) -> std::optional<int> {

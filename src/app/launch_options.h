@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/base/result.h"
+#include "platform/combat/player_bot.h"
 
 namespace vexo {
 
@@ -27,6 +28,7 @@ struct LaunchOptions {
     std::string scene;
     double frameTime = 1.0 / 30.0;
     double clockOffset = 0.0; // --clock +S / -S: seconds the wall clock starts moved by
+    std::optional<BotPolicy> bot; // --bot POLICY: a bot plays, drawing from the run's seed
     // --screen WxH: the screen's pixels, which give the canvas its shape; the window's
     // first size, and the size of every headless shot.
     int screenWidth = 1280;

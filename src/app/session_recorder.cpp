@@ -36,8 +36,6 @@ bool readsBack(const std::string& line, const std::string& key, const std::strin
     return joined == value;
 }
 
-bool isFrontEndKey(KeyCode key) { return key == KeyCode::F1 || key == KeyCode::F2 || key == KeyCode::F3; }
-
 } // namespace
 
 std::vector<std::string> storedValueLines(const StoredValues& values) {

@@ -10,6 +10,7 @@
 
 #include "app/game_launch.h"
 #include "app/session_recorder.h"
+#include "platform/combat/input_manager.h"
 #include "platform/prefs/prefs.h"
 #include "platform/sdl/window_loop.h"
 #include "platform/services/local_notifications.h"
@@ -23,6 +24,8 @@ constexpr size_t kListedNotifications = 3;
 // What the F1 view adds about the game: the menu screen shown and the notifications due.
 std::vector<std::string> gameDebugLines(Engine& engine) {
     std::vector<std::string> lines;
+    if (const PlayerBot* bot = InputManager::bot(engine))
+        lines.push_back("bot " + std::string(botPolicyName(bot->policy())) + " plays (F4 stops it)");
     if (const auto* screens = engine.findObjectOfType<UIScreensHandler>())
         lines.push_back("screen " + std::to_string(toInt(screens->screenId)));
     if (const auto* notifications = engine.findService<LocalNotifications>()) {
@@ -72,9 +75,13 @@ int runWindowFrontEnd(const LaunchOptions& options) {
     window.width = launch.screenWidth;
     window.height = launch.screenHeight;
     window.debugLines = [&engine] { return gameDebugLines(*engine); };
-    window.frontEndKey = [&recorder](KeyCode key) {
+    // F4 hands the fight to a bot as a demo, the launch's --bot policy or "average".
+    const BotPolicy demo = launch.bot.value_or(BotPolicy::Average);
+    window.frontEndKey = [&recorder, &engine, demo, seed = *launch.seed](KeyCode key) {
         if (key == KeyCode::F3)
             recorder.toggle();
+        else if (key == KeyCode::F4)
+            InputManager::setBot(*engine, InputManager::bot(*engine) ? std::nullopt : std::optional(demo), seed);
     };
     const int status = sdl::runWindow(*engine, window);
     if (recorder.recording())

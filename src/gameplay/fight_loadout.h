@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/combat/damage_object.h"
+#include "platform/combat/loadout_actions.h"
 #include "platform/engine/component.h"
 #include "platform/base/math.h"
 #include "platform/base/signal.h"
@@ -20,7 +21,7 @@ class HealthSystem;
 class PlayerGun;
 class StoreManager;
 
-class FightLoadout : public Component {
+class FightLoadout : public Component, public ILoadoutActions {
 public:
     // The share of the maximum health a medipack gives back.
     float mediPackShare = 0.4f;
@@ -54,6 +55,8 @@ public:
     bool ThrowGrenade();
 
     void onAction(INPUTACTION action);
+    bool accepts(INPUTACTION action) const override;
+    int usesLeft(INPUTACTION action) const override;
 
 private:
     bool canUse() const;

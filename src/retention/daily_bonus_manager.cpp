@@ -3,15 +3,16 @@
 #include "core/constants.h"
 #include "core/game_controller.h"
 #include "core/single_instance.h"
+#include "platform/base/saturating.h"
 
 namespace vexo {
 
-bool DailyBonusManager::isCreated() { return vexo::isCreated<DailyBonusManager>(); }
+bool DailyBonusManager::isCreated(Engine& engine) { return vexo::isCreated<DailyBonusManager>(engine); }
 
 void DailyBonusManager::awake() {
     field("currentDay", currentDay, Access::ReadOnly);
     field("bonusReady", bonusReady, Access::ReadOnly);
-    if (claimSingleInstance(*this, GameController::Instance().dailyBonusManager))
+    if (claimSingleInstance(*this, GameController::Instance(engine()).dailyBonusManager))
         checkForDay();
 }
 
@@ -55,7 +56,7 @@ void DailyBonusManager::UpdateNextDay() {
     Prefs& prefs = engine().prefs();
     currentDay = prefs.getInt(kDayKey, 1);
     prefs.setInt(claimKey(currentDay), 1);
-    currentDay += 1;
+    currentDay = saturatingAdd(currentDay, 1);
     prefs.setInt(kDayKey, currentDay);
     storeNow(engine(), kTimeKey);
     isClaimed = false;
@@ -69,7 +70,7 @@ void DailyBonusManager::markStarted() {
         storeNow(engine(), kTimeKey);
         prefs.setInt(kStartedKey, 1);
     }
-    scheduleDailyReminder(Constants::DAILY_BONUS_NOTIFICATION_ID, "Daily Bonus", "Daily Bonus is Ready");
+    scheduleDailyReminder(engine(), Constants::DAILY_BONUS_NOTIFICATION_ID, "Daily Bonus", "Daily Bonus is Ready");
 }
 
 } // namespace vexo

@@ -4,15 +4,16 @@
 #include "core/game_controller.h"
 #include "core/progress_reports.h"
 #include "core/single_instance.h"
+#include "platform/base/saturating.h"
 
 namespace vexo {
 
-bool DailyLoginManager::isCreated() { return vexo::isCreated<DailyLoginManager>(); }
+bool DailyLoginManager::isCreated(Engine& engine) { return vexo::isCreated<DailyLoginManager>(engine); }
 
 void DailyLoginManager::awake() {
     field("currentDay", currentDay, Access::ReadOnly);
     field("isSpinAvailable", isSpinAvailable, Access::ReadOnly);
-    if (!claimSingleInstance(*this, GameController::Instance().dailyLoginManager))
+    if (!claimSingleInstance(*this, GameController::Instance(engine()).dailyLoginManager))
         return;
     initialize();
     checkForDay();
@@ -46,7 +47,7 @@ void DailyLoginManager::checkForDay() {
 void DailyLoginManager::UpdateNextDay() {
     consumeTodaysBonus();
     Prefs& prefs = engine().prefs();
-    currentDay = prefs.getInt(kDayKey, 1) + 1;
+    currentDay = saturatingAdd(prefs.getInt(kDayKey, 1), 1);
     prefs.setInt(kDayKey, currentDay);
     isClaimed = prefs.getInt(claimKey(currentDay), 0) != 0;
     storeNow(engine(), kTimeKey);
@@ -62,7 +63,7 @@ void DailyLoginManager::consumeTodaysBonus() {
 }
 
 void DailyLoginManager::scheduleReminder() {
-    scheduleDailyReminder(Constants::DAILY_SPIN_NOTIFICATION_ID, "Free Spin Bonus", "Exciting bonus is ready for you");
+    scheduleDailyReminder(engine(), Constants::DAILY_SPIN_NOTIFICATION_ID, "Free Spin Bonus", "Exciting bonus is ready for you");
 }
 
 } // namespace vexo

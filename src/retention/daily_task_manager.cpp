@@ -4,14 +4,15 @@
 #include "core/game_controller.h"
 #include "core/progress_reports.h"
 #include "core/single_instance.h"
+#include "platform/base/saturating.h"
 
 namespace vexo {
 
-bool DailyTaskManager::isCreated() { return vexo::isCreated<DailyTaskManager>(); }
+bool DailyTaskManager::isCreated(Engine& engine) { return vexo::isCreated<DailyTaskManager>(engine); }
 
 void DailyTaskManager::awake() {
     field("currentDayId", currentDayId, Access::ReadOnly);
-    if (!claimSingleInstance(*this, GameController::Instance().taskManager))
+    if (!claimSingleInstance(*this, GameController::Instance(engine()).taskManager))
         return;
     checkForDay();
     InitializePlayerPrefs();
@@ -56,7 +57,7 @@ bool DailyTaskManager::checkForDay() {
 }
 
 void DailyTaskManager::advanceDay() {
-    currentDayId += 1;
+    currentDayId = saturatingAdd(currentDayId, 1);
     storeNow(engine(), kStartedKey);
     engine().prefs().setInt(kDayKey, currentDayId);
     if (DailyTaskGroup* group = getCurrentDayModel())
@@ -97,7 +98,7 @@ void DailyTaskManager::checkForTime() {
 }
 
 void DailyTaskManager::scheduleReminder() {
-    scheduleDailyReminder(Constants::DAILYTASK_NOTIFICATION_ID, "Daily Task", "Complete the tasks to get free gifts");
+    scheduleDailyReminder(engine(), Constants::DAILYTASK_NOTIFICATION_ID, "Daily Task", "Complete the tasks to get free gifts");
 }
 
 } // namespace vexo

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "app/headless_driver.h"
+#include "platform/combat/input_manager.h"
 #include "platform/input/input.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -141,6 +142,28 @@ TEST(HeadlessDriverInputProcess, AHeldBackKeyActsOnlyWhenReleased) {
                                    {"--scene", "StartUp"});
     EXPECT_EQ(run.out, "ok\nok\nscene StartUp\nok\nok\n") << "the game quit after the release";
     EXPECT_EQ(run.status, 0);
+}
+
+TEST(HeadlessDriverInput, BotStartsAPolicyByNameAndStopsWithOff) {
+    const struct {
+        const char* script;
+        const char* answers;
+    } cases[] = {
+        {"bot\n", "bot off\n"},
+        {"bot average\nbot\n", "ok\nbot average\n"},
+        {"bot skilled 42\nbot off\nbot\n", "ok\nok\nbot off\n"},
+        {"bot expert\n", "error: no bot policy expert; the policies are masher, average, skilled\n"},
+        {"bot masher x\n", "error: usage: bot [POLICY [SEED] | off]\n"},
+        {"bot off now\n", "error: usage: bot [POLICY [SEED] | off]\n"},
+    };
+    for (const auto& c : cases) {
+        InputDriver d;
+        EXPECT_EQ(d.run(c.script), c.answers) << c.script;
+    }
+    InputDriver d;
+    d.run("bot masher 3\n");
+    ASSERT_NE(InputManager::bot(d.engine), nullptr);
+    EXPECT_EQ(InputManager::bot(d.engine)->policy(), BotPolicy::Masher);
 }
 
 } // namespace

@@ -31,6 +31,9 @@ TEST(LaunchOptions, NumbersMustBeWholeTextsInRange) {
         {{"--seed", "1.5"}, "--seed takes a whole number, not \"1.5\""},
         {{"--seed"}, "--seed needs a value"},
         {{"--bogus"}, "unknown option \"--bogus\""},
+        {{"--bot", "skilled"}, nullptr},
+        {{"--bot", "Average"}, "--bot takes one of masher, average, skilled, not \"Average\""},
+        {{"--bot"}, "--bot needs a value"},
         {{"--screen", "2400x1080"}, nullptr},
         {{"--screen", "8192x1"}, nullptr},
         {{"--screen", "2400"}, "--screen takes WIDTHxHEIGHT in pixels, 1 to 8192 each, not \"2400\""},
@@ -51,6 +54,8 @@ TEST(LaunchOptions, NumbersMustBeWholeTextsInRange) {
     }
     EXPECT_EQ(parse({"--frame-time", "0.25"})->frameTime, 0.25);
     EXPECT_EQ(parse({"--seed", "42"})->seed, 42u);
+    EXPECT_EQ(parse({"--bot", "masher"})->bot, BotPolicy::Masher);
+    EXPECT_FALSE(parse({})->bot);
     EXPECT_EQ(parse({})->screenWidth, 1280);
     EXPECT_EQ(parse({})->screenHeight, 720);
     EXPECT_EQ(parse({"--screen", "1024x768"})->screenWidth, 1024);

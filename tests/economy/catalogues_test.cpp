@@ -9,6 +9,7 @@
 #include "economy/store_manager.h"
 #include "platform/json/content_file.h"
 #include "platform/json/json_reader.h"
+#include "platform/base/log.h"
 #include "scenes/common/loadout_content.h"
 
 namespace vexo {
@@ -89,8 +90,8 @@ TEST_P(FirstStart, OnlyTheFirstIsOwnedAndEveryLevelIsZero) {
         EXPECT_EQ(engine.prefs().getInt(key, -1), 0) << key;
     }
     if (!guns) {
-        EXPECT_FALSE(GameController::Instance().vexoCharacterManager->selectedCharacter.has_value());
-        EXPECT_EQ(GameController::Instance().vexoCharacterManager->damageBonus(), 0.0f);
+        EXPECT_FALSE(GameController::Instance(engine).vexoCharacterManager->selectedCharacter.has_value());
+        EXPECT_EQ(GameController::Instance(engine).vexoCharacterManager->damageBonus(), 0.0f);
     }
 }
 
@@ -154,10 +155,10 @@ TEST(WeaponsCatalogue, AnItemAtItsMaximumStaysThereAndIsStoredAgain) {
     WeaponManagerStore& guns = addGuns(engine, 1);
     GunModel& g = guns.GetGunModelWithId(0);
     for (int i = 0; i < 2; ++i)
-        g.BuyUpgradeById(2);
+        g.BuyUpgradeById(engine.prefs(), 2);
     EXPECT_TRUE(g.GetUpgradeItemById(2).atMaximum());
     engine.prefs().setInt("Gun0ReloadTime", 99); // shows whether the next call writes
-    g.BuyUpgradeById(2);
+    g.BuyUpgradeById(engine.prefs(), 2);
     EXPECT_EQ(g.GetUpgradeItemById(2).purchasedIndex, 2);
     EXPECT_EQ(engine.prefs().getInt("Gun0ReloadTime", -1), 2);
 }
@@ -200,10 +201,10 @@ TEST(CharactersCatalogue, BuyAllUpgradesRaisesWhatIsBelowItsTopAndStoresBoth) {
     Engine engine;
     VexoCharacterManager& characters = addCharacters(engine, 1);
     CharacterModel& c = characters.GetCharacterModelWithId(0);
-    c.BuyUpgradeById(0);
-    c.BuyUpgradeById(0);
+    c.BuyUpgradeById(engine.prefs(), 0);
+    c.BuyUpgradeById(engine.prefs(), 0);
     ASSERT_TRUE(c.GetUpgradeItemById(0).atMaximum());
-    c.BuyAllUpgrades();
+    c.BuyAllUpgrades(engine.prefs());
     EXPECT_EQ(c.GetUpgradeItemById(0).purchasedIndex, 2);
     EXPECT_EQ(c.GetUpgradeItemById(1).purchasedIndex, 1);
     EXPECT_EQ(engine.prefs().getInt("Character0Health", -1), 2);
@@ -237,16 +238,34 @@ TEST(LoadoutContent, TheShippedFilesGiveFourGunsAndThreeCharactersWithRisingPric
 
 TEST(LoadoutContent, AListStopsBeforeItsFirstBadEntrySoPositionsKeepTheirKeys) {
     auto characters = readCharacters(parse(R"({"characters": [
-        {"name": "A", "characterCost": 0, "characterPrefab": "P", "PlayerHUDPortrait": "p",
+        {"name": "A", "characterCost": 0, "characterPrefab": "Player_Ranger", "PlayerHUDPortrait": "p",
          "items": [{"name": "Health", "values": [1, 2], "cost": [0, 5]},
                    {"name": "Damage", "values": [1], "cost": [0]}]},
         {"name": "B", "characterCost": 10, "items": [{"name": "Health", "values": [1], "cost": [0]}]},
-        {"name": "C", "characterCost": 10, "characterPrefab": "P", "PlayerHUDPortrait": "p",
+        {"name": "C", "characterCost": 10, "characterPrefab": "Player_Ranger", "PlayerHUDPortrait": "p",
          "items": [{"name": "Health", "values": [1], "cost": [0]}, {"name": "Damage", "values": [1], "cost": [0]}]}
     ]})"));
     ASSERT_EQ(characters.size(), 1u);
     EXPECT_EQ(characters[0].name, "A");
     EXPECT_EQ(characters[0].upgradeItems[1].id, 1);
+}
+
+// A hero that could be bought but not fielded: its stage would have no player.
+TEST(LoadoutContent, AHeroWhoseTemplateDoesNotExistIsLeftOutWithTheFileAndEntry) {
+    Log log;
+    auto characters = readCharacters(parse(R"({"characters": [
+        {"name": "A", "characterCost": 0, "characterPrefab": "Player_Kunoichi", "PlayerHUDPortrait": "p",
+         "items": [{"name": "Health", "values": [1], "cost": [0]}, {"name": "Damage", "values": [1], "cost": [0]}]},
+        {"name": "B", "characterCost": 10, "characterPrefab": "Player_Nobody", "PlayerHUDPortrait": "p",
+         "items": [{"name": "Health", "values": [1], "cost": [0]}, {"name": "Damage", "values": [1], "cost": [0]}]}
+    ]})"));
+    ASSERT_EQ(characters.size(), 1u);
+    EXPECT_EQ(characters[0].characterPrefab, "Player_Kunoichi");
+    const auto lines = log.takeLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "Loadout: characters.json entry 2 \"characterPrefab\" Player_Nobody names no fighter template;"
+                        " the list stops before it"),
+              lines.end());
 }
 
 TEST(LoadoutContent, StorePacksReplaceTheTablesTheyGiveAndABadTableKeepsTheBuiltInOne) {

@@ -21,6 +21,13 @@
 #include "platform/ui/text.h"
 #include "scenes/game/game_scene.h"
 #include "scenes/common/templates_ui.h"
+#include "platform/base/log.h"
+#include "platform/engine/resources.h"
+#include "support/run_vexo.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 namespace vexo {
 namespace {
@@ -66,7 +73,7 @@ TEST(GameScene, OnAPhoneThePadAndButtonsOfTheTouchControlsDriveThePlayer) {
     ASSERT_NE(player, nullptr);
 
     // The pad drives the player once the fight is on.
-    auto* stage = GameController::Instance().gameSceneController.get();
+    auto* stage = GameController::Instance(engine).gameSceneController.get();
     ASSERT_NE(stage, nullptr);
     for (int i = 0; i < 30 * 10 && !stage->isGameStarted; ++i)
         test::runFrames(engine, 1);
@@ -88,7 +95,7 @@ TEST(GameScene, OnAPhoneThePadAndButtonsOfTheTouchControlsDriveThePlayer) {
 
 TEST(GameScene, TheHudCountsTheBlowsLandedInARow) {
     test::FightRun run(1, 1);
-    auto* stage = GameController::Instance().gameSceneController.get();
+    auto* stage = GameController::Instance(run.engine).gameSceneController.get();
     for (int i = 0; i < 30 * 10 && !stage->isGameStarted; ++i)
         run.step();
     EnemyAI* enemy = run.nearestEnemy();
@@ -194,6 +201,42 @@ TEST(WaveContent, BadEntriesAreLeftOutAndAGapFightsTheSetBefore) {
     EXPECT_EQ(content.stages[1].waves[0].enemies.size(), 1u) << "stage 2 fights stage 1's set";
     ASSERT_EQ(content.stages[2].waves.size(), 1u) << "a wave whose area runs backwards is left out";
     EXPECT_EQ(content.stages[2].attackers, 3);
+}
+
+// Every stage would be won as it starts without a wave to fight: waves without a readable
+// enemy are left out, and an overlay's file without a single readable stage gives way to
+// the built-in one.
+TEST(WaveContent, NoStageIsLeftWithoutAFight) {
+    const auto parsed = parseJson(R"({
+      "enemies": {"thug": {"name": "Thug", "figure": "thug", "maxHp": 30, "damage": 5, "speed": 2.0,
+                           "tactic": "ENGAGE", "attackInterval": 1.5, "defendChance": 0.0, "knockDown": false}},
+      "stages": [
+        {"stage": 1, "waves": [{"area": [0, 16], "enemies": []},
+                               {"area": [0, 16], "enemies": [{"kind": "ghost", "x": 3, "z": 1}]},
+                               {"area": [0, 16], "enemies": [{"kind": "thug", "x": 3, "z": 1}]}]},
+        {"stage": 2, "waves": [{"area": [0, 16], "enemies": [{"kind": "ghost", "x": 3, "z": 1}]}]}
+      ]})");
+    ASSERT_TRUE(parsed.ok());
+    const WaveContent content = parseWaveContent(parsed.value());
+    ASSERT_EQ(content.stages.size(), 1u) << "stage 2 has no wave of its own; stages past the list fight the last set";
+    EXPECT_EQ(content.stages[0].waves.size(), 1u) << "only the wave with a readable enemy";
+
+    for (const char* text : {"", "{", "{}", R"({"enemies": {}, "stages": []})",
+                             R"({"enemies": {}, "stages": [{"stage": 1, "waves": [{"area": [0, 16], "enemies": []}]}]})"}) {
+        SCOPED_TRACE(text);
+        test::TempFolder overlay("waves-overlay");
+        std::filesystem::create_directories(overlay.path() / "content");
+        std::ofstream(overlay.path() / "content" / "waves.json") << text;
+        Resources resources;
+        resources.setOverlay(overlay.path());
+        Log log;
+        const WaveContent fallback = loadWaveContent(resources);
+        EXPECT_EQ(fallback.stages.size(), 20u) << "the built-in sets";
+        const std::vector<std::string>& lines = log.lines();
+        EXPECT_NE(std::find(lines.begin(), lines.end(),
+                            "vexo :: waves.json: no stage has a wave set that reads; the built-in wave sets are used"),
+                  lines.end());
+    }
 }
 
 } // namespace

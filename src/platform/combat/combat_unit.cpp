@@ -180,12 +180,8 @@ int CombatUnit::strike(const DamageObject& attack) {
     DamageObject record = attack;
     record.inflictor = Ref<GameObject>(gameObject());
     int hits = 0;
-    struct Target {
-        Ref<GameObject> object;
-        IDamagable* damageable;
-        const CombatUnit* unit; // or nullptr for a prop
-    };
-    std::vector<Target> targets;
+    auto& targets = m_strikeTargets;
+    targets.clear();
     const auto damageables = e.registeredOfType<IDamagable>();
     for (auto it = damageables.begin(); it != damageables.end(); ++it) {
         IDamagable* d = &*it;
@@ -208,7 +204,7 @@ int CombatUnit::strike(const DamageObject& attack) {
     }
     // Hits land after the search: a hit may destroy a prop or spawn objects.
     int landed = 0;
-    for (const Target& t : targets)
+    for (const StrikeTarget& t : targets)
         if (t.object) {
             t.damageable->Hit(record);
             ++hits;
@@ -216,6 +212,7 @@ int CombatUnit::strike(const DamageObject& attack) {
             if (t.unit && t.object && t.unit->m_lastDamageTime == e.time().time)
                 ++landed;
         }
+    targets.clear();
     // The blow that lands holds the attacker as long as the one it hit.
     if (hits > 0)
         hitStop(hitStopOf(attack));

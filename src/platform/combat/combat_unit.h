@@ -3,6 +3,8 @@
 // depth, y the height of a jump), a facing, health and state, and the reactions to a hit:
 // defence, hit stun, knock-down, standing up and death.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/combat/combat_values.h"
 #include "platform/combat/damageable.h"
@@ -57,6 +59,8 @@ public:
     static float hitStopOf(const DamageObject& damage);
     // Seconds since the last hit that took health, for the damage flash.
     float sinceLastDamage() const;
+    // An attack is under way and its blow has not landed yet: the wind-up a player reads.
+    bool isWindingUp() const { return m_attack && !m_attackStruck; }
 
     void Hit(const DamageObject& damage) override;
     // Strikes everything damageable tagged `targetTag` inside the attack's box; returns
@@ -109,6 +113,13 @@ protected:
 private:
     friend class UnitPlane;
     int m_planeIndex = -1;
+    // What a strike found, kept from strike to strike so that a strike allocates nothing.
+    struct StrikeTarget {
+        Ref<GameObject> object;
+        IDamagable* damageable;
+        const CombatUnit* unit; // or nullptr for a prop
+    };
+    std::vector<StrikeTarget> m_strikeTargets;
     void applyHeight();
     void standUp();
     void blocked(const DamageObject& damage);

@@ -13,6 +13,7 @@ enum class ENEMYTACTIC { ENGAGE = 0, KEEPCLOSEDISTANCE = 1, KEEPMEDIUMDISTANCE =
 
 // The fists and feet, then what the player carries in: the gun and the consumables.
 enum class INPUTACTION { PUNCH, KICK, JUMP, DEFEND, SHOOT, RELOAD, MEDIPACK, MISSILE, AIRSTRIKE, GRENADE };
+inline constexpr int kInputActionCount = static_cast<int>(INPUTACTION::GRENADE) + 1;
 
 enum class INPUTTYPE { KEYBOARD, JOYPAD, TOUCHSCREEN };
 

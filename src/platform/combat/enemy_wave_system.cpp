@@ -71,6 +71,7 @@ void EnemyWaveSystem::startWave(int index) {
         if (const auto* ai = enemy->getComponent<EnemyAI>())
             enemy->setName(unitObjectName(ai->enemyName, index + 1, static_cast<int>(m_alive.size()) + 1));
         m_alive.emplace_back(*enemy);
+        ++m_spawned;
     }
     Debug::log("EnemyWaveSystem: wave " + std::to_string(index + 1) + " of " + std::to_string(EnemyWaves.size()) +
                " with " + std::to_string(m_alive.size()) + " enemies");
@@ -98,15 +99,19 @@ void EnemyWaveSystem::holdAroundPlayer(bool opening) {
 }
 
 void EnemyWaveSystem::assignTactics() {
-    std::vector<std::pair<float, EnemyAI*>> byDistance;
+    // Level distances keep the wave's order (a sort by distance, then place, needs no
+    // buffer as a stable sort does, and the list's room is kept from call to call).
+    auto& byDistance = m_byDistance;
+    byDistance.clear();
     for (const Ref<GameObject>& o : m_alive)
         if (o)
             if (auto* enemy = o->getComponent<EnemyAI>(); enemy && !enemy->isDead())
-                byDistance.emplace_back(enemy->distanceToTarget(), enemy);
-    std::stable_sort(byDistance.begin(), byDistance.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+                byDistance.push_back({enemy->distanceToTarget(), byDistance.size(), enemy});
+    std::sort(byDistance.begin(), byDistance.end(), [](const Ranked& a, const Ranked& b) {
+        return a.distance < b.distance || (a.distance == b.distance && a.place < b.place);
+    });
     int engaged = 0;
-    for (auto& [distance, enemy] : byDistance) {
+    for (auto& [distance, place, enemy] : byDistance) {
         const bool turn = enemy->alwaysEngage || engaged < maxAttackers;
         enemy->enemyTactic = turn ? ENEMYTACTIC::ENGAGE : enemy->waitingTactic;
         engaged += turn && !enemy->alwaysEngage ? 1 : 0;
@@ -126,6 +131,14 @@ void EnemyWaveSystem::update() {
         return;
     if (m_current + 1 < static_cast<int>(EnemyWaves.size())) {
         startWave(m_current + 1);
+        return;
+    }
+    if (m_spawned == 0) {
+        if (!m_toldNothingToFight)
+            Debug::logError("EnemyWaveSystem: " + gameObject().name() + " has " +
+                            std::to_string(EnemyWaves.size()) +
+                            " waves and no enemy could be made for them; the stage is not won without a fight");
+        m_toldNothingToFight = true;
         return;
     }
     m_finished = true;

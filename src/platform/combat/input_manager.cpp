@@ -1,6 +1,7 @@
 #include "platform/combat/input_manager.h"
 #include <algorithm>
 
+#include "platform/combat/bot_view.h"
 #include "platform/engine/engine.h"
 #include "platform/input/input.h"
 #include "platform/ui/rect_transform.h"
@@ -47,6 +48,13 @@ InputManager::InputManager() {
 InputManager::Events& InputManager::events(Engine& engine) { return engine.statics<Statics>().events; }
 
 InputManager* InputManager::current(Engine& engine) { return engine.statics<Statics>().current.get(); }
+
+void InputManager::setBot(Engine& engine, std::optional<BotPolicy> policy, uint64_t seed) {
+    std::unique_ptr<PlayerBot>& bot = engine.statics<Statics>().bot;
+    bot = policy ? std::make_unique<PlayerBot>(*policy, seed) : nullptr;
+}
+
+const PlayerBot* InputManager::bot(Engine& engine) { return engine.statics<Statics>().bot.get(); }
 
 void InputManager::awake() { engine().statics<Statics>().current = Ref<InputManager>(*this); }
 
@@ -97,6 +105,16 @@ Vec2 InputManager::readTouch(bool& defend, std::vector<INPUTACTION>& pressed) {
     return dir;
 }
 
+Vec2 InputManager::readBot(bool& defend, std::vector<INPUTACTION>& pressed) {
+    PlayerBot* bot = engine().statics<Statics>().bot.get();
+    if (!bot)
+        return {};
+    BotInput in = bot->think(readBotView(engine()), engine().time().time);
+    defend = defend || in.defend;
+    pressed.insert(pressed.end(), in.pressed.begin(), in.pressed.end());
+    return in.direction;
+}
+
 void InputManager::update() {
     bool defend = false;
     std::vector<INPUTACTION> pressed;
@@ -104,6 +122,10 @@ void InputManager::update() {
     const Vec2 touch = readTouch(defend, pressed);
     if (dir == Vec2{})
         dir = Vec2{std::clamp(touch.x, -1.0f, 1.0f), std::clamp(touch.y, -1.0f, 1.0f)};
+    // The bot's view is of the fight before any press of this frame lands.
+    const Vec2 botDir = readBot(defend, pressed);
+    if (dir == Vec2{})
+        dir = botDir;
     m_defend = defend;
     Events& ev = events(engine());
     if (!(dir == m_direction)) {

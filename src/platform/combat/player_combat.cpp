@@ -71,18 +71,32 @@ void PlayerCombat::readInput() {
     m_defendHeld = input->defendHeld();
 }
 
-void PlayerCombat::doAction(INPUTACTION action) {
+bool PlayerCombat::accepts(INPUTACTION action) const {
     // Input still arrives while the game is paused or before the fight is on; the fight
     // does not.
     if (isDead() || engine().time().timeScale == 0.0f || !FightGate::open(engine()))
-        return;
+        return false;
     const UNITSTATE s = state();
-    if (action == INPUTACTION::KICK && s == UNITSTATE::JUMPING) {
+    if (action == INPUTACTION::KICK && s == UNITSTATE::JUMPING)
+        return true;
+    if (!isFree(s))
+        return false;
+    switch (action) {
+    case INPUTACTION::PUNCH: return !PunchCombo.empty() || enemyLyingInReach(GroundPunchData);
+    case INPUTACTION::KICK: return !KickCombo.empty() || enemyLyingInReach(GroundKickData);
+    case INPUTACTION::JUMP: return isGrounded();
+    case INPUTACTION::DEFEND: return true;
+    default: return false; // the gun and the consumables answer their own actions
+    }
+}
+
+void PlayerCombat::doAction(INPUTACTION action) {
+    if (!accepts(action))
+        return;
+    if (action == INPUTACTION::KICK && state() == UNITSTATE::JUMPING) {
         beginAttack(JumpKickData, UNITSTATE::JUMPKICK);
         return;
     }
-    if (!isFree(s))
-        return;
     switch (action) {
     case INPUTACTION::JUMP:
         setState(UNITSTATE::JUMPING);

@@ -35,6 +35,9 @@ public:
 
     // Input, also for scripts and tests: what a press of the action does in this state.
     void doAction(INPUTACTION action);
+    // Whether a press of a fist or foot action would do anything now; false for the
+    // others, which the loadout answers.
+    bool accepts(INPUTACTION action) const;
     void setMoveInput(Vec2 direction) { m_move = direction; }
     void setDefendHeld(bool held) { m_defendHeld = held; }
 

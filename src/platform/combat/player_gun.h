@@ -51,6 +51,10 @@ public:
     // 0..1 of the reload under way; 0 when none is.
     float reloadProgress() const;
     bool canFireNow() const;
+    // A press would fire now: the gun can, and its unit stands so that it can shoot.
+    bool readyToFire() const { return unitCanShoot() && canFireNow(); }
+    // Reload() would start a reload now.
+    bool canReload() const;
 
 private:
     bool unitCanShoot() const;

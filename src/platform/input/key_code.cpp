@@ -10,7 +10,7 @@ struct Named {
     std::string_view name;
     KeyCode key;
 };
-constexpr std::array<Named, 10> kNamed = {{
+constexpr std::array<Named, 11> kNamed = {{
     {"Escape", KeyCode::Escape},
     {"Return", KeyCode::Return},
     {"Space", KeyCode::Space},
@@ -21,6 +21,7 @@ constexpr std::array<Named, 10> kNamed = {{
     {"F1", KeyCode::F1},
     {"F2", KeyCode::F2},
     {"F3", KeyCode::F3},
+    {"F4", KeyCode::F4},
 }};
 constexpr std::array<Named, 6> kAliases = {{
     {"Back", KeyCode::Escape},

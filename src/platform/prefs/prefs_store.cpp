@@ -4,6 +4,7 @@
 #include "platform/prefs/broken_file.h"
 #include "platform/prefs/prefs_checkpointer.h"
 #include "platform/prefs/prefs_log.h"
+#include "platform/prefs/side_file_modes.h"
 
 #include <sqlite3.h>
 
@@ -156,6 +157,7 @@ std::unique_ptr<PrefsStore> PrefsStore::openFile(const std::filesystem::path& fi
         std::error_code ec;
         std::filesystem::create_directories(file.parent_path(), ec);
     }
+    mendSideFileModes(file);
     OpenOutcome outcome = hasForeignHeader(file) ? OpenOutcome{OpenStatus::Damaged, "file is not a database"}
                                                  : store->open(file.string(), options);
     if (outcome.status == OpenStatus::Damaged) {
@@ -179,11 +181,17 @@ std::unique_ptr<PrefsStore> PrefsStore::openFile(const std::filesystem::path& fi
     if (outcome.status == OpenStatus::Newer) {
         Debug::logError("Prefs: store " + quoted + " " + outcome.reason +
                         "; it is left untouched and preferences are kept in memory for this run");
-        return openMemory();
+        return keptInMemory(quoted + " " + outcome.reason);
     }
     Debug::logError("Prefs: cannot open " + quoted + " (" + outcome.reason +
                     "); preferences are kept in memory for this run");
-    return openMemory();
+    return keptInMemory("cannot open " + quoted + ": " + outcome.reason);
+}
+
+std::unique_ptr<PrefsStore> PrefsStore::keptInMemory(std::string reason) {
+    std::unique_ptr<PrefsStore> store = openMemory();
+    store->m_inMemoryReason = std::move(reason);
+    return store;
 }
 
 std::unique_ptr<PrefsStore> PrefsStore::openMemory() {
@@ -332,6 +340,8 @@ int PrefsStore::onLogCommitted(void* store, sqlite3*, const char*, int pages) {
 
 int PrefsStore::onBusy(void* store, int attempts) {
     auto* self = static_cast<PrefsStore*>(store);
+    if (self->m_lockHeldElsewhere)
+        return 0;
     const auto now = std::chrono::steady_clock::now();
     if (attempts == 0)
         self->m_busySince = now;
@@ -400,6 +410,8 @@ void PrefsStore::loadAll(const std::function<void(std::string_view key, PrefValu
 }
 
 PrefsCommitResult PrefsStore::commit(bool clearFirst, std::span<const PrefsChange> changes) {
+    if (!m_inMemoryReason.empty())
+        return Failure{"the store is kept in memory (" + m_inMemoryReason + ")", SQLITE_CANTOPEN};
     if (!m_db)
         return Failure{"no database", SQLITE_CANTOPEN};
     sqlite3* db = m_db.get();
@@ -425,6 +437,7 @@ PrefsCommitResult PrefsStore::commit(bool clearFirst, std::span<const PrefsChang
     if (rc == SQLITE_DONE)
         rc = run(m_commit.get());
     if (rc == SQLITE_DONE) {
+        m_lockHeldElsewhere = false;
         if (m_checkpointer) {
             m_checkpointer->committed();
             if (m_logPages >= kCheckpointPages)
@@ -442,6 +455,11 @@ PrefsCommitResult PrefsStore::commit(bool clearFirst, std::span<const PrefsChang
         return {};
     }
     PrefsCommitResult result = Failure{sqlite3_errmsg(db), rc & 0xff};
+    // The whole busy time-out ran out: the lock is held for long, and waiting for it again
+    // each frame would stall every frame. The changes stay pending and each later commit
+    // tries the lock once, without waiting, until one gets it.
+    if ((rc & 0xff) == SQLITE_BUSY)
+        m_lockHeldElsewhere = true;
     // Some errors end the transaction by themselves; any that is left open must not linger.
     if (!sqlite3_get_autocommit(db))
         run(m_rollback.get());

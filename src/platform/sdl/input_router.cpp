@@ -26,6 +26,7 @@ std::optional<KeyCode> keyCodeFor(SDL_Keycode key) {
     case SDLK_F1: return KeyCode::F1;
     case SDLK_F2: return KeyCode::F2;
     case SDLK_F3: return KeyCode::F3;
+    case SDLK_F4: return KeyCode::F4;
     default: break;
     }
     if (key >= SDLK_a && key <= SDLK_z)
@@ -141,7 +142,7 @@ void InputRouter::key(const SDL_KeyboardEvent& e) {
     if (!code)
         return;
     if (e.type == SDL_KEYDOWN) {
-        if ((*code == KeyCode::F1 || *code == KeyCode::F2 || *code == KeyCode::F3) && onFrontEndKey)
+        if (isFrontEndKey(*code) && onFrontEndKey)
             onFrontEndKey(*code);
         m_input.pressKey(*code);
     } else {

@@ -24,7 +24,7 @@ struct WindowOptions {
     // The game's fixed step: the window runs whole steps of it as the wall clock moves on,
     // as a headless run does, so the same input on the same frames plays the same game.
     double frameTime = 1.0 / 30.0;
-    // The front-end keys the window does not use itself (F3).
+    // The front-end keys the window does not use itself (F3, F4).
     std::function<void(KeyCode)> frontEndKey;
 };
 

@@ -12,6 +12,7 @@
 #include "platform/audio/audio_source.h"
 #include "scenes/common/ads_objects.h"
 #include "ui/sound_controller.h"
+#include "platform/json/content_file.h"
 
 namespace vexo {
 
@@ -46,12 +47,13 @@ void addLevelTable(Engine& engine) {
     GameObject& object = engine.createObject("VexoGameDataLoader");
     VexoGameDataLoaderInspector& table = object.addComponent<VexoGameDataLoaderInspector>();
     // The first table of the run is already filled; a copy only has to remove itself.
-    if (VexoGameDataLoaderInspector::isCreated())
+    if (VexoGameDataLoaderInspector::isCreated(engine))
         return;
-    if (std::optional<std::string> text = engine.resources().loadText(kLevelTableAsset))
+    if (std::optional<std::string> text = loadContentText(engine.resources(), kLevelTableAsset))
         table.mission = readLevelTable(*text);
     else
-        Debug::logError(std::string("Level table: ") + kLevelTableAsset + " is missing; the table is empty");
+        Debug::logError(std::string(kLevelTableFile) + ": " + kLevelTableAsset +
+                        " is missing or too large; the table is empty");
 }
 
 } // namespace

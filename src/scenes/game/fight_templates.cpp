@@ -1,6 +1,7 @@
 #include "scenes/game/fight_templates.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "gameplay/breakable_object.h"
 #include "gameplay/fight_loadout.h"
@@ -16,6 +17,7 @@
 #include "platform/combat/world_sprite.h"
 #include "platform/engine/engine.h"
 #include "scenes/game/wave_content.h"
+#include "scenes/common/fighter_templates.h"
 
 namespace vexo {
 
@@ -35,6 +37,10 @@ constexpr FighterDef kFighters[] = {
     {"Player_Kunoichi", "kunoichi", 135, 3.9f, 8, 13},
     {"Player_Juggernaut", "juggernaut", 200, 2.9f, 11, 14},
 };
+// The character files are checked against the shared list: it must name exactly these.
+static_assert(std::size(kFighters) == kFighterTemplates.size() &&
+              std::all_of(std::begin(kFighters), std::end(kFighters),
+                          [](const FighterDef& def) { return isFighterTemplate(def.templateName); }));
 
 DamageObject attack(const char* trigger, int damage, float duration, float size, float distance, float height) {
     DamageObject d;

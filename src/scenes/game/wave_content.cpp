@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/base/log.h"
+#include "platform/engine/resources.h"
 #include "platform/json/content_file.h"
 #include "platform/json/json_record.h"
 
@@ -123,6 +124,11 @@ std::optional<EnemyWave> readWave(const WaveContent& content, const JsonValue& v
         }
         wave.enemies.push_back({enemyTemplateName(kind), Vec3{x, 0.0f, z}});
     }
+    // A wave with nobody in it would be cleared the moment it starts.
+    if (wave.enemies.empty()) {
+        complain(where + " has no enemy that reads; the wave is left out");
+        return std::nullopt;
+    }
     return wave;
 }
 
@@ -192,7 +198,18 @@ WaveContent parseWaveContent(const JsonValue& root) {
 
 WaveContent loadWaveContent(const Resources& resources) {
     const std::optional<JsonValue> root = loadContentFile(resources, "waves");
-    return root ? parseWaveContent(*root) : WaveContent{};
+    WaveContent content = root ? parseWaveContent(*root) : WaveContent{};
+    // Without a single readable stage every stage would be won as it starts: an overlay's
+    // file gives way to the built-in one, as a missions file does.
+    if (content.stages.empty() && !resources.overlayFolder().empty()) {
+        complain("no stage has a wave set that reads; the built-in wave sets are used");
+        const Resources builtIn(resources.builtInFolder());
+        const std::optional<JsonValue> shipped = loadContentFile(builtIn, "waves");
+        content = shipped ? parseWaveContent(*shipped) : WaveContent{};
+    }
+    if (content.stages.empty())
+        Debug::logError(std::string("vexo :: ") + kFile + ": no stage has a wave set; no stage can be won");
+    return content;
 }
 
 } // namespace vexo

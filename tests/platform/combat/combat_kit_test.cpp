@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/base/log.h"
 #include "platform/combat/camera_follow.h"
 #include "platform/combat/enemy_wave_system.h"
 #include "platform/combat/input_manager.h"
@@ -505,6 +506,31 @@ TEST(CombatWaves, TheLevelCompletesOnlyAfterTheLastWaveIsCleared) {
     arena.seconds(3.0);
     EXPECT_TRUE(arena.menus->isOpen("LevelComplete"));
     EXPECT_FLOAT_EQ(arena.engine.time().timeScale, 1.0f);
+}
+
+// A stage in which no enemy ever comes is not won: its waves are none, or name templates
+// that make nothing.
+TEST(CombatWaves, AStageWithNothingToFightIsNeverWon) {
+    for (const char* made : {"", "NoSuchTemplate"}) {
+        SCOPED_TRACE(made);
+        WaveArena arena(0);
+        if (*made)
+            arena.waves->EnemyWaves.push_back({{{made, {5, 0, 1}}}, 0.0f, 16.0f});
+        int completions = 0;
+        EnemyWaveSystem::onLevelComplete(arena.engine).connect([&] { ++completions; });
+        Log log;
+        arena.waves->gameObject().setActive(true);
+        arena.seconds(3.0);
+        EXPECT_EQ(completions, 0);
+        EXPECT_FALSE(arena.waves->allWavesCleared());
+        EXPECT_FALSE(arena.menus->isOpen("LevelComplete"));
+        const std::string said = "EnemyWaveSystem: WaveSet has " + std::string(*made ? "1" : "0") +
+                                 " waves and no enemy could be made for them; the stage is not won without a fight";
+        int told = 0;
+        for (const std::string& line : log.takeLines())
+            told += line == said ? 1 : 0;
+        EXPECT_EQ(told, 1) << "said once";
+    }
 }
 
 TEST(CombatWaves, TheNextAreaReachesBackToAPlayerOutsideItAndClosesBehindThePlayer) {

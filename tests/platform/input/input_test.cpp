@@ -100,9 +100,9 @@ TEST(InputKeys, NamesParseBothWaysAndUnknownNamesAreRefused) {
     EXPECT_EQ(keyCodeFromName("Back"), KeyCode::Escape);
     EXPECT_EQ(keyCodeFromName("q"), KeyCode::Q);
     EXPECT_EQ(keyCodeFromName("F2"), KeyCode::F2);
-    EXPECT_EQ(keyCodeFromName("F3"), KeyCode::F3);
+    EXPECT_EQ(keyCodeFromName("F4"), KeyCode::F4);
     EXPECT_EQ(keyCodeFromName("Left"), KeyCode::LeftArrow);
-    for (const char* bad : {"", "escape", "F4", "AB", "1", "Esc "})
+    for (const char* bad : {"", "escape", "F5", "AB", "1", "Esc "})
         EXPECT_EQ(keyCodeFromName(bad), std::nullopt) << bad;
     for (int k = 0; k < kKeyCodeCount; ++k)
         EXPECT_EQ(keyCodeFromName(keyCodeName(static_cast<KeyCode>(k))), static_cast<KeyCode>(k));

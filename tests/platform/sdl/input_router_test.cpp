@@ -152,7 +152,8 @@ TEST_F(SdlInputRouter, KeysMapToTheGamesKeysAndTheDebugKeysToTheFrontEnd) {
     const std::vector<std::pair<SDL_Keycode, std::optional<KeyCode>>> cases = {
         {SDLK_RETURN, KeyCode::Return}, {SDLK_SPACE, KeyCode::Space}, {SDLK_LEFT, KeyCode::LeftArrow},
         {SDLK_a, KeyCode::A},           {SDLK_z, KeyCode::Z},         {SDLK_F1, KeyCode::F1},
-        {SDLK_F3, KeyCode::F3},         {SDLK_F4, std::nullopt},      {SDLK_0, std::nullopt},
+        {SDLK_F3, KeyCode::F3},         {SDLK_F4, KeyCode::F4},       {SDLK_F5, std::nullopt},
+        {SDLK_0, std::nullopt},
     };
     for (const auto& [sdlKey, expected] : cases)
         EXPECT_EQ(sdl::keyCodeFor(sdlKey), expected) << sdlKey;
@@ -167,7 +168,10 @@ TEST_F(SdlInputRouter, KeysMapToTheGamesKeysAndTheDebugKeysToTheFrontEnd) {
     router.handle(repeat);
     router.handle(keyEvent(SDL_KEYDOWN, SDLK_a));
     router.handle(keyEvent(SDL_KEYDOWN, SDLK_F3));
-    EXPECT_EQ(frontEnd, (std::vector<KeyCode>{KeyCode::F1, KeyCode::F2, KeyCode::F3})) << "held keys do not repeat";
+    router.handle(keyEvent(SDL_KEYDOWN, SDLK_F4));
+    router.handle(keyEvent(SDL_KEYDOWN, SDLK_F5));
+    EXPECT_EQ(frontEnd, (std::vector<KeyCode>{KeyCode::F1, KeyCode::F2, KeyCode::F3, KeyCode::F4}))
+        << "held keys do not repeat";
 }
 
 TEST_F(SdlInputRouter, ClosingTheWindowQuits) {

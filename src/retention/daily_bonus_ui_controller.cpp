@@ -11,6 +11,7 @@
 #include "ui/sound_controller.h"
 #include "ui/menu_links.h"
 #include "ui/ui_screens_handler.h"
+#include "platform/base/saturating.h"
 
 namespace vexo {
 
@@ -51,7 +52,7 @@ void DailyBonusUIController::onEnable() {
     currentDay = manager->currentDay;
     for (size_t i = 0; i < listOfItemUI.size(); ++i)
         if (DailyBonusRewardItemUI* card = listOfItemUI[i].get()) {
-            const DailyBonusRewardItem* item = manager->getItemByDay(currentDay + static_cast<int>(i));
+            const DailyBonusRewardItem* item = manager->getItemByDay(saturatingAdd(currentDay, static_cast<int32_t>(i)));
             card->gameObject().setActive(item != nullptr);
             card->setData(item);
         }

@@ -84,10 +84,10 @@ struct Wheel {
     Transform* arrow = nullptr;
 
     Wheel() {
-        GameObject& root = createRect(engine, "Wheel", nullptr);
+        GameObject& root = createRect(engine, "Wheel", nullptr).gameObject();
         wheel = &root.addComponent<DailyBonusController>();
         wheel->BonusItems = segments({18, 5, 10, 7, 15, 10, 25, 10});
-        arrow = &createRect(engine, "Arrow", &root).transform();
+        arrow = &createRect(engine, "Arrow", &root).gameObject().transform();
         wheel->Arrow = Ref<Transform>(*arrow);
         Audio& audio = engine.service<Audio>();
         for (auto [field, clip] : {std::pair{&wheel->SpineSound, "wheel_tick"}, {&wheel->ChoiceEndedSound, "wheel_stop"}}) {

@@ -346,6 +346,8 @@ int PrefsStore::onLogCommitted(void* store, sqlite3*, const char*, int pages) {
 
 int PrefsStore::onBusy(void* store, int attempts) {
     auto* self = static_cast<PrefsStore*>(store);
+    if (self->m_lockHeldElsewhere)
+        return 0;
     const auto now = std::chrono::steady_clock::now();
     if (attempts == 0)
         self->m_busySince = now;
@@ -443,6 +445,7 @@ PrefsCommitResult PrefsStore::commit(bool clearFirst, std::span<const PrefsChang
     if (rc == SQLITE_DONE)
         rc = run(m_commit.get());
     if (rc == SQLITE_DONE) {
+        m_lockHeldElsewhere = false;
         if (m_checkpointer) {
             m_checkpointer->committed();
             if (m_logPages >= kCheckpointPages)
@@ -460,6 +463,11 @@ PrefsCommitResult PrefsStore::commit(bool clearFirst, std::span<const PrefsChang
         return {};
     }
     PrefsCommitResult result = Failure{sqlite3_errmsg(db), rc & 0xff};
+    // The whole busy time-out ran out: the lock is held for long, and waiting for it again
+    // each frame would stall every frame. The changes stay pending and each later commit
+    // tries the lock once, without waiting, until one gets it.
+    if ((rc & 0xff) == SQLITE_BUSY)
+        m_lockHeldElsewhere = true;
     // Some errors end the transaction by themselves; any that is left open must not linger.
     if (!sqlite3_get_autocommit(db))
         run(m_rollback.get());

@@ -110,6 +110,8 @@ private:
     std::chrono::milliseconds m_busyTimeout{0};
     int m_logPagesCap = 0;
     std::chrono::steady_clock::time_point m_busySince;
+    // A commit waited the whole busy time-out; later ones do not wait until one succeeds.
+    bool m_lockHeldElsewhere = false;
     std::string m_inMemoryReason;
     std::unique_ptr<PrefsCheckpointer> m_checkpointer; // last: it goes before the connection
 };

@@ -14,8 +14,9 @@
 #include "retention/daily_login_manager.h"
 #include "ui/hub_shortcuts.h"
 #include "ui/sound_controller.h"
-#include "ui/menu_links.h"
+#include "ui/ui_screens_handler.h"
 #include "platform/base/saturating.h"
+#include "ui/menu_links.h"
 
 namespace vexo {
 

@@ -91,11 +91,9 @@ bool EnemyAI::anyNeighbour(float x, float z, float reachX, Visit&& visit) const 
     near.clear();
     plane.anyNear(x, reachX, [&](const UnitPlane::Entry& entry) {
         EnemyAI* other = entry.enemy;
-        if (other && other != this && !other->isDead()) {
-            const Vec3 p = other->transform().position();
-            if (std::fabs(p.x - x) < reachX && std::fabs(p.z - z) < kPersonalSpace * 0.5f)
-                near.push_back(other);
-        }
+        if (other && other != this && std::fabs(entry.x - x) < reachX && std::fabs(entry.z - z) < kPersonalSpace * 0.5f &&
+            !other->isDead())
+            near.push_back(other);
         return false;
     });
     std::sort(near.begin(), near.end(), [](const EnemyAI* a, const EnemyAI* b) { return a->wakeOrder() < b->wakeOrder(); });

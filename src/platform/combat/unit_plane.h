@@ -21,8 +21,10 @@ public:
     explicit UnitPlane(Engine& engine) : m_engine(engine) {}
     static UnitPlane& of(Engine& engine) { return engine.statics<UnitPlane>(); }
 
+    // Where the unit stands (x along, z into depth), as its transform has it now.
     struct Entry {
         float x;
+        float z;
         CombatUnit* unit;
         EnemyAI* enemy; // the unit as an enemy, or nullptr
     };

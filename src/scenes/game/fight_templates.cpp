@@ -183,6 +183,7 @@ void registerLoadoutTemplates(Engine& engine) {
         missile.destroyOnHit = true;
         missile.radius = 0.5f;
         missile.EffectOnEnd = "Explosion";
+        missile.endEffectOffset = {0.0f, -1.0f, -0.02f};
         sprite(o, "fight/missile", {1.0f, 0.4f}, 0.05f);
         return o;
     });

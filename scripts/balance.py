@@ -18,6 +18,7 @@ import argparse
 import csv
 import json
 import os
+import shutil
 import subprocess
 import sys
 import time
@@ -192,7 +193,8 @@ def choose_purchase(store, content, cash):
             if gun["weaponCost"] <= cash:
                 return (f"gun{k}", gun["weaponCost"], ["OpenWeapons", f"GunClicked{k}", "GunBuyClicked"])
             break
-    carried = max(k for k, owned in enumerate(owned_guns) if owned) if any(owned_guns) else 0
+    carried = int(store.number("get SelectedGun"))
+    carried = carried if 0 <= carried < len(owned_guns) and owned_guns[carried] else 0
     candidates = []
     gun = content.guns[carried]
     for i, item in enumerate(gun["items"]):
@@ -238,9 +240,7 @@ FIELDS = ["policy", "seed", "mission", "stage", "attempt", "won", "outcome", "se
 
 def campaign(exe, out, content, policy, seed, missions, log):
     data_dir = out / "runs" / f"{policy}-{seed}"
-    if data_dir.exists():
-        for f in sorted(data_dir.rglob("*"), reverse=True):
-            f.unlink() if f.is_file() else f.rmdir()
+    shutil.rmtree(data_dir, ignore_errors=True)
     data_dir.mkdir(parents=True)
     rows = []
     for mission in missions:

@@ -124,5 +124,32 @@ TEST(WaveContent, BadEntriesAreLeftOutAndAGapFightsTheSetBefore) {
     EXPECT_EQ(content.stages[2].attackers, 3);
 }
 
+TEST(WaveContent, ALaterMissionFightsItsOwnSetsOrElseMissionOnes) {
+    const auto parsed = parseJson(R"({
+      "enemies": {
+        "thug": {"name": "Thug", "figure": "thug", "maxHp": 30, "damage": 5, "speed": 2.0, "tactic": "ENGAGE",
+                 "attackInterval": 1.5, "defendChance": 0.0, "knockDown": false}
+      },
+      "stages": [
+        {"stage": 1, "waves": [{"area": [0, 16], "enemies": [{"kind": "thug", "x": 10, "z": 1}]}]},
+        {"stage": 2, "waves": [{"area": [0, 16], "enemies": [{"kind": "thug", "x": 10, "z": 1}]}]},
+        {"stage": 1, "mission": 2, "attackers": 3,
+         "waves": [{"area": [0, 16], "enemies": [{"kind": "thug", "x": 10, "z": 1}, {"kind": "thug", "x": 11, "z": 2}]}]},
+        {"stage": 3, "mission": 2,
+         "waves": [{"area": [0, 16], "enemies": [{"kind": "thug", "x": 9, "z": 1}]}]},
+        {"stage": 1, "mission": 0, "waves": [{"area": [0, 16], "enemies": [{"kind": "thug", "x": 9, "z": 1}]}]}
+      ]})");
+    ASSERT_TRUE(parsed.ok());
+    const WaveContent content = parseWaveContent(parsed.value());
+    ASSERT_EQ(content.stagesOf(1).size(), 2u) << "a mission below 1 is left out";
+    const std::vector<StageWaves>& second = content.stagesOf(2);
+    ASSERT_EQ(second.size(), 3u);
+    EXPECT_EQ(second[0].attackers, 3);
+    EXPECT_EQ(second[0].waves[0].enemies.size(), 2u);
+    EXPECT_EQ(second[1].waves[0].enemies.size(), 2u) << "mission 2's gap fights its own stage 1";
+    EXPECT_EQ(second[2].waves[0].enemies[0].position.x, 9.0f);
+    EXPECT_EQ(&content.stagesOf(3), &content.stages) << "a mission with no sets fights mission 1's";
+}
+
 } // namespace
 } // namespace vexo

@@ -26,7 +26,7 @@ struct Catalogue {
 
     // A fresh catalogue each time: a read appends to what is there.
     void fill() {
-        vexo::MissionReader& reader = vexo::MissionReader::Instance();
+        vexo::MissionReader& reader = vexo::MissionReader::Instance(engine);
         reader.missionsList.clear();
         if (!reader.ReadFromResources(text).ok() || reader.missionsList.size() != 3)
             failed = true;

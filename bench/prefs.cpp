@@ -25,24 +25,9 @@
 #include <unordered_map>
 #include <vector>
 
-namespace {
-// Heap allocations made on the calling thread so far.
-thread_local size_t t_allocations = 0;
-} // namespace
+#include "allocation_count.h"
 
-// The replacements pair malloc with free; GCC, seeing both inlined at a call site of new
-// and delete, takes them for a mismatch.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++t_allocations;
-    if (void* memory = std::malloc(size ? size : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-#pragma GCC diagnostic pop
+using vexo::bench::t_allocations;
 
 namespace {
 

@@ -22,7 +22,7 @@ BOSSES = {5: "bossSwamp", 10: "bossShadow", 15: "bossWar", 20: "bossOver"}
 BOSS_ESCORT_LESS = 3
 # The mission's last stage is a finale: a longer fight that only a player who heals and
 # guards lasts through.
-FINALE_EXTRA = 1
+FINALE_EXTRA = 0
 
 # Missions 2 and 3 fight the same plan with tougher kinds and a little more of them.
 MISSION_HEALTH = {1: 1.0, 2: 1.3, 3: 1.6}
@@ -36,11 +36,11 @@ def wave_count(stage):
 
 def wave_size(stage, wave):
     """Enemies in wave `wave` (0-based) of a mission stage, the boss not counted."""
-    return 4 + stage // 10 + wave // 3
+    return 4 + (stage - 1) // 10 + wave // 3
 
 
 def attackers(stage):
-    return 1 if stage <= 2 else 2 if stage <= 14 else 3
+    return 1 if stage <= 2 else 2 if stage <= 16 else 3
 
 
 def kind_id(kind, mission):

@@ -84,6 +84,23 @@ TEST(Layers, EveryIncludeUnderSrcFollowsTheLayerTableAndNoFoldersFormACycle) {
     EXPECT_TRUE(findings.empty()) << test::joinLines(findings);
 }
 
+// The newest engine is not necessarily the caller's (a test may hold two); game code takes
+// its engine from its component or its caller.
+TEST(Layers, GameCodeNeverAsksForTheNewestEngine) {
+    std::vector<std::string> callers;
+    for (const auto& entry : fs::recursive_directory_iterator(VEXO_SOURCE_DIR)) {
+        const std::string file = fs::relative(entry.path(), VEXO_SOURCE_DIR).generic_string();
+        if (!entry.is_regular_file() || file.starts_with("platform/"))
+            continue;
+        std::ifstream in(entry.path());
+        std::string text;
+        for (int number = 1; std::getline(in, text); ++number)
+            if (text.find("Engine::current") != std::string::npos || text.find("currentOrNull") != std::string::npos)
+                callers.push_back(file + ":" + std::to_string(number) + ": " + text);
+    }
+    EXPECT_TRUE(callers.empty()) << test::joinLines(callers);
+}
+
 // A throw-away source tree: each file holds the given lines.
 class FixtureTree {
 public:

@@ -180,7 +180,7 @@ void GoogleMobileAdsImplement::HandleRewardBasedVideoRewarded(const Reward& rewa
         return;
     }
     m_rewardReported = true;
-    Ref<VexoAdsManager> manager = GameController::Instance().adsManager;
+    Ref<VexoAdsManager> manager = GameController::Instance(engine()).adsManager;
     if (!manager || !manager->rewardedVideoCB)
         return;
     Debug::log("Not null ads manager rewarded video callback");

@@ -36,10 +36,10 @@ VexoAdsManager::VexoAdsManager() {
     field("LastWatchTime", LastWatchTime);
 }
 
-bool VexoAdsManager::isCreated() { return vexo::isCreated<VexoAdsManager>(); }
+bool VexoAdsManager::isCreated(Engine& engine) { return vexo::isCreated<VexoAdsManager>(engine); }
 
 void VexoAdsManager::awake() {
-    if (!claimSingleInstance(*this, GameController::Instance().adsManager))
+    if (!claimSingleInstance(*this, GameController::Instance(engine()).adsManager))
         return;
     expose("InitializeOtherAds", &VexoAdsManager::InitializeOtherAds);
 }

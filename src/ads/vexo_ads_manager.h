@@ -20,7 +20,7 @@ public:
     static constexpr const char* kGameIdSetting = "VideoAdsGameId";
     static constexpr double kInterstitialSpacing = 5.0;
 
-    static bool isCreated();
+    static bool isCreated(Engine& engine);
 
     videoCallBack rewardedVideoCB;
     // Game clock at the last interstitial shown. Kept in double, like the clock itself, so

@@ -66,7 +66,8 @@ void get(HeadlessDriver& d, const HeadlessDriver::Args& args) {
 // `ok` only once the store has the change; a write outside a frame commits at once.
 void answerStored(HeadlessDriver& d, const std::string& key) {
     Prefs& prefs = d.engine().prefs();
-    if (prefs.isPending(key))
+    // A store kept in memory stores nothing, not even a deletion that changed nothing here.
+    if (prefs.isPending(key) || prefs.isKeptInMemory())
         return d.fail("not stored: " + prefs.saveError());
     d.ok();
 }

@@ -33,9 +33,11 @@ StoredValues storedValues(const Prefs& prefs) {
 void relaunchGame(std::unique_ptr<Engine>& engine, const LaunchOptions& options) {
     const StoredValues kept = storedValues(engine->prefs());
     const WallClock::TimePoint clockReads = engine->clock().now();
+    // A store kept in memory had nothing stored: the file it could not use is left alone.
+    const bool stored = !engine->prefs().isKeptInMemory();
     engine.reset();
     const std::filesystem::path file = dataFolderFor(options) / "prefs.db";
-    if (std::unique_ptr<Prefs> prefs = std::filesystem::exists(file) ? Prefs::openFile(file) : nullptr) {
+    if (std::unique_ptr<Prefs> prefs = stored && std::filesystem::exists(file) ? Prefs::openFile(file) : nullptr) {
         prefs->deleteAll();
         for (const auto& [key, value] : kept) {
             if (const auto* i = std::get_if<int32_t>(&value))
@@ -56,18 +58,20 @@ std::unique_ptr<Engine> launchGame(const LaunchOptions& o, std::optional<WallClo
     e.dataFolder = dataFolderFor(o);
     std::error_code ec;
     std::filesystem::create_directories(e.dataFolder, ec);
-    if (ec)
-        Debug::logError("Cannot make the data folder " + e.dataFolder.string() + ": " + ec.message() +
-                        "; preferences live in memory for this run");
-    else
+    const bool keepsFiles = !ec;
+    if (!keepsFiles) {
+        const std::string reason = "cannot make the data folder " + e.dataFolder.string() + ": " + ec.message();
+        Debug::logError(reason + "; preferences live in memory for this run");
+        e.prefs = Prefs::keptInMemory(reason);
+    } else {
         e.prefs = Prefs::openFile(e.dataFolder / "prefs.db");
+    }
     e.resourcesOverlay = o.resources;
     e.seed = o.seed ? *o.seed
                     : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 
     const uint64_t seed = e.seed;
     const std::filesystem::path logFile = e.dataFolder / "vexo.log";
-    const bool keepsFiles = e.prefs != nullptr;
     auto engine = std::make_unique<Engine>(std::move(e));
     if (o.headless) {
         // A headless run lives at UTC midnight of the day it starts on, plus its game time,

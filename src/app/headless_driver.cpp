@@ -12,6 +12,7 @@ HeadlessDriver::HeadlessDriver(Engine& engine, double frameTime, std::ostream& o
     addEngineCommands(*this);
     addGameCommands(*this);
     addScreenshotCommand(*this);
+    addAuditCommand(*this);
     addInputCommands(*this);
     addCommand("help", "help", [](HeadlessDriver& d, const Args&) {
         for (const auto& entry : d.m_commands)

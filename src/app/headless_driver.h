@@ -88,6 +88,7 @@ std::vector<std::string> splitCommandLine(std::string_view line, std::vector<siz
 void addEngineCommands(HeadlessDriver& driver);
 void addGameCommands(HeadlessDriver& driver);
 void addScreenshotCommand(HeadlessDriver& driver);
+void addAuditCommand(HeadlessDriver& driver);
 void addInputCommands(HeadlessDriver& driver);
 void addFieldCommands(HeadlessDriver& driver);
 void addReplayCommands(HeadlessDriver& driver);

@@ -4,16 +4,18 @@
 
 namespace vexo {
 
+class Engine;
+
 class Constants {
 public:
     // Read from the settings once per run, on first use.
-    static const std::string& GAME_NAME();
-    static const std::string& RATE_US_LINK();
-    static const std::string& MORE_GAMES_LINK();
-    static const std::string& PRIVACY_POLICY();
-    static const std::string& HOT_GAME_LINK1();
-    static const std::string& HOT_GAME_LINK2();
-    static const std::string& HOT_GAME_LINK3();
+    static const std::string& GAME_NAME(Engine& engine);
+    static const std::string& RATE_US_LINK(Engine& engine);
+    static const std::string& MORE_GAMES_LINK(Engine& engine);
+    static const std::string& PRIVACY_POLICY(Engine& engine);
+    static const std::string& HOT_GAME_LINK1(Engine& engine);
+    static const std::string& HOT_GAME_LINK2(Engine& engine);
+    static const std::string& HOT_GAME_LINK3(Engine& engine);
 
     static constexpr int DAILY_BONUS_NOTIFICATION_ID = 2;
     static constexpr int DAILY_SPIN_NOTIFICATION_ID = 3;
@@ -22,22 +24,22 @@ public:
     static constexpr int QUARTER_NOTIFICATION_ID = 9;
     static constexpr int ALLTIME_NOTIFICATION_ID = 10;
 
-    static bool isSoundOn();
-    static bool isMusicOn();
-    static void setSound(int val);
-    static void setMusic(int val);
-    static void setSensitivity(float val);
-    static float getSensitivity();
-    static void setTutorialComplete();
-    static bool isTutorialCompleted();
-    static int GetCurrentTutorialStep();
-    static void SetCurrentTutorialStep(int s);
+    static bool isSoundOn(Engine& engine);
+    static bool isMusicOn(Engine& engine);
+    static void setSound(Engine& engine, int val);
+    static void setMusic(Engine& engine, int val);
+    static void setSensitivity(Engine& engine, float val);
+    static float getSensitivity(Engine& engine);
+    static void setTutorialComplete(Engine& engine);
+    static bool isTutorialCompleted(Engine& engine);
+    static int GetCurrentTutorialStep(Engine& engine);
+    static void SetCurrentTutorialStep(Engine& engine, int s);
 
 private:
     struct Links {
         std::string gameName, rateUs, privacy, hot1, hot2, hot3;
     };
-    static const Links& links();
+    static const Links& links(Engine& engine);
 };
 
 } // namespace vexo

@@ -30,12 +30,12 @@ void GameEvent::unsubscribe(const void* subscriber, std::string_view method) {
         }
 }
 
-GameEvent& EventManager::event(Event e) {
-    return Engine::current().statics<EventLists>().events[static_cast<size_t>(e)];
+GameEvent& EventManager::event(Engine& engine, Event e) {
+    return engine.statics<EventLists>().events[static_cast<size_t>(e)];
 }
 
-bool EventManager::isCreated() { return vexo::isCreated<EventManager>(); }
+bool EventManager::isCreated(Engine& engine) { return vexo::isCreated<EventManager>(engine); }
 
-void EventManager::awake() { claimSingleInstance(*this, GameController::Instance().eventManager); }
+void EventManager::awake() { claimSingleInstance(*this, GameController::Instance(engine()).eventManager); }
 
 } // namespace vexo

@@ -63,25 +63,25 @@ class EventManager : public Component {
 public:
     enum class Event { UIUpdate, achievementUIUpdate, achievementRewardClaimed, bulletFiredAlert, gameOver, gameStarted, gameRetried };
 
-    static GameEvent& event(Event e);
-    static GameEvent& UIUpdate() { return event(Event::UIUpdate); }
-    static GameEvent& achievementUIUpdate() { return event(Event::achievementUIUpdate); }
-    static GameEvent& achievementRewardClaimed() { return event(Event::achievementRewardClaimed); }
-    static GameEvent& bulletFiredAlert() { return event(Event::bulletFiredAlert); }
-    static GameEvent& gameOver() { return event(Event::gameOver); }
-    static GameEvent& gameStarted() { return event(Event::gameStarted); }
-    static GameEvent& gameRetried() { return event(Event::gameRetried); }
-    static bool isCreated();
+    static GameEvent& event(Engine& engine, Event e);
+    static GameEvent& UIUpdate(Engine& engine) { return event(engine, Event::UIUpdate); }
+    static GameEvent& achievementUIUpdate(Engine& engine) { return event(engine, Event::achievementUIUpdate); }
+    static GameEvent& achievementRewardClaimed(Engine& engine) { return event(engine, Event::achievementRewardClaimed); }
+    static GameEvent& bulletFiredAlert(Engine& engine) { return event(engine, Event::bulletFiredAlert); }
+    static GameEvent& gameOver(Engine& engine) { return event(engine, Event::gameOver); }
+    static GameEvent& gameStarted(Engine& engine) { return event(engine, Event::gameStarted); }
+    static GameEvent& gameRetried(Engine& engine) { return event(engine, Event::gameRetried); }
+    static bool isCreated(Engine& engine);
 
     void awake() override;
 
-    void UpdateStoreUI() { UIUpdate().raise(); }
-    void UpdateAchievementUI() { achievementUIUpdate().raise(); }
-    void rewardClaimed() { achievementRewardClaimed().raise(); }
-    void BulletFired() { bulletFiredAlert().raise(); }
-    void GameOver() { gameOver().raise(); }
-    void GameStarted() { gameStarted().raise(); }
-    void GameRetried() { gameRetried().raise(); }
+    void UpdateStoreUI() { UIUpdate(engine()).raise(); }
+    void UpdateAchievementUI() { achievementUIUpdate(engine()).raise(); }
+    void rewardClaimed() { achievementRewardClaimed(engine()).raise(); }
+    void BulletFired() { bulletFiredAlert(engine()).raise(); }
+    void GameOver() { gameOver(engine()).raise(); }
+    void GameStarted() { gameStarted(engine()).raise(); }
+    void GameRetried() { gameRetried(engine()).raise(); }
 };
 
 } // namespace vexo

@@ -12,8 +12,8 @@ struct SingleInstanceState {
 };
 
 template <class T>
-bool isCreated() {
-    return Engine::current().statics<SingleInstanceState<T>>().isCreated;
+bool isCreated(Engine& engine) {
+    return engine.statics<SingleInstanceState<T>>().isCreated;
 }
 
 // Call from the manager's awake. Returns false when this instance removed itself.

@@ -7,7 +7,7 @@ namespace vexo {
 class SingletonManager {
 public:
     // The hidden host "-SingletonManager", made (and kept across scenes) when missing.
-    static GameObject& gameObject();
+    static GameObject& gameObject(Engine& engine);
 
 private:
     struct Statics {
@@ -18,25 +18,25 @@ private:
 template <class T>
 class Singleton : public Component {
 public:
-    // Every construction stores itself, so the newest instance is the one returned.
-    // (Held as a Component: a T is not yet a T while its base constructor runs.)
-    Singleton() { statics()._instance = Ref<Component>(static_cast<Component*>(this)); }
+    // Every instance stores itself as it is put on its object, so the newest is the one
+    // returned.
+    void attachedToObject() { statics(engine())._instance = Ref<Component>(static_cast<Component*>(this)); }
 
-    static T& Instance() {
-        Statics& s = statics();
+    static T& Instance(Engine& engine) {
+        Statics& s = statics(engine);
         if (!s._instance)
-            SingletonManager::gameObject().addComponent<T>();
+            SingletonManager::gameObject(engine).addComponent<T>();
         return static_cast<T&>(*s._instance);
     }
-    static void Instantiate() { (void)Instance(); }
+    static void Instantiate(Engine& engine) { (void)Instance(engine); }
     // The current instance without making one.
-    static T* existing() { return static_cast<T*>(statics()._instance.get()); }
+    static T* existing(Engine& engine) { return static_cast<T*>(statics(engine)._instance.get()); }
 
 private:
     struct Statics {
         Ref<Component> _instance;
     };
-    static Statics& statics() { return Engine::current().statics<Statics>(); }
+    static Statics& statics(Engine& engine) { return engine.statics<Statics>(); }
 };
 
 } // namespace vexo

@@ -2,8 +2,7 @@
 
 namespace vexo {
 
-GameObject& SingletonManager::gameObject() {
-    Engine& engine = Engine::current();
+GameObject& SingletonManager::gameObject(Engine& engine) {
     Statics& s = engine.statics<Statics>();
     if (!s._gameObject) {
         GameObject& host = engine.createObject("-SingletonManager");

@@ -38,8 +38,8 @@ SplashLoadingManager::SplashLoadingManager() {
     field("loadingSlider", loadingSlider);
 }
 
-bool SplashLoadingManager::isCreated() {
-    return vexo::isCreated<SplashLoadingManager>();
+bool SplashLoadingManager::isCreated(Engine& engine) {
+    return vexo::isCreated<SplashLoadingManager>(engine);
 }
 
 void SplashLoadingManager::awake() {
@@ -62,7 +62,7 @@ void SplashLoadingManager::download(std::string url) {
 }
 
 void SplashLoadingManager::callToCheckLocally() {
-    MissionReader::Instance().readBuiltIn(MissionReader::kBuiltInAsset);
+    MissionReader::Instance(engine()).readBuiltIn(MissionReader::kBuiltInAsset);
 }
 
 void SplashLoadingManager::loadScene() {
@@ -89,7 +89,7 @@ Routine SplashLoadingManager::fetch(std::string url) {
         // The shipped build has no content server; asking for "" would only log a
         // malformed address on every start.
         Debug::log("VEXO :: no missions address is set; the built-in missions are used");
-        MissionReader::Instance().readBuiltIn(MissionReader::kBuiltInAsset);
+        MissionReader::Instance(engine()).readBuiltIn(MissionReader::kBuiltInAsset);
         if (engine().activeScene().name() != "MainMenu")
             engine().loadScene("MainMenu");
         co_return;
@@ -104,7 +104,7 @@ Routine SplashLoadingManager::fetch(std::string url) {
 
     const std::string& text = request.text();
     if (!request.error().empty()) {
-        MissionReader::Instance().readBuiltIn(MissionReader::kBuiltInAsset);
+        MissionReader::Instance(engine()).readBuiltIn(MissionReader::kBuiltInAsset);
         Debug::log(" not exists");
     } else if (text.size() > MissionReader::kMaxFileBytes) {
         Debug::logWarning("VEXO :: fetched missions file is " + std::to_string(text.size()) +
@@ -136,7 +136,7 @@ void SplashLoadingManager::compareAndRead(const std::string& fetchedText, const 
     if (fetchedVersion > builtInVersion) {
         // Outside text: the catalogue takes it only whole, and a copy that fails falls
         // back to the built-in one as if it were not newer.
-        ReadStatus status = MissionReader::Instance().readChecked(fetchedText, "downloaded missions");
+        ReadStatus status = MissionReader::Instance(engine()).readChecked(fetchedText, "downloaded missions");
         if (status) {
             engine().prefs().setFloat(kVersionKey, fetchedVersion);
             return;
@@ -148,10 +148,10 @@ void SplashLoadingManager::compareAndRead(const std::string& fetchedText, const 
 
 void SplashLoadingManager::readNotAdopted(const std::optional<std::string>& builtIn) {
     if (!builtIn) {
-        MissionReader::Instance().readBuiltIn(MissionReader::kBuiltInAsset);
+        MissionReader::Instance(engine()).readBuiltIn(MissionReader::kBuiltInAsset);
         return;
     }
-    MissionReader::Instance().readBuiltIn(kDownloadedAsset);
+    MissionReader::Instance(engine()).readBuiltIn(kDownloadedAsset);
     Debug::log("here in " + *builtIn);
 }
 

@@ -24,7 +24,7 @@ public:
     bool checkFromLocalRepo = false;
     Ref<Slider> loadingSlider;
 
-    static bool isCreated();
+    static bool isCreated(Engine& engine);
 
     void awake() override;
     void start() override;

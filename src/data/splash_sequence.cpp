@@ -14,7 +14,7 @@ void SplashSequence::start() {
     if (!manager)
         return;
     manager->setLanguage();
-    manager->download(URLManager::url(URLManager::GameMetaParam));
+    manager->download(URLManager::url(engine(), URLManager::GameMetaParam));
 }
 
 } // namespace vexo

@@ -175,14 +175,14 @@ Routine StartUp::missionsDownload(std::string address) {
         if (path && dataFiles.exists(*path))
             Debug::log("Exist");
         // Outside text: the catalogue takes it only whole, and only then is it kept.
-        if (ReadStatus status = MissionReader::Instance().readChecked(request.text(), fileName); !status)
+        if (ReadStatus status = MissionReader::Instance(engine()).readChecked(request.text(), fileName); !status)
             problem = "not a missions file: " + status.error();
         else if (!path || !dataFiles.writeText(*path, request.text()))
             Debug::logWarning("StartUp :: missions file \"" + fileName + "\" could not be kept on the device");
     }
     if (!problem.empty()) {
         Debug::logWarning("StartUp :: missions download of \"" + fileName + "\" failed: " + problem);
-        MissionReader::Instance().readBuiltIn(MissionReader::kBuiltInAsset);
+        MissionReader::Instance(engine()).readBuiltIn(MissionReader::kBuiltInAsset);
     }
 }
 

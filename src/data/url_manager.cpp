@@ -13,8 +13,7 @@ struct UrlTable {
 
 } // namespace
 
-const std::map<std::string, std::string, std::less<>>& URLManager::urlDictionary() {
-    Engine& engine = Engine::current();
+const std::map<std::string, std::string, std::less<>>& URLManager::urlDictionary(Engine& engine) {
     UrlTable& table = engine.statics<UrlTable>();
     if (!table.filled) {
         table.urls[GameMetaParam] = engine.settings().getString(kGameMetaSetting);
@@ -24,8 +23,8 @@ const std::map<std::string, std::string, std::less<>>& URLManager::urlDictionary
     return table.urls;
 }
 
-std::string URLManager::url(std::string_view key) {
-    const auto& urls = urlDictionary();
+std::string URLManager::url(Engine& engine, std::string_view key) {
+    const auto& urls = urlDictionary(engine);
     auto it = urls.find(key);
     return it == urls.end() ? std::string() : it->second;
 }

@@ -9,12 +9,12 @@ VexoGameDataLoaderInspector::VexoGameDataLoaderInspector() {
     field("mission", mission);
 }
 
-bool VexoGameDataLoaderInspector::isCreated() {
-    return vexo::isCreated<VexoGameDataLoaderInspector>();
+bool VexoGameDataLoaderInspector::isCreated(Engine& engine) {
+    return vexo::isCreated<VexoGameDataLoaderInspector>(engine);
 }
 
 void VexoGameDataLoaderInspector::awake() {
-    claimSingleInstance(*this, GameController::Instance().vexoGameDataLoader);
+    claimSingleInstance(*this, GameController::Instance(engine()).vexoGameDataLoader);
 }
 
 const MissionsFromInspector* VexoGameDataLoaderInspector::GetMissionWithIndex(int mId) const {

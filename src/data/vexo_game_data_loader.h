@@ -15,7 +15,7 @@ public:
     std::vector<MissionsFromInspector> mission;
 
     // Whether an instance has registered in this run.
-    static bool isCreated();
+    static bool isCreated(Engine& engine);
 
     void awake() override;
 

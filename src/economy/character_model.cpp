@@ -2,8 +2,8 @@
 
 namespace vexo {
 
-void CharacterModel::initializeCharacter() {
-    initializeItems(upgradeItems, id);
+void CharacterModel::initializeCharacter(Prefs& prefs) {
+    initializeItems(upgradeItems, prefs, id);
     updateAllValues();
 }
 
@@ -14,9 +14,11 @@ void CharacterModel::updateAllValues() {
     damage = upgradeItems[1].GetCurrentItemValues();
 }
 
-void CharacterModel::BuyUpgradeById(int32_t upgradeId) { GetUpgradeItemById(upgradeId).incrementPurchasedIndex(id); }
+void CharacterModel::BuyUpgradeById(Prefs& prefs, int32_t upgradeId) {
+    GetUpgradeItemById(upgradeId).incrementPurchasedIndex(prefs, id);
+}
 
-void CharacterModel::BuyAllUpgrades() { advanceAll(upgradeItems, id); }
+void CharacterModel::BuyAllUpgrades(Prefs& prefs) { advanceAll(upgradeItems, prefs, id); }
 
 UpgradeItemCharacter& CharacterModel::GetUpgradeItemById(int32_t upgradeId) {
     return upgradeItems.at(static_cast<size_t>(upgradeId));

@@ -19,10 +19,10 @@ struct CharacterModel {
     std::string PlayerHUDPortrait; // sprite id
     std::vector<UpgradeItemCharacter> upgradeItems;
 
-    void initializeCharacter();
+    void initializeCharacter(Prefs& prefs);
     void updateAllValues();
-    void BuyUpgradeById(int32_t upgradeId);
-    void BuyAllUpgrades();
+    void BuyUpgradeById(Prefs& prefs, int32_t upgradeId);
+    void BuyAllUpgrades(Prefs& prefs);
     UpgradeItemCharacter& GetUpgradeItemById(int32_t upgradeId);
 };
 

@@ -14,7 +14,6 @@ struct GlobalPlayerData {
     std::string PlayerName = "Player";
 
     static GlobalPlayerData& of(Engine& engine) { return engine.statics<GlobalPlayerData>(); }
-    static GlobalPlayerData& get() { return of(Engine::current()); }
 };
 
 } // namespace vexo

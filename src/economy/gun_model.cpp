@@ -4,8 +4,8 @@
 
 namespace vexo {
 
-void GunModel::initializeGun() {
-    initializeItems(upgradeItems, id);
+void GunModel::initializeGun(Prefs& prefs) {
+    initializeItems(upgradeItems, prefs, id);
     updateAllValues();
 }
 
@@ -21,15 +21,17 @@ void GunModel::updateAllValues() {
     totalBullets = toWholeNumber(value(5));
 }
 
-void GunModel::BuyUpgradeById(int32_t upgradeId) { GetUpgradeItemById(upgradeId).incrementPurchasedIndex(id); }
+void GunModel::BuyUpgradeById(Prefs& prefs, int32_t upgradeId) {
+    GetUpgradeItemById(upgradeId).incrementPurchasedIndex(prefs, id);
+}
 
-void GunModel::upgradeClipSize() {
-    GetClipSizeItem().incrementPurchasedIndex(id);
+void GunModel::upgradeClipSize(Prefs& prefs) {
+    GetClipSizeItem().incrementPurchasedIndex(prefs, id);
     updateAllValues();
 }
 
-void GunModel::upgradeDamage() {
-    GetDamageItem().incrementPurchasedIndex(id);
+void GunModel::upgradeDamage(Prefs& prefs) {
+    GetDamageItem().incrementPurchasedIndex(prefs, id);
     updateAllValues();
 }
 

@@ -23,11 +23,11 @@ struct GunModel {
     int32_t totalBullets = 0;
     std::vector<UpgradeItem> upgradeItems;
 
-    void initializeGun();
+    void initializeGun(Prefs& prefs);
     void updateAllValues();
-    void BuyUpgradeById(int32_t upgradeId);
-    void upgradeClipSize();
-    void upgradeDamage();
+    void BuyUpgradeById(Prefs& prefs, int32_t upgradeId);
+    void upgradeClipSize(Prefs& prefs);
+    void upgradeDamage(Prefs& prefs);
     UpgradeItem& GetUpgradeItemById(int32_t upgradeId);
     UpgradeItem& GetClipSizeItem() { return GetUpgradeItemById(0); }
     UpgradeItem& GetDamageItem() { return GetUpgradeItemById(1); }

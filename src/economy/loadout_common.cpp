@@ -7,8 +7,8 @@
 
 namespace vexo {
 
-void playStoreProduct() {
-    if (SoundController* sound = GameController::Instance().soundController.get())
+void playStoreProduct(Engine& engine) {
+    if (SoundController* sound = GameController::Instance(engine).soundController.get())
         sound->PlayStoreProduct();
 }
 
@@ -17,6 +17,6 @@ void showLockedLook(const Ref<GameObject>& picture, bool locked) {
         image->color = locked ? Color{0.35f, 0.38f, 0.48f, 1.0f} : Color::white();
 }
 
-void raiseStoreUpdate() { EventManager::UIUpdate().raise(); }
+void raiseStoreUpdate(Engine& engine) { EventManager::UIUpdate(engine).raise(); }
 
 } // namespace vexo

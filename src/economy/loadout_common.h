@@ -32,8 +32,8 @@ inline void setActive(const Ref<GameObject>& object, bool active) {
 void showLockedLook(const Ref<GameObject>& picture, bool locked);
 
 // The purchase sound of the sound controller, when there is one.
-void playStoreProduct();
+void playStoreProduct(Engine& engine);
 // Raises the store update event: every shown total display refreshes in this frame.
-void raiseStoreUpdate();
+void raiseStoreUpdate(Engine& engine);
 
 } // namespace vexo

@@ -7,7 +7,7 @@ namespace vexo {
 
 namespace {
 void open(Engine& e, ScreenId id) {
-    playButtonClick();
+    playButtonClick(e);
     if (auto* screens = e.findObjectOfType<UIScreensHandler>())
         screens->setScreen(id);
 }

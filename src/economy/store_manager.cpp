@@ -38,9 +38,9 @@ StoreManager::StoreManager() {
     field("armourPackItemCount", armourPackItemCount);
 }
 
-bool StoreManager::isCreated() { return vexo::isCreated<StoreManager>(); }
+bool StoreManager::isCreated(Engine& engine) { return vexo::isCreated<StoreManager>(engine); }
 
-void StoreManager::awake() { claimSingleInstance(*this, GameController::Instance().storeManager); }
+void StoreManager::awake() { claimSingleInstance(*this, GameController::Instance(engine()).storeManager); }
 
 int32_t StoreManager::read(const char* key, int32_t fallback) const { return engine().prefs().getInt(key, fallback); }
 

@@ -21,7 +21,7 @@ public:
     std::vector<int32_t> armourPackCoinPrice{200, 400, 600, 1000};
     std::vector<int32_t> armourPackItemCount{120, 140, 160, 200};
 
-    static bool isCreated();
+    static bool isCreated(Engine& engine);
     void awake() override;
 
     int32_t GetTotalCoinsCount() const;

@@ -33,10 +33,10 @@ void setText(const Ref<Text>& text, int32_t value) {
 void StoreUIController::awake() {
     // Purchases must always reach the stored values: without a ledger anywhere, the screen
     // brings its own, which registers at the hub as the only one.
-    if (!GameController::Instance().storeManager && !StoreManager::isCreated() &&
+    if (!GameController::Instance(engine()).storeManager && !StoreManager::isCreated(engine()) &&
         !engine().findObjectOfType<StoreManager>(true))
         gameObject().addComponent<StoreManager>();
-    refStoreManager = GameController::Instance().storeManager ? GameController::Instance().storeManager
+    refStoreManager = GameController::Instance(engine()).storeManager ? GameController::Instance(engine()).storeManager
                                                               : Ref<StoreManager>(engine().findObjectOfType<StoreManager>(true));
     if (engine().findObjectOfType<UIScreensHandler>(true))
         setActive(continueBtn, true);
@@ -44,7 +44,7 @@ void StoreUIController::awake() {
 
 StoreManager& StoreUIController::ledger() {
     if (!refStoreManager)
-        refStoreManager = GameController::Instance().storeManager;
+        refStoreManager = GameController::Instance(engine()).storeManager;
     // awake made sure one exists; a ledger destroyed since is replaced by the hub's.
     return *refStoreManager;
 }
@@ -52,15 +52,15 @@ StoreManager& StoreUIController::ledger() {
 void StoreUIController::onEnable() {
     setInitialValues();
     showPage(storeScreenId, true);
-    EventManager::UIUpdate().subscribe(EventHandler::of(this, "UpdateUI", &StoreUIController::UpdateUI));
-    GameController& hub = GameController::Instance();
+    EventManager::UIUpdate(engine()).subscribe(EventHandler::of(this, "UpdateUI", &StoreUIController::UpdateUI));
+    GameController& hub = GameController::Instance(engine());
     if (hub.shopOpened) {
         setActive(continueBtn, false);
         hub.shopOpened = false;
     } else {
         setActive(continueBtn, true);
     }
-    requestInterstitial("StoreSelection");
+    requestInterstitial(engine(), "StoreSelection");
 }
 
 void StoreUIController::onDisable() {
@@ -68,7 +68,7 @@ void StoreUIController::onDisable() {
     storeScreenId = kFirstPageShown;
     for (const Ref<GameObject>& page : storeScreens)
         setActive(page, false);
-    EventManager::UIUpdate().unsubscribe(this, "UpdateUI");
+    EventManager::UIUpdate(engine()).unsubscribe(this, "UpdateUI");
 }
 
 void StoreUIController::update() {
@@ -131,12 +131,12 @@ void StoreUIController::MainScreenitemClicked(int32_t page) {
     previousScreenId = storeScreenId;
     storeScreenId = page;
     showPage(page, true);
-    playButtonClick();
+    playButtonClick(engine());
     highlightTab(page);
 }
 
 void StoreUIController::BackClicked() {
-    playButtonClick();
+    playButtonClick(engine());
     if (storeScreenId == kBackToPreviousPage || storeScreenId == kBackToArmourPage) {
         showPage(storeScreenId, false);
         storeScreenId = storeScreenId == kBackToPreviousPage ? previousScreenId : kArmourPage;
@@ -156,12 +156,12 @@ void StoreUIController::ContinuePressed() {
         BackClicked();
         return;
     }
-    playButtonClick();
+    playButtonClick(engine());
     startClicked();
 }
 
 void StoreUIController::startClicked() {
-    playButtonClick();
+    playButtonClick(engine());
     if (loadingGamePlay)
         loadingGamePlay->LoadScene();
 }
@@ -186,7 +186,7 @@ void StoreUIController::MediPackLeftClicked() {
 void StoreUIController::MediPackClicked(int32_t pack) {
     mediPackIndex = pack;
     showMediPack();
-    playButtonClick();
+    playButtonClick(engine());
 }
 
 void StoreUIController::MediPackBuyClicked() {
@@ -197,10 +197,10 @@ void StoreUIController::MediPackBuyClicked() {
     } else {
         l.consumeCash(price);
         l.GiveMediPack(entry(l.mediPackItemCount, mediPackIndex));
-        playStoreProduct();
+        playStoreProduct(engine());
     }
-    raiseStoreUpdate();
-    playButtonClick();
+    raiseStoreUpdate(engine());
+    playButtonClick(engine());
 }
 
 void StoreUIController::buyCoinPack(const std::vector<int32_t>& prices, const std::vector<int32_t>& counts,
@@ -212,10 +212,10 @@ void StoreUIController::buyCoinPack(const std::vector<int32_t>& prices, const st
     } else {
         l.consumeCoins(price);
         (l.*give)(entry(counts, pack));
-        playStoreProduct();
+        playStoreProduct(engine());
     }
     UpdateUI();
-    raiseStoreUpdate();
+    raiseStoreUpdate(engine());
 }
 
 void StoreUIController::MissilePackClicked(int32_t pack) {
@@ -248,7 +248,7 @@ void StoreUIController::showArmourPack() {
 void StoreUIController::ArmourPackClicked(int32_t pack) {
     armourPackIndex = pack;
     showArmourPack();
-    playButtonClick();
+    playButtonClick(engine());
 }
 
 void StoreUIController::ArmourPackBuyClicked(int32_t button) {
@@ -264,8 +264,8 @@ void StoreUIController::ArmourPackBuyClicked(int32_t button) {
     if (l.GetTotalCashCount() < price) {
         notEnoughCoins();
         UpdateUI();
-        raiseStoreUpdate();
-        playButtonClick();
+        raiseStoreUpdate(engine());
+        playButtonClick(engine());
         return;
     }
     l.consumeCash(price);
@@ -276,9 +276,9 @@ void StoreUIController::ArmourPackBuyClicked(int32_t button) {
         showArmourLabel(Equipped);
     }
     equipArmour(equipped);
-    playStoreProduct();
+    playStoreProduct(engine());
     UpdateUI();
-    raiseStoreUpdate();
+    raiseStoreUpdate(engine());
 }
 
 void StoreUIController::equipArmour(int32_t previous) {
@@ -309,18 +309,18 @@ void StoreUIController::UpdateUI() {
 
 void StoreUIController::notEnoughCoins() {
     if (GameObject* parent = gameObject().parent())
-        NotEnoughCreditUI::openOver(*parent);
+        NotEnoughCreditUI::openOver(*parent, &gameObject());
 }
 
 void StoreUIController::openNotEnoughCash(GameObject& screen) {
     if (auto* store = screen.engine().findObjectOfType<StoreUIController>())
         store->notEnoughCoins();
     else if (GameObject* parent = screen.parent())
-        NotEnoughCreditUI::openOver(*parent);
+        NotEnoughCreditUI::openOver(*parent, &screen);
 }
 
 void StoreUIController::refreshAfterPurchase(Engine& engine) {
-    raiseStoreUpdate();
+    raiseStoreUpdate(engine);
     if (auto* store = engine.findObjectOfType<StoreUIController>())
         store->UpdateUI();
 }

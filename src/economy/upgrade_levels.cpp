@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/engine/engine.h"
+#include "platform/prefs/prefs.h"
 #include "platform/base/log.h"
 
 namespace vexo {
@@ -19,8 +19,7 @@ T entry(const std::vector<T>& list, int32_t index) {
 } // namespace
 
 template <const char* KeyPrefix>
-void UpgradeLevels<KeyPrefix>::initializeItem(int32_t ownerId) {
-    Prefs& prefs = Engine::current().prefs();
+void UpgradeLevels<KeyPrefix>::initializeItem(Prefs& prefs, int32_t ownerId) {
     const std::string k = key(ownerId, name);
     if (!prefs.hasKey(k))
         prefs.setInt(k, 0);
@@ -35,9 +34,9 @@ void UpgradeLevels<KeyPrefix>::initializeItem(int32_t ownerId) {
 }
 
 template <const char* KeyPrefix>
-void UpgradeLevels<KeyPrefix>::incrementPurchasedIndex(int32_t ownerId) {
+void UpgradeLevels<KeyPrefix>::incrementPurchasedIndex(Prefs& prefs, int32_t ownerId) {
     purchasedIndex = std::min(purchasedIndex + 1, topLevel());
-    Engine::current().prefs().setInt(key(ownerId, name), purchasedIndex);
+    prefs.setInt(key(ownerId, name), purchasedIndex);
 }
 
 template <const char* KeyPrefix>

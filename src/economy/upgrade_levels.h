@@ -8,6 +8,8 @@
 
 namespace vexo {
 
+class Prefs;
+
 inline constexpr char kGunItemKey[] = "Gun";
 inline constexpr char kCharacterItemKey[] = "Character";
 
@@ -23,8 +25,8 @@ struct UpgradeLevels {
         return KeyPrefix + std::to_string(ownerId) + itemName;
     }
 
-    void initializeItem(int32_t ownerId);
-    void incrementPurchasedIndex(int32_t ownerId);
+    void initializeItem(Prefs& prefs, int32_t ownerId);
+    void incrementPurchasedIndex(Prefs& prefs, int32_t ownerId);
     void setPurchasedIndex(int32_t index) { purchasedIndex = index; }
     float GetCurrentItemValues() const { return GetItemValuesById(purchasedIndex); }
     int32_t GetCurrentItemCost() const { return GetItemCostById(purchasedIndex); }
@@ -42,18 +44,27 @@ extern template struct UpgradeLevels<kCharacterItemKey>;
 
 // The steps a gun and a character take the same way over their list of items.
 template <class Item>
-void initializeItems(std::vector<Item>& items, int32_t ownerId) {
+void initializeItems(std::vector<Item>& items, Prefs& prefs, int32_t ownerId) {
     for (Item& item : items)
-        item.initializeItem(ownerId);
+        item.initializeItem(prefs, ownerId);
 }
 
 template <class Item>
-void advanceAll(std::vector<Item>& items, int32_t ownerId) {
+void advanceAll(std::vector<Item>& items, Prefs& prefs, int32_t ownerId) {
     for (Item& item : items)
-        item.incrementPurchasedIndex(ownerId);
+        item.incrementPurchasedIndex(prefs, ownerId);
 }
 
-// The sum of the next-level prices; items at their top add nothing.
+template <class Item>
+bool allAtMaximum(const std::vector<Item>& items) {
+    for (const Item& item : items)
+        if (!item.atMaximum())
+            return false;
+    return true;
+}
+
+// The sum of the next-level prices; items at their top add nothing. Next levels may be
+// free, so a total of 0 does not mean every item is at its top.
 template <class Item>
 int32_t nextLevelsCost(const std::vector<Item>& items) {
     int64_t total = 0;

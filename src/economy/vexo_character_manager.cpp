@@ -6,17 +6,17 @@
 
 namespace vexo {
 
-bool VexoCharacterManager::isCreated() { return vexo::isCreated<VexoCharacterManager>(); }
+bool VexoCharacterManager::isCreated(Engine& engine) { return vexo::isCreated<VexoCharacterManager>(engine); }
 
 void VexoCharacterManager::awake() {
-    if (claimSingleInstance(*this, GameController::Instance().vexoCharacterManager))
+    if (claimSingleInstance(*this, GameController::Instance(engine()).vexoCharacterManager))
         InitializePlayerPrefs();
 }
 
 void VexoCharacterManager::InitializePlayerPrefs() {
     initializeOwnership(engine().prefs(), kUnlockedKey, characterModels.size());
     for (CharacterModel& model : characterModels)
-        model.initializeCharacter();
+        model.initializeCharacter(engine().prefs());
 }
 
 bool VexoCharacterManager::GetIsCharacterUnlocked(int32_t id) const {

@@ -17,7 +17,7 @@ public:
     // Empty until the selection screen shows an owned character.
     std::optional<CharacterModel> selectedCharacter;
 
-    static bool isCreated();
+    static bool isCreated(Engine& engine);
     void awake() override;
 
     static constexpr const char* kUnlockedKey = "CharacterUnlocked";

@@ -43,7 +43,7 @@ void CharacterRotation::update() {
 }
 
 bool VexoCharacterSelectionUI::bind() {
-    GameController& hub = GameController::Instance();
+    GameController& hub = GameController::Instance(engine());
     if (!characterManager)
         characterManager = hub.vexoCharacterManager;
     if (!storeManager)
@@ -99,7 +99,7 @@ void VexoCharacterSelectionUI::browseTo(int32_t id) {
     currentCharacterId = id;
     UpdateUIDetails();
     Debug::log("Character id " + std::to_string(currentCharacterId));
-    playButtonClick();
+    playButtonClick(engine());
 }
 
 void VexoCharacterSelectionUI::RightClicked() {
@@ -127,9 +127,9 @@ void VexoCharacterSelectionUI::CharacterBuyClicked() {
         characterManager->PurchaseCharacter(currentCharacterId);
         storeManager->consumeCash(price);
         UpdateUIDetails();
-        playStoreProduct();
+        playStoreProduct(engine());
     }
-    raiseStoreUpdate();
+    raiseStoreUpdate(engine());
 }
 
 void VexoCharacterSelectionUI::UpgradeByItem(const UpgradeItemCharacter& item) {
@@ -143,11 +143,11 @@ void VexoCharacterSelectionUI::UpgradeByItem(const UpgradeItemCharacter& item) {
     if (storeManager->GetTotalCashCount() < price) {
         StoreUIController::openNotEnoughCash(gameObject());
     } else {
-        character.BuyUpgradeById(item.id);
+        character.BuyUpgradeById(engine().prefs(), item.id);
         character.updateAllValues();
         UpdateUIDetails();
         storeManager->consumeCash(price);
-        playStoreProduct();
+        playStoreProduct(engine());
     }
     StoreUIController::refreshAfterPurchase(engine());
 }
@@ -156,23 +156,23 @@ void VexoCharacterSelectionUI::Upgrade() {
     if (!bind() || !characterManager->GetIsCharacterUnlocked(currentCharacterId))
         return;
     CharacterModel& character = characterManager->GetCharacterModelWithId(currentCharacterId);
+    if (allAtMaximum(character.upgradeItems))
+        return;
     const int32_t total = nextLevelsCost(character.upgradeItems);
-    if (total == 0)
-        return; // every stat is at its top
     if (storeManager->GetTotalCashCount() < total) {
         StoreUIController::openNotEnoughCash(gameObject());
     } else {
-        character.BuyAllUpgrades();
+        character.BuyAllUpgrades(engine().prefs());
         character.updateAllValues();
         UpdateUIDetails();
         storeManager->consumeCash(total);
-        playStoreProduct();
+        playStoreProduct(engine());
     }
     StoreUIController::refreshAfterPurchase(engine());
 }
 
 void VexoCharacterSelectionUI::NextClicked() {
-    playButtonClick();
+    playButtonClick(engine());
     if (loadingGamePlay)
         loadingGamePlay->LoadScene();
 }

@@ -6,17 +6,17 @@
 
 namespace vexo {
 
-bool WeaponManagerStore::isCreated() { return vexo::isCreated<WeaponManagerStore>(); }
+bool WeaponManagerStore::isCreated(Engine& engine) { return vexo::isCreated<WeaponManagerStore>(engine); }
 
 void WeaponManagerStore::awake() {
-    if (claimSingleInstance(*this, GameController::Instance().weaponManager))
+    if (claimSingleInstance(*this, GameController::Instance(engine()).weaponManager))
         InitializePlayerPrefs();
 }
 
 void WeaponManagerStore::InitializePlayerPrefs() {
     initializeOwnership(engine().prefs(), kUnlockedKey, gunModels.size());
     for (GunModel& gun : gunModels)
-        gun.initializeGun();
+        gun.initializeGun(engine().prefs());
 }
 
 bool WeaponManagerStore::GetIsGunUnlocked(int32_t id) const { return isOwned(engine().prefs(), kUnlockedKey, id); }

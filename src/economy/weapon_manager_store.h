@@ -18,7 +18,7 @@ public:
 
     std::vector<GunModel> gunModels;
 
-    static bool isCreated();
+    static bool isCreated(Engine& engine);
     void awake() override;
 
     static std::string unlockedKey(int32_t position) { return kUnlockedKey + std::to_string(position); }

@@ -24,7 +24,7 @@ void UpgradeItemUI::upgradeBtnPressed() {
 }
 
 bool WeaponsUIController::bind() {
-    GameController& hub = GameController::Instance();
+    GameController& hub = GameController::Instance(engine());
     if (!weaponManager)
         weaponManager = hub.weaponManager;
     if (!storeManager)
@@ -74,7 +74,7 @@ void WeaponsUIController::browseTo(int32_t id) {
     currentGunId = id;
     UpdateUIDetails();
     Debug::log("Gun id " + std::to_string(currentGunId));
-    playButtonClick();
+    playButtonClick(engine());
 }
 
 void WeaponsUIController::RightClicked() {
@@ -111,7 +111,7 @@ void WeaponsUIController::GunBuyClicked() {
         weaponManager->PurchaseGun(currentGunId);
         storeManager->consumeCash(price);
         UpdateUIDetails();
-        playStoreProduct();
+        playStoreProduct(engine());
         ProgressReports::of(engine()).unlockPlatformAchievement(kGunBoughtAchievement);
     }
     StoreUIController::refreshAfterPurchase(engine());
@@ -128,18 +128,18 @@ void WeaponsUIController::UpgradePressed(const UpgradeItem& item) {
     if (storeManager->GetTotalCashCount() < price) {
         StoreUIController::openNotEnoughCash(gameObject());
     } else {
-        gun.BuyUpgradeById(item.id);
+        gun.BuyUpgradeById(engine().prefs(), item.id);
         gun.updateAllValues();
         UpdateUIDetails();
         storeManager->consumeCash(price);
-        playStoreProduct();
+        playStoreProduct(engine());
         ProgressReports::of(engine()).updateTask(kUpgradeTask);
     }
     StoreUIController::refreshAfterPurchase(engine());
 }
 
 void WeaponsUIController::NextClicked() {
-    playButtonClick();
+    playButtonClick(engine());
     if (loadingGamePlay)
         loadingGamePlay->LoadScene();
 }

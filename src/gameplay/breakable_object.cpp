@@ -22,7 +22,7 @@ void BreakableObject::Hit(const DamageObject& damage) {
     Engine& e = engine();
     const Vec3 here = transform().position();
     if (!damage.hitSFX.empty())
-        GlobalAudioPlayer::PlaySFXAtPosition(damage.hitSFX, here);
+        GlobalAudioPlayer::PlaySFXAtPosition(engine(), damage.hitSFX, here);
     if (!destroyedGO.empty())
         if (GameObject* debris = e.instantiate(destroyedGO)) {
             debris->transform().setPosition(here);
@@ -37,7 +37,7 @@ void BreakableObject::Hit(const DamageObject& damage) {
             if (GameObject* item = e.instantiate(spawnItem))
                 item->transform().setPosition(here);
     }
-    if (const GameController* hub = GameController::existing())
+    if (const GameController* hub = GameController::existing(engine()))
         if (GameSceneController* stage = hub->gameSceneController.get())
             stage->collectablePoints += e.random().range(5, 15);
     if (destroyOnHit)

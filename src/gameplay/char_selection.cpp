@@ -88,7 +88,7 @@ void CharSelection::OnDirection(Vec2 direction) {
 void CharSelection::OnCombatAction(INPUTACTION) { OnContinueButtonClick(); }
 
 void CharSelection::OnContinueButtonClick() {
-    GlobalAudioPlayer::PlaySFX(ContinueButtonSFXOnClick);
+    GlobalAudioPlayer::PlaySFX(engine(), ContinueButtonSFXOnClick);
     MenuManager* menus = engine().findObjectOfType<MenuManager>();
     if (!menus)
         return;

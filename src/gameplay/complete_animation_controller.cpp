@@ -109,7 +109,7 @@ void CompleteAnimationController::PlayStars() {
 }
 
 void CompleteAnimationController::PlayStarSound() {
-    if (SoundController* sound = GameController::Instance().soundController.get())
+    if (SoundController* sound = GameController::Instance(engine()).soundController.get())
         sound->PlayCollectStar();
 }
 
@@ -145,7 +145,7 @@ void CompleteAnimationController::SetCallBack() {
 }
 
 void CompleteAnimationController::playClip(size_t index) {
-    SoundController* sound = GameController::Instance().soundController.get();
+    SoundController* sound = GameController::Instance(engine()).soundController.get();
     if (sound && index < completeClips.size() && completeClips[index])
         sound->PlayGivenSound(completeClips[index]);
 }

@@ -51,7 +51,7 @@ void CounterTextController::countDown() {
         return;
     }
     cancelInvoke("countDown");
-    if (GameSceneController* stage = GameController::Instance().gameSceneController.get())
+    if (GameSceneController* stage = GameController::Instance(engine()).gameSceneController.get())
         stage->startGame();
     if (MenuManager* menus = engine().findObjectOfType<MenuManager>())
         menus->closeMenu("CounterPanel");

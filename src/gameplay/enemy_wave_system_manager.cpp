@@ -15,7 +15,7 @@ EnemyWaveSystemManager::EnemyWaveSystemManager() {
 }
 
 void EnemyWaveSystemManager::SetWaveSystem() {
-    if (const GameController* hub = GameController::existing())
+    if (const GameController* hub = GameController::existing(engine()))
         lvl = hub->SelectedLevel;
     if (levelEnemyWaveSystem.empty()) {
         Debug::logWarning("EnemyWaveSystemManager: no wave sets");

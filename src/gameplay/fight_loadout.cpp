@@ -7,12 +7,12 @@
 #include "economy/store_manager.h"
 #include "economy/vexo_character_manager.h"
 #include "economy/weapon_manager_store.h"
-#include "gameplay/game_scene_controller.h"
 #include "gameplay/loadout_stats.h"
 #include "platform/base/log.h"
 #include "platform/combat/blast.h"
 #include "platform/combat/camera_follow.h"
 #include "platform/combat/combat_effects.h"
+#include "platform/combat/fight_gate.h"
 #include "platform/combat/health_system.h"
 #include "platform/combat/input_manager.h"
 #include "platform/combat/plane_bounds.h"
@@ -42,7 +42,7 @@ void FightLoadout::onEnable() {
 void FightLoadout::onDisable() { InputManager::events(engine()).onCombatInputEvent.disconnect(m_actionListener); }
 
 void FightLoadout::start() {
-    const GameController* hub = GameController::existing();
+    const GameController* hub = GameController::existing(engine());
     if (!hub)
         return;
     if (WeaponManagerStore* guns = hub->weaponManager.get(); guns && !guns->gunModels.empty()) {
@@ -108,7 +108,7 @@ int FightLoadout::usesLeft(INPUTACTION action) const {
 }
 
 StoreManager* FightLoadout::ledger() const {
-    const GameController* hub = GameController::existing();
+    const GameController* hub = GameController::existing(engine());
     return hub ? hub->storeManager.get() : nullptr;
 }
 
@@ -116,14 +116,10 @@ PlayerGun* FightLoadout::gun() const { return gameObject().getComponent<PlayerGu
 
 HealthSystem* FightLoadout::health() const { return gameObject().getComponent<HealthSystem>(); }
 
-// Nothing is used while the game is paused, before the countdown has ended, or once the
-// player has fallen.
+// Nothing is used while the game is paused, while the fight's gate is shut (before FIGHT,
+// after the end), or once the player has fallen.
 bool FightLoadout::canUse() const {
-    if (engine().time().timeScale == 0.0f)
-        return false;
-    const GameController* hub = GameController::existing();
-    const GameSceneController* stage = hub ? hub->gameSceneController.get() : nullptr;
-    if (stage && !stage->isGameStarted)
+    if (engine().time().timeScale == 0.0f || !FightGate::open(engine()))
         return false;
     const auto* unit = gameObject().getComponent<CombatUnit>();
     return !unit || !unit->isDead();

@@ -27,7 +27,7 @@ constexpr float kTimeOutDelay = 0.1f;
 constexpr float kTimeBonusOnRetry = 100.0f;
 constexpr const char* kInterstitialScreen = "LevelClear";
 
-GameController& hub() { return GameController::Instance(); }
+GameController& hub(Engine& engine) { return GameController::Instance(engine); }
 
 } // namespace
 
@@ -61,7 +61,7 @@ std::string GameSceneController::environmentOf(int stage, int coin) {
 }
 
 void GameSceneController::awake() {
-    GameController& h = hub();
+    GameController& h = hub(engine());
     h.gameSceneController = Ref<GameSceneController>(this);
     selectedMission = h.SelectedMission;
     selectedlevel = h.SelectedLevel;
@@ -81,7 +81,7 @@ void GameSceneController::chooseEnvironment() {
 
 void GameSceneController::onDestroy() {
     // A newer stage's controller has already taken the slot when scenes overlap.
-    GameController* h = GameController::existing();
+    GameController* h = GameController::existing(engine());
     if (h && h->gameSceneController.get() == this)
         h->gameSceneController = {};
 }
@@ -92,9 +92,9 @@ void GameSceneController::start() {
         uiManager = Ref<MenuManager>(*menus);
         menus->showMenu("Loading", MenuManager::Others::Keep);
     }
-    if (SoundController* sound = hub().soundController.get())
+    if (SoundController* sound = hub(engine()).soundController.get())
         sound->PlayInGameMusic();
-    if (VexoAdsManager* ads = hub().adsManager.get())
+    if (VexoAdsManager* ads = hub(engine()).adsManager.get())
         ads->HideBanner("AdMob");
     if (selectedMission >= 1 && selectedMission <= 3)
         if (Scene* environment = e.sceneByName(sceneval))
@@ -169,14 +169,14 @@ Routine GameSceneController::winningSequence() {
     co_await seconds(0.5f);
     co_await seconds(0.6f);
     co_await seconds(2.0f);
-    if (VexoAdsManager* ads = hub().adsManager.get())
+    if (VexoAdsManager* ads = hub(engine()).adsManager.get())
         ads->showInterstitial(kInterstitialScreen);
 }
 
 void GameSceneController::GameOverAccordingToMode() {
-    if (EventManager* events = hub().eventManager.get())
+    if (EventManager* events = hub(engine()).eventManager.get())
         events->GameOver();
-    if (SoundController* sound = hub().soundController.get())
+    if (SoundController* sound = hub(engine()).soundController.get())
         sound->PlayGameOver();
     initialGameOver();
     if (gameOverMode >= 3 && gameOverMode <= 5)
@@ -191,7 +191,7 @@ void GameSceneController::initialGameOver() {
 void GameSceneController::FinalGameOver() { startRoutine("GameOverAds", gameOverSequence()); }
 
 void GameSceneController::GameOver(int) {
-    if (SoundController* sound = hub().soundController.get())
+    if (SoundController* sound = hub(engine()).soundController.get())
         sound->PlayGameOver();
     cancelInvoke("showTime");
     isGameOver = true;
@@ -200,7 +200,7 @@ void GameSceneController::GameOver(int) {
 
 Routine GameSceneController::gameOverSequence() {
     co_await seconds(2.5f);
-    if (VexoAdsManager* ads = hub().adsManager.get())
+    if (VexoAdsManager* ads = hub(engine()).adsManager.get())
         ads->showInterstitial(kInterstitialScreen);
     co_await seconds(1.0f);
 }
@@ -216,7 +216,7 @@ void GameSceneController::retryGame(float t) {
         return;
     }
     invokeRepeating("showTime", kTickDelay, kRetryTickPeriod);
-    if (EventManager* events = hub().eventManager.get())
+    if (EventManager* events = hub(engine()).eventManager.get())
         events->GameRetried();
 }
 

@@ -42,8 +42,8 @@ void HealthPickup::AddHealthToPlayer(GameObject& player) {
         if (GameObject* effect = e.instantiate(pickupEffect))
             effect->transform().setPosition(here);
     if (!pickupSFX.empty())
-        GlobalAudioPlayer::PlaySFXAtPosition(pickupSFX, here);
-    if (const GameController* hub = GameController::existing())
+        GlobalAudioPlayer::PlaySFXAtPosition(engine(), pickupSFX, here);
+    if (const GameController* hub = GameController::existing(engine()))
         if (GameSceneController* stage = hub->gameSceneController.get())
             stage->collectablePoints += e.random().range(10, 30);
     e.destroy(gameObject());

@@ -49,12 +49,12 @@ void LevelCompleteUIController::onEnable() {
     MarkComplete();
     if (!m_shown) {
         m_shown = true;
-        advanceProgress(GameController::Instance().SelectedLevel);
+        advanceProgress(GameController::Instance(engine()).SelectedLevel);
     }
 }
 
 void LevelCompleteUIController::calculateScores() {
-    GameController& hub = GameController::Instance();
+    GameController& hub = GameController::Instance(engine());
     ScoreManager* score = hub.scoreManager.get();
     if (score)
         score->calculateScores();
@@ -76,7 +76,7 @@ void LevelCompleteUIController::calculateScores() {
 }
 
 void LevelCompleteUIController::MarkComplete() {
-    GameController& hub = GameController::Instance();
+    GameController& hub = GameController::Instance(engine());
     hub.UnlockNextStage();
     if (StoreManager* ledger = hub.storeManager.get())
         ledger->addCash(stageCashBonus(hub));
@@ -117,13 +117,13 @@ void LevelCompleteUIController::PlayAnimation() {
 }
 
 void LevelCompleteUIController::Next() {
-    GameController& hub = GameController::Instance();
+    GameController& hub = GameController::Instance(engine());
     hub.SelectedLevel += 1;
     UIClicks(hub.SelectedLevel > hub.totalLevels ? "Menu" : "Next");
 }
 
 void LevelCompleteUIController::PlayStarSound() {
-    if (SoundController* sound = GameController::Instance().soundController.get())
+    if (SoundController* sound = GameController::Instance(engine()).soundController.get())
         sound->PlayCollectStar();
 }
 

@@ -67,7 +67,7 @@ void LoadoutHud::HideNotice() {
 }
 
 void LoadoutHud::lateUpdate() {
-    const GameController* hub = GameController::existing();
+    const GameController* hub = GameController::existing(engine());
     if (const StoreManager* store = hub ? hub->storeManager.get() : nullptr) {
         showCount(mediPackCountText, store->GetMediPackCount(), m_shown.medi);
         showCount(missileCountText, store->GetMissileCount(), m_shown.missiles);

@@ -12,16 +12,16 @@ PauseUI::PauseUI() {
     expose("Pause", &PauseUI::Pause);
 }
 
-void PauseUI::onEnable() { requestInterstitial("Pause"); }
+void PauseUI::onEnable() { requestInterstitial(engine(), "Pause"); }
 
 void PauseUI::start() {
     if (sensitivity)
-        sensitivity->setValue(Constants::getSensitivity() - kSliderOffset, Notify::No);
+        sensitivity->setValue(Constants::getSensitivity(engine()) - kSliderOffset, Notify::No);
 }
 
 void PauseUI::sensitivityChanged() {
     if (sensitivity)
-        Constants::setSensitivity(sensitivity->value() + kSliderOffset);
+        Constants::setSensitivity(engine(), sensitivity->value() + kSliderOffset);
 }
 
 void PauseUI::Resume() { UIClicks("Resume"); }

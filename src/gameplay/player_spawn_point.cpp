@@ -8,8 +8,8 @@ namespace vexo {
 
 namespace {
 
-int currentStage() {
-    const GameController* hub = GameController::existing();
+int currentStage(Engine& engine) {
+    const GameController* hub = GameController::existing(engine);
     return hub ? hub->SelectedLevel : 1;
 }
 
@@ -37,7 +37,7 @@ void PlayerSpawnPoint::awake() {
 }
 
 Vec3 PlayerSpawnPoint::startPosition() const {
-    const int k = currentStage();
+    const int k = currentStage(engine());
     Vec3 candidate;
     if (k >= 1 && static_cast<int>(playerPos.size()) >= k)
         if (const GameObject* marker = playerPos[static_cast<size_t>(k - 1)].get())

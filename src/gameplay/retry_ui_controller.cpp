@@ -57,7 +57,7 @@ void RetryUIController::update() {
 void RetryUIController::retryPressed() { ContinueWithCashOrGold(); }
 
 void RetryUIController::ContinueWithCashOrGold() {
-    StoreManager* ledger = GameController::Instance().storeManager.get();
+    StoreManager* ledger = GameController::Instance(engine()).storeManager.get();
     if (!ledger) {
         Debug::logWarning("RetryUIController: no ledger, the continue is not sold");
         return;
@@ -69,13 +69,13 @@ void RetryUIController::ContinueWithCashOrGold() {
         return;
     }
     ledger->consumeCash(p);
-    if (EventManager* events = GameController::Instance().eventManager.get())
+    if (EventManager* events = GameController::Instance(engine()).eventManager.get())
         events->UpdateStoreUI();
     continueGame();
 }
 
 void RetryUIController::ContinueWithVideo() {
-    VexoAdsManager* ads = GameController::Instance().adsManager.get();
+    VexoAdsManager* ads = GameController::Instance(engine()).adsManager.get();
     if (!ads) {
         showNoVideo();
         return;

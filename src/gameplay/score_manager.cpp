@@ -31,14 +31,14 @@ ScoreManager::ScoreManager() {
         field(name, *member);
 }
 
-bool ScoreManager::isCreated() { return vexo::isCreated<ScoreManager>(); }
+bool ScoreManager::isCreated(Engine& engine) { return vexo::isCreated<ScoreManager>(engine); }
 
-void ScoreManager::awake() { claimSingleInstance(*this, GameController::Instance().scoreManager); }
+void ScoreManager::awake() { claimSingleInstance(*this, GameController::Instance(engine()).scoreManager); }
 
 void ScoreManager::calculateScores() {
     totalScore = 0;
     totalCoinsEarned = 0;
-    GameController& hub = GameController::Instance();
+    GameController& hub = GameController::Instance(engine());
     const VexoGameDataLoaderInspector* table = hub.vexoGameDataLoader.get();
     if (!table)
         return;
@@ -57,7 +57,7 @@ void ScoreManager::SetScoresAccordingToLevel() {
     enemyPtsEarned = tankPtsEarned = heliPtsEarned = destructionPtsEarned = 0;
     totalScore = 0;
     totalCoinsEarned = 0;
-    const GameController& hub = GameController::Instance();
+    const GameController& hub = GameController::Instance(engine());
     const int stage = hub.SelectedLevel;
     if (stage >= 1)
         for (const KillPoints& row : kKillPoints)

@@ -25,7 +25,7 @@ public:
     int destructionPtsEarned = 0;
 
     ScoreManager();
-    static bool isCreated();
+    static bool isCreated(Engine& engine);
     void awake() override;
 
     void calculateScores();

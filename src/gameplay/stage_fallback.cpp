@@ -20,7 +20,7 @@ std::string StageFallback::environmentOf(int stage) {
 }
 
 void StageFallback::start() {
-    const GameController* hub = GameController::existing();
+    const GameController* hub = GameController::existing(engine());
     if (hub && hub->gameSceneController)
         return;
     Engine& e = engine();

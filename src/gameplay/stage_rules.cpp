@@ -22,7 +22,7 @@ void lastWaveCleared(GameSceneController& stage) {
 void healthChanged(GameSceneController& stage, float fraction, GameObject& unit) {
     if (fraction > 0.0f || unit.tag() != "Player" || !stageInPlay(stage))
         return;
-    if (SoundController* sound = GameController::Instance().soundController.get())
+    if (SoundController* sound = GameController::Instance(stage.engine()).soundController.get())
         sound->PlayGameOver();
     stage.initialGameOver();
 }

@@ -43,7 +43,7 @@ void VexoCharacterMetaAssigner::applyBonus(PlayerCombat& combat, int16_t bonus) 
 }
 
 void VexoCharacterMetaAssigner::start() {
-    if (const GameController* hub = GameController::existing())
+    if (const GameController* hub = GameController::existing(engine()))
         if (const VexoCharacterManager* characters = hub->vexoCharacterManager.get())
             selectedPlayerModel = characters->selectedCharacter;
     if (!selectedPlayerModel) {

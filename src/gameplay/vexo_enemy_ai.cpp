@@ -8,8 +8,8 @@ namespace vexo {
 namespace {
 
 // Without a stage controller (a scene fought on its own) nothing holds the enemies back.
-bool stageStarted() {
-    const GameController* hub = GameController::existing();
+bool stageStarted(Engine& engine) {
+    const GameController* hub = GameController::existing(engine);
     const GameSceneController* stage = hub ? hub->gameSceneController.get() : nullptr;
     return !stage || stage->isGameStarted;
 }
@@ -17,7 +17,7 @@ bool stageStarted() {
 } // namespace
 
 void VexoEnemyAI::decide() {
-    if (!stageStarted())
+    if (!stageStarted(engine()))
         return;
     LookAtTarget();
     const bool inAttackRange = distanceClass() == RANGE::ATTACKRANGE;

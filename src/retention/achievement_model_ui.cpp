@@ -35,7 +35,7 @@ void AchievementModelUI::updateUI() {
 void AchievementModelUI::ClaimPressed() {
     if (!model || !model->isCompleted || model->isClaimed)
         return;
-    GameController& hub = GameController::Instance();
+    GameController& hub = GameController::Instance(engine());
     model->setClaimed(engine().prefs());
     if (auto* panel = engine().findObjectOfType<TaskPanelUI>())
         panel->PlayRewardAnimation();

@@ -6,10 +6,10 @@
 
 namespace vexo {
 
-bool AchievementsManager::isCreated() { return vexo::isCreated<AchievementsManager>(); }
+bool AchievementsManager::isCreated(Engine& engine) { return vexo::isCreated<AchievementsManager>(engine); }
 
 void AchievementsManager::awake() {
-    if (!claimSingleInstance(*this, GameController::Instance().achievementManager))
+    if (!claimSingleInstance(*this, GameController::Instance(engine()).achievementManager))
         return;
     for (AchievementModel& model : achievementModels)
         model.initializeModel(engine().prefs());

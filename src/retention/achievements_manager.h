@@ -15,7 +15,7 @@ public:
 
     std::vector<AchievementModel> achievementModels;
 
-    static bool isCreated();
+    static bool isCreated(Engine& engine);
     void awake() override;
     void start() override;
     void onDestroy() override;

@@ -12,7 +12,7 @@
 namespace vexo {
 
 void AchievementsUIController::awake() {
-    if (AchievementsManager* manager = GameController::Instance().achievementManager.get())
+    if (AchievementsManager* manager = GameController::Instance(engine()).achievementManager.get())
         achievementModels = &manager->achievementModels;
     field("page", page, Access::ReadOnly);
 }

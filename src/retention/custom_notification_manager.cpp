@@ -9,10 +9,10 @@
 
 namespace vexo {
 
-bool CustomNotificationManager::isCreated() { return vexo::isCreated<CustomNotificationManager>(); }
+bool CustomNotificationManager::isCreated(Engine& engine) { return vexo::isCreated<CustomNotificationManager>(engine); }
 
 void CustomNotificationManager::awake() {
-    if (!claimSingleInstance(*this, GameController::Instance().customNotificationManager))
+    if (!claimSingleInstance(*this, GameController::Instance(engine()).customNotificationManager))
         return;
     setNotificationWithId(Constants::QUARTER_NOTIFICATION_ID, kQuarterDelay, "Champ!!!",
                           "Are you scared to defend country assets.??", false);
@@ -21,7 +21,7 @@ void CustomNotificationManager::awake() {
 void CustomNotificationManager::start() {
     if (engine().prefs().getInt(kSetUpKey, 0) != 0)
         return;
-    setNotificationWithId(Constants::ALLTIME_NOTIFICATION_ID, kAllTimeDelay, Constants::GAME_NAME(),
+    setNotificationWithId(Constants::ALLTIME_NOTIFICATION_ID, kAllTimeDelay, Constants::GAME_NAME(engine()),
                           "Get ready for exciting surprise", true);
     engine().prefs().setInt(kSetUpKey, 1);
 }

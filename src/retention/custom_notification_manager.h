@@ -19,7 +19,7 @@ public:
     // Every notification of the game: a red accent, with sound, vibration and lights.
     static constexpr NotificationStyle kStyle{{255, 68, 68, 255}, true, true, true};
 
-    static bool isCreated();
+    static bool isCreated(Engine& engine);
     void awake() override;
     void start() override;
 

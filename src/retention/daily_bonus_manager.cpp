@@ -6,12 +6,12 @@
 
 namespace vexo {
 
-bool DailyBonusManager::isCreated() { return vexo::isCreated<DailyBonusManager>(); }
+bool DailyBonusManager::isCreated(Engine& engine) { return vexo::isCreated<DailyBonusManager>(engine); }
 
 void DailyBonusManager::awake() {
     field("currentDay", currentDay, Access::ReadOnly);
     field("bonusReady", bonusReady, Access::ReadOnly);
-    if (claimSingleInstance(*this, GameController::Instance().dailyBonusManager))
+    if (claimSingleInstance(*this, GameController::Instance(engine()).dailyBonusManager))
         checkForDay();
 }
 
@@ -69,7 +69,7 @@ void DailyBonusManager::markStarted() {
         storeNow(engine(), kTimeKey);
         prefs.setInt(kStartedKey, 1);
     }
-    scheduleDailyReminder(Constants::DAILY_BONUS_NOTIFICATION_ID, "Daily Bonus", "Daily Bonus is Ready");
+    scheduleDailyReminder(engine(), Constants::DAILY_BONUS_NOTIFICATION_ID, "Daily Bonus", "Daily Bonus is Ready");
 }
 
 } // namespace vexo

@@ -26,7 +26,7 @@ public:
     bool bonusReady = false;
     std::vector<DailyBonusRewardItem> rewardItemsList;
 
-    static bool isCreated();
+    static bool isCreated(Engine& engine);
     void awake() override;
 
     void checkForDay();

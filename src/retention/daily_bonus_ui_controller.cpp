@@ -47,7 +47,7 @@ void DailyBonusRewardItemUI::setData(const DailyBonusRewardItem* bItem) {
 void DailyBonusUIController::awake() { field("currentDay", currentDay, Access::ReadOnly); }
 
 void DailyBonusUIController::onEnable() {
-    dailyBonusManager = GameController::Instance().dailyBonusManager;
+    dailyBonusManager = GameController::Instance(engine()).dailyBonusManager;
     DailyBonusManager* manager = dailyBonusManager.get();
     if (!manager)
         return;
@@ -76,7 +76,7 @@ void DailyBonusUIController::CollectReward() {
         toMainMenu(engine());
         return;
     }
-    StoreManager* store = GameController::Instance().storeManager.get();
+    StoreManager* store = GameController::Instance(engine()).storeManager.get();
     auto* popup = rewardClaimUI ? rewardClaimUI->getComponent<RewardpopupUIController>() : nullptr;
     for (int kind = 0; kind < DailyBonusRewardItem::KindCount; ++kind) {
         const int32_t amount = item->amount(kind);
@@ -98,9 +98,9 @@ void DailyBonusUIController::CollectReward() {
     // A second press before the popup leads away pays nothing.
     if (collectButton)
         collectButton->interactable = false;
-    if (SoundController* sound = GameController::Instance().soundController.get())
+    if (SoundController* sound = GameController::Instance(engine()).soundController.get())
         sound->PlayClaimSound();
-    if (EventManager* events = GameController::Instance().eventManager.get())
+    if (EventManager* events = GameController::Instance(engine()).eventManager.get())
         events->UpdateStoreUI();
 }
 
@@ -109,7 +109,7 @@ void DailyBonusOpener::start() {
     expose("openOverMainMenu", &DailyBonusOpener::openOverMainMenu);
     // A moment after the menu's first frame, so the screens around (the top bar) are set
     // up for the switch.
-    DailyBonusManager* manager = GameController::Instance().dailyBonusManager.get();
+    DailyBonusManager* manager = GameController::Instance(engine()).dailyBonusManager.get();
     if (manager && manager->bonusReady)
         invoke("openOverMainMenu", kOpenDelay);
     invokeRepeating("checkBonus", kCheckPeriod, kCheckPeriod);
@@ -118,7 +118,7 @@ void DailyBonusOpener::start() {
 void DailyBonusOpener::checkBonus() {
     // Only a day that comes while the menu shows opens the screen again: a bonus the player
     // left uncollected waits for the menu's next start.
-    DailyBonusManager* manager = GameController::Instance().dailyBonusManager.get();
+    DailyBonusManager* manager = GameController::Instance(engine()).dailyBonusManager.get();
     if (!manager || manager->bonusReady || !manager->dayHasCome())
         return;
     manager->checkForDay();
@@ -126,9 +126,22 @@ void DailyBonusOpener::checkBonus() {
         openOverMainMenu();
 }
 
+void DailyBonusOpener::update() {
+    if (!m_openOnMainMenu)
+        return;
+    DailyBonusManager* manager = GameController::Instance(engine()).dailyBonusManager.get();
+    if (manager && manager->bonusReady)
+        openOverMainMenu();
+    else
+        m_openOnMainMenu = false;
+}
+
 void DailyBonusOpener::openOverMainMenu() {
     auto* screens = engine().findObjectOfType<UIScreensHandler>();
-    if (screens && screens->screenId == ScreenId::MainMenu)
+    if (!screens)
+        return;
+    m_openOnMainMenu = screens->screenId != ScreenId::MainMenu;
+    if (!m_openOnMainMenu)
         screens->setScreen(ScreenId::DailyBonus);
 }
 

@@ -54,10 +54,15 @@ public:
     static constexpr float kOpenDelay = 0.1f;
 
     void start() override;
+    void update() override;
     void checkBonus();
 
 private:
+    // Opens the screen over the main menu, or, while another screen shows, the next time
+    // the main menu shows.
     void openOverMainMenu();
+
+    bool m_openOnMainMenu = false;
 };
 
 } // namespace vexo

@@ -7,12 +7,12 @@
 
 namespace vexo {
 
-bool DailyLoginManager::isCreated() { return vexo::isCreated<DailyLoginManager>(); }
+bool DailyLoginManager::isCreated(Engine& engine) { return vexo::isCreated<DailyLoginManager>(engine); }
 
 void DailyLoginManager::awake() {
     field("currentDay", currentDay, Access::ReadOnly);
     field("isSpinAvailable", isSpinAvailable, Access::ReadOnly);
-    if (!claimSingleInstance(*this, GameController::Instance().dailyLoginManager))
+    if (!claimSingleInstance(*this, GameController::Instance(engine()).dailyLoginManager))
         return;
     initialize();
     checkForDay();
@@ -62,7 +62,7 @@ void DailyLoginManager::consumeTodaysBonus() {
 }
 
 void DailyLoginManager::scheduleReminder() {
-    scheduleDailyReminder(Constants::DAILY_SPIN_NOTIFICATION_ID, "Free Spin Bonus", "Exciting bonus is ready for you");
+    scheduleDailyReminder(engine(), Constants::DAILY_SPIN_NOTIFICATION_ID, "Free Spin Bonus", "Exciting bonus is ready for you");
 }
 
 } // namespace vexo

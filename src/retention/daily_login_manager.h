@@ -24,7 +24,7 @@ public:
     Moment oldDate{};
     TimeSpan difference{};
 
-    static bool isCreated();
+    static bool isCreated(Engine& engine);
     void awake() override;
 
     void initialize();

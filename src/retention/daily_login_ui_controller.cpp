@@ -42,15 +42,15 @@ const char* DailyLoginUIController::prizeMessage(int id) {
 void DailyLoginUIController::awake() { field("spinsAvailable", spinsAvailable, Access::ReadOnly); }
 
 bool DailyLoginUIController::freeSpinAvailable() const {
-    DailyLoginManager* login = GameController::Instance().dailyLoginManager.get();
+    DailyLoginManager* login = GameController::Instance(engine()).dailyLoginManager.get();
     return login && login->isSpinAvailable;
 }
 
 void DailyLoginUIController::onEnable() {
     // A run that stays open across a day gets its free spin back on the next showing.
-    if (DailyLoginManager* login = GameController::Instance().dailyLoginManager.get(); login && !login->isSpinAvailable)
+    if (DailyLoginManager* login = GameController::Instance(engine()).dailyLoginManager.get(); login && !login->isSpinAvailable)
         login->checkForDay();
-    StoreManager* store = GameController::Instance().storeManager.get();
+    StoreManager* store = GameController::Instance(engine()).storeManager.get();
     spinsAvailable = store ? store->GetTotalSpins() : 0;
     refreshButtons();
     refreshCounter();
@@ -62,7 +62,7 @@ void DailyLoginUIController::onEnable() {
     }
     if (!m_loggedScreen) {
         m_loggedScreen = true;
-        if (VexoAdsManager* ads = GameController::Instance().adsManager.get())
+        if (VexoAdsManager* ads = GameController::Instance(engine()).adsManager.get())
             ads->LogScreen("Daily Spin Menu-", "default", 1);
     }
 }
@@ -89,7 +89,7 @@ void DailyLoginUIController::setButtons(bool interactable) {
 }
 
 void DailyLoginUIController::raiseStoreUpdate() {
-    if (EventManager* events = GameController::Instance().eventManager.get())
+    if (EventManager* events = GameController::Instance(engine()).eventManager.get())
         events->UpdateStoreUI();
 }
 
@@ -109,11 +109,11 @@ void DailyLoginUIController::ButtonPressed(std::string_view action) {
 }
 
 void DailyLoginUIController::checkAndSpin() {
-    StoreManager* store = GameController::Instance().storeManager.get();
+    StoreManager* store = GameController::Instance(engine()).storeManager.get();
     if (store && store->GetTotalCoinsCount() >= kSpinCoinPrice && refBonus && !refBonus->spinning() &&
         startSpin(false))
         setButtons(false);
-    playButtonClick();
+    playButtonClick(engine());
 }
 
 // The spend and the prize land in one frame's commit, so a killed run keeps both or neither.
@@ -127,14 +127,14 @@ bool DailyLoginUIController::startSpin(bool regular) {
 }
 
 void DailyLoginUIController::spendSpin(bool regular) {
-    StoreManager* store = GameController::Instance().storeManager.get();
+    StoreManager* store = GameController::Instance(engine()).storeManager.get();
     if (!regular) {
         if (store)
             store->consumeCoins(kSpinCoinPrice);
     } else if (spinsAvailable <= 0) {
-        if (DailyLoginManager* login = GameController::Instance().dailyLoginManager.get())
+        if (DailyLoginManager* login = GameController::Instance(engine()).dailyLoginManager.get())
             login->UpdateNextDay();
-        if (AchievementsManager* achievements = GameController::Instance().achievementManager.get())
+        if (AchievementsManager* achievements = GameController::Instance(engine()).achievementManager.get())
             achievements->updateAchievement(kFreeSpinAchievementType);
     } else if (store) {
         store->consumeSpin();
@@ -157,14 +157,14 @@ void DailyLoginUIController::showPrize(int id) {
     if (rewardPanel)
         rewardPanel->setActive(true);
     // After the prize, so a won spin already counts for Play and the counter.
-    if (StoreManager* store = GameController::Instance().storeManager.get())
+    if (StoreManager* store = GameController::Instance(engine()).storeManager.get())
         spinsAvailable = store->GetTotalSpins();
     refreshButtons();
     refreshCounter();
 }
 
 void DailyLoginUIController::payPrize(int id) {
-    StoreManager* store = GameController::Instance().storeManager.get();
+    StoreManager* store = GameController::Instance(engine()).storeManager.get();
     if (!store)
         return;
     switch (id) {
@@ -183,7 +183,7 @@ void DailyLoginUIController::payPrize(int id) {
 void DailyLoginUIController::rewardOK() {
     if (rewardPanel)
         rewardPanel->setActive(false);
-    if (SoundController* sound = GameController::Instance().soundController.get())
+    if (SoundController* sound = GameController::Instance(engine()).soundController.get())
         sound->PlayClaimSound();
     raiseStoreUpdate();
 }

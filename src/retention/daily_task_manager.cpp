@@ -7,11 +7,11 @@
 
 namespace vexo {
 
-bool DailyTaskManager::isCreated() { return vexo::isCreated<DailyTaskManager>(); }
+bool DailyTaskManager::isCreated(Engine& engine) { return vexo::isCreated<DailyTaskManager>(engine); }
 
 void DailyTaskManager::awake() {
     field("currentDayId", currentDayId, Access::ReadOnly);
-    if (!claimSingleInstance(*this, GameController::Instance().taskManager))
+    if (!claimSingleInstance(*this, GameController::Instance(engine()).taskManager))
         return;
     checkForDay();
     InitializePlayerPrefs();
@@ -97,7 +97,7 @@ void DailyTaskManager::checkForTime() {
 }
 
 void DailyTaskManager::scheduleReminder() {
-    scheduleDailyReminder(Constants::DAILYTASK_NOTIFICATION_ID, "Daily Task", "Complete the tasks to get free gifts");
+    scheduleDailyReminder(engine(), Constants::DAILYTASK_NOTIFICATION_ID, "Daily Task", "Complete the tasks to get free gifts");
 }
 
 } // namespace vexo

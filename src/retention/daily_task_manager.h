@@ -30,7 +30,7 @@ public:
     // Raised with the new day's id whenever a day begins, whoever moved it on.
     Signal<int> dayBegan;
 
-    static bool isCreated();
+    static bool isCreated(Engine& engine);
     void awake() override;
     void onDestroy() override;
 

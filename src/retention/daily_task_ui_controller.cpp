@@ -13,7 +13,7 @@ void DailyTaskUIController::awake() {
     field("isInitialised", isInitialised, Access::ReadOnly);
     takeCurrentDay();
     // The time counter and the stage move the day on too, not only this screen's check.
-    if (DailyTaskManager* manager = GameController::Instance().taskManager.get())
+    if (DailyTaskManager* manager = GameController::Instance(engine()).taskManager.get())
         manager->dayBegan.connect(Ref<Object>(*this), [this](int) {
             if (isInitialised && gameObject().activeInHierarchy()) {
                 showDayIfMovedOn();
@@ -24,7 +24,7 @@ void DailyTaskUIController::awake() {
 
 void DailyTaskUIController::takeCurrentDay() {
     taskModels.clear();
-    DailyTaskManager* manager = GameController::Instance().taskManager.get();
+    DailyTaskManager* manager = GameController::Instance(engine()).taskManager.get();
     if (!manager)
         return;
     if (DailyTaskGroup* group = manager->getCurrentDayModel())
@@ -36,7 +36,7 @@ void DailyTaskUIController::takeCurrentDay() {
 }
 
 void DailyTaskUIController::showDayIfMovedOn() {
-    DailyTaskManager* manager = GameController::Instance().taskManager.get();
+    DailyTaskManager* manager = GameController::Instance(engine()).taskManager.get();
     if (!manager || manager->currentDayId == shownDayId)
         return;
     takeCurrentDay();
@@ -45,17 +45,17 @@ void DailyTaskUIController::showDayIfMovedOn() {
 
 void DailyTaskUIController::onEnable() {
     if (!isInitialised) {
-        if (DailyTaskManager* manager = GameController::Instance().taskManager.get();
+        if (DailyTaskManager* manager = GameController::Instance(engine()).taskManager.get();
             manager && manager->currentDayId != shownDayId)
             takeCurrentDay();
         buildRows();
         isInitialised = true;
         refreshRows();
-        if (VexoAdsManager* ads = GameController::Instance().adsManager.get())
+        if (VexoAdsManager* ads = GameController::Instance(engine()).adsManager.get())
             ads->LogScreen("Daily Task Menu", "default", 1);
         return;
     }
-    if (DailyTaskManager* manager = GameController::Instance().taskManager.get())
+    if (DailyTaskManager* manager = GameController::Instance(engine()).taskManager.get())
         manager->checkForDay();
     showDayIfMovedOn();
     refreshRows();

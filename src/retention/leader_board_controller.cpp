@@ -17,16 +17,16 @@ struct GameCenterState {
     bool is_login = false;
     bool test_flag = false;
 };
-LeaderBoardState& board() { return Engine::current().statics<LeaderBoardState>(); }
-GameCenterState& center() { return Engine::current().statics<GameCenterState>(); }
+LeaderBoardState& board(Engine& engine) { return engine.statics<LeaderBoardState>(); }
+GameCenterState& center(Engine& engine) { return engine.statics<GameCenterState>(); }
 } // namespace
 
-bool LeaderBoardController::once_called() { return board().once_called; }
-bool LeaderBoardController::is_login() { return board().is_login; }
-bool LeaderBoardController::test_flag() { return board().test_flag; }
+bool LeaderBoardController::once_called(Engine& engine) { return board(engine).once_called; }
+bool LeaderBoardController::is_login(Engine& engine) { return board(engine).is_login; }
+bool LeaderBoardController::test_flag(Engine& engine) { return board(engine).test_flag; }
 
 void LeaderBoardController::awake() {
-    board().once_called = true;
+    board(engine()).once_called = true;
     ProgressReports& reports = ProgressReports::of(engine());
     reports.unlockPlatformAchievement.set(*this, [this](int no) { unlockAchievement(no); });
     reports.submitScore.set(*this, [this](int score) { submit_scores(score); });
@@ -46,30 +46,30 @@ void LeaderBoardController::onDestroy() {
 }
 
 void LeaderBoardController::start() {
-    if (!board().is_login)
+    if (!board(engine()).is_login)
         login_user();
 }
 
 void LeaderBoardController::login_user() {
-    engine().service<SocialService>().authenticate([](bool ok) { board().is_login = ok; });
+    engine().service<SocialService>().authenticate([&state = board(engine())](bool ok) { state.is_login = ok; });
 }
 
 void LeaderBoardController::submit_scores(int64_t score) {
-    engine().service<SocialService>().reportScore(leaderBoardID, score, [](bool ok) {
+    engine().service<SocialService>().reportScore(leaderBoardID, score, [&state = board(engine())](bool ok) {
         if (ok)
-            board().test_flag = true;
+            state.test_flag = true;
     });
 }
 
 void LeaderBoardController::show_leads() {
-    if (board().is_login)
+    if (board(engine()).is_login)
         engine().service<SocialService>().showLeaderboard(leaderBoardID);
     else
         login_user();
 }
 
 void LeaderBoardController::show_ach() {
-    if (!board().is_login)
+    if (!board(engine()).is_login)
         login_user();
     engine().service<SocialService>().showAchievements();
 }
@@ -95,17 +95,17 @@ void LeaderBoardController::unlockAchievement(int no) {
                                                     });
 }
 
-bool GameCenterImplementation::is_login() { return center().is_login; }
-bool GameCenterImplementation::once_called() { return center().once_called; }
-bool GameCenterImplementation::test_flag() { return center().test_flag; }
+bool GameCenterImplementation::is_login(Engine& engine) { return center(engine).is_login; }
+bool GameCenterImplementation::once_called(Engine& engine) { return center(engine).once_called; }
+bool GameCenterImplementation::test_flag(Engine& engine) { return center(engine).test_flag; }
 
 void GameCenterImplementation::start() {
-    center().once_called = true;
-    if (center().is_login)
+    center(engine()).once_called = true;
+    if (center(engine()).is_login)
         return;
     SocialService& social = engine().service<SocialService>();
-    social.authenticate([&social](bool ok) {
-        center().is_login = ok;
+    social.authenticate([&social, &state = center(engine())](bool ok) {
+        state.is_login = ok;
         if (!ok) {
             Debug::log("Failed to authenticate");
             return;

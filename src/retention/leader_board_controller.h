@@ -20,9 +20,9 @@ public:
     std::vector<std::string> achievementsArray;
 
     // Class-wide, shared by every controller of the run.
-    static bool once_called();
-    static bool is_login();
-    static bool test_flag();
+    static bool once_called(Engine& engine);
+    static bool is_login(Engine& engine);
+    static bool test_flag(Engine& engine);
 
     void awake() override;
     void start() override;
@@ -41,9 +41,9 @@ public:
     std::string leaderBoardID;
     std::vector<std::string> achievementsArray;
 
-    static bool is_login();
-    static bool once_called();
-    static bool test_flag();
+    static bool is_login(Engine& engine);
+    static bool once_called(Engine& engine);
+    static bool test_flag(Engine& engine);
 
     void start() override;
 };

@@ -44,8 +44,8 @@ TimeSpan loggedDifference(Engine& engine, Moment oldDate) {
     return difference;
 }
 
-void scheduleDailyReminder(int id, const char* title, const char* text) {
-    if (CustomNotificationManager* notifications = GameController::Instance().customNotificationManager.get())
+void scheduleDailyReminder(Engine& engine, int id, const char* title, const char* text) {
+    if (CustomNotificationManager* notifications = GameController::Instance(engine).customNotificationManager.get())
         notifications->setNotificationWithId(id, CustomNotificationManager::kDailyDelay, title, text, false);
 }
 

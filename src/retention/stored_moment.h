@@ -36,6 +36,6 @@ inline bool holdsWholeDay(TimeSpan span) { return DateTimeCode::wholeDays(span) 
 
 // Schedules a daily reminder 86,400 s ahead through the hub's notification manager;
 // skipped when the manager is absent.
-void scheduleDailyReminder(int id, const char* title, const char* text);
+void scheduleDailyReminder(Engine& engine, int id, const char* title, const char* text);
 
 } // namespace vexo

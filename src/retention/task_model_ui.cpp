@@ -36,7 +36,7 @@ void TaskModelUI::ClaimPressed() {
     // second press in the same frame must not pay twice.
     if (!model || !model->isCompleted || model->isClaimed)
         return;
-    GameController& hub = GameController::Instance();
+    GameController& hub = GameController::Instance(engine());
     model->setClaimed(engine().prefs());
     if (DailyTaskManager* tasks = hub.taskManager.get())
         if (DailyTaskGroup* group = tasks->getCurrentDayModel())

@@ -33,13 +33,13 @@ void TaskPanelUI::setSelectedBtn(int id) {
     showTab(screenId, false);
     screenId = id;
     showTab(screenId, true);
-    playButtonClick();
+    playButtonClick(engine());
 }
 
 void TaskPanelUI::Exit() {
     if (auto* screens = engine().findObjectOfType<UIScreensHandler>())
         screens->setScreen(ScreenId::MainMenu);
-    playButtonClick();
+    playButtonClick(engine());
 }
 
 void TaskPanelUI::PlayRewardAnimation() {

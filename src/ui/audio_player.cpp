@@ -13,7 +13,7 @@ AudioPlayer::AudioPlayer() {
 }
 
 void AudioPlayer::awake() {
-    GlobalAudioPlayer::audioPlayer() = Ref<AudioPlayer>(*this);
+    GlobalAudioPlayer::audioPlayer(engine()) = Ref<AudioPlayer>(*this);
     source = gameObject().getComponent<AudioSource>();
     if (const auto settings = GameSettings::load(engine().resources())) {
         musicVolume = settings->MusicVolume;

@@ -6,15 +6,15 @@
 namespace vexo {
 
 void BaseUI::UIClicks(const std::string& action) {
-    playButtonClick();
+    playButtonClick(engine());
     Engine& e = engine();
     if (action == "Replay" || action == "Next") {
-        requestInterstitial(action);
+        requestInterstitial(engine(), action);
         e.loadScene(kGameScene);
         e.setTimeScale(1.0f);
     } else if (action == "Menu") {
         e.loadScene(kMenuScene);
-        requestInterstitial("Home");
+        requestInterstitial(engine(), "Home");
     } else if (action == "Resume") {
         if (MenuManager* menus = e.findObjectOfType<MenuManager>()) {
             menus->closeMenu("Pause Screen");
@@ -25,7 +25,7 @@ void BaseUI::UIClicks(const std::string& action) {
         e.setTimeScale(1.0f);
     } else if (action == "Store") {
         if (e.random().range(0, 2) == 1)
-            requestInterstitial("Store");
+            requestInterstitial(engine(), "Store");
     }
 }
 

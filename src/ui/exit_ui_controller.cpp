@@ -19,7 +19,7 @@ void ExitUIController::awake() {
 }
 
 void ExitUIController::onEnable() {
-    requestInterstitial("Exit");
+    requestInterstitial(engine(), "Exit");
     if (description)
         if (auto* question = description->gameObject().getComponent<Text>())
             question->text = kQuestion;
@@ -52,7 +52,7 @@ void ExitUIController::ExitClicked(const std::string& action) {
         showMainMenu(engine());
     else
         openDialogLink(engine(), action);
-    playButtonClick();
+    playButtonClick(engine());
 }
 
 void ExitUIController::YesPressed() { engine().app().quit(); }

@@ -4,25 +4,25 @@
 
 namespace vexo {
 
-Ref<AudioPlayer>& GlobalAudioPlayer::audioPlayer() { return Engine::current().statics<Statics>().audioPlayer; }
+Ref<AudioPlayer>& GlobalAudioPlayer::audioPlayer(Engine& engine) { return engine.statics<Statics>().audioPlayer; }
 
-void GlobalAudioPlayer::PlaySFX(const std::string& sfxName) {
-    if (AudioPlayer* player = audioPlayer().get(); player && !sfxName.empty())
+void GlobalAudioPlayer::PlaySFX(Engine& engine, const std::string& sfxName) {
+    if (AudioPlayer* player = audioPlayer(engine).get(); player && !sfxName.empty())
         player->playSFX(sfxName);
 }
 
-void GlobalAudioPlayer::PlaySFXAtPosition(const std::string& sfxName, Vec3 position) {
-    if (AudioPlayer* player = audioPlayer().get(); player && !sfxName.empty())
+void GlobalAudioPlayer::PlaySFXAtPosition(Engine& engine, const std::string& sfxName, Vec3 position) {
+    if (AudioPlayer* player = audioPlayer(engine).get(); player && !sfxName.empty())
         player->playSFXAtPosition(sfxName, position);
 }
 
-void GlobalAudioPlayer::PlaySFXAtPosition(const std::string& sfxName, Vec3 position, GameObject* parent) {
-    if (AudioPlayer* player = audioPlayer().get(); player && !sfxName.empty())
+void GlobalAudioPlayer::PlaySFXAtPosition(Engine& engine, const std::string& sfxName, Vec3 position, GameObject* parent) {
+    if (AudioPlayer* player = audioPlayer(engine).get(); player && !sfxName.empty())
         player->playSFXAtPosition(sfxName, position, parent);
 }
 
-void GlobalAudioPlayer::PlayMusic(const std::string& musicName) {
-    if (AudioPlayer* player = audioPlayer().get())
+void GlobalAudioPlayer::PlayMusic(Engine& engine, const std::string& musicName) {
+    if (AudioPlayer* player = audioPlayer(engine).get())
         player->playMusic(musicName);
 }
 

@@ -12,13 +12,13 @@ class AudioPlayer;
 class GlobalAudioPlayer {
 public:
     // The active player: the last AudioPlayer created, while it lives.
-    static Ref<AudioPlayer>& audioPlayer();
+    static Ref<AudioPlayer>& audioPlayer(Engine& engine);
 
     // These also do nothing for an empty name.
-    static void PlaySFX(const std::string& sfxName);
-    static void PlaySFXAtPosition(const std::string& sfxName, Vec3 position);
-    static void PlaySFXAtPosition(const std::string& sfxName, Vec3 position, GameObject* parent);
-    static void PlayMusic(const std::string& musicName);
+    static void PlaySFX(Engine& engine, const std::string& sfxName);
+    static void PlaySFXAtPosition(Engine& engine, const std::string& sfxName, Vec3 position);
+    static void PlaySFXAtPosition(Engine& engine, const std::string& sfxName, Vec3 position, GameObject* parent);
+    static void PlayMusic(Engine& engine, const std::string& musicName);
 
 private:
     struct Statics {

@@ -6,13 +6,13 @@
 
 namespace vexo {
 
-void playButtonClick() {
-    if (SoundController* sound = GameController::Instance().soundController.get())
+void playButtonClick(Engine& engine) {
+    if (SoundController* sound = GameController::Instance(engine).soundController.get())
         sound->PlayButtonClick();
 }
 
-void requestInterstitial(std::string_view screenName) {
-    if (VexoAdsManager* ads = GameController::Instance().adsManager.get())
+void requestInterstitial(Engine& engine, std::string_view screenName) {
+    if (VexoAdsManager* ads = GameController::Instance(engine).adsManager.get())
         ads->showInterstitial(screenName);
 }
 

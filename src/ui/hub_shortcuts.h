@@ -2,11 +2,13 @@
 // The hub calls every screen makes, each skipped when its manager is absent.
 #include <string_view>
 
+#include "platform/engine/engine.h"
+
 namespace vexo {
 
 // The interface click of the sound controller.
-void playButtonClick();
+void playButtonClick(Engine& engine);
 // An interstitial for `screenName` from the ads manager.
-void requestInterstitial(std::string_view screenName);
+void requestInterstitial(Engine& engine, std::string_view screenName);
 
 } // namespace vexo

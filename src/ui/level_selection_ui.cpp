@@ -36,7 +36,7 @@ void LevelSelectionUI::onEnable() {
 }
 
 void LevelSelectionUI::start() {
-    if (VexoAdsManager* ads = GameController::Instance().adsManager.get()) {
+    if (VexoAdsManager* ads = GameController::Instance(engine()).adsManager.get()) {
         ads->LogScreen("LevelSelection", "default", 1);
         ads->showInterstitial("LevelSelection");
     }
@@ -50,7 +50,7 @@ void LevelSelectionUI::onDisable() {
 }
 
 void LevelSelectionUI::applyLocks() {
-    GameController& hub = GameController::Instance();
+    GameController& hub = GameController::Instance(engine());
     unlockedMissions = hub.getUnlockedMissions();
     unlockedLevels = hub.getUnlockedLevels();
     for (size_t k = 0; k < maps.size(); ++k) {
@@ -96,13 +96,13 @@ void LevelSelectionUI::LevelClicked(int32_t missionNumber, int32_t lvlNumb) {
     currentMissionId = missionNumber;
     currentLevelId = lvlNumb;
     setDetails();
-    playButtonClick();
+    playButtonClick(engine());
 }
 
 void LevelSelectionUI::setDetails() {
     if (lvlNumbText)
         lvlNumbText->text = "# " + std::to_string(currentLevelId);
-    if (VexoGameDataLoaderInspector* table = GameController::Instance().vexoGameDataLoader.get()) {
+    if (VexoGameDataLoaderInspector* table = GameController::Instance(engine()).vexoGameDataLoader.get()) {
         const MissionsFromInspector* mission = table->GetMissionWithIndex(currentMissionId);
         const LevelFromInspector* level = mission ? mission->GetLevelFromInspector(currentLevelId) : nullptr;
         if (level) {
@@ -134,13 +134,13 @@ void LevelSelectionUI::showDescription(const std::string& s) {
 
 void LevelSelectionUI::NextButton() {
     if (currentLevelId == 0) {
-        playButtonClick();
+        playButtonClick(engine());
         showDescription("Please select level");
         return;
     }
     if (isStageLocked(currentMissionId, currentLevelId, progress()))
         return;
-    GameController& hub = GameController::Instance();
+    GameController& hub = GameController::Instance(engine());
     hub.SelectedLevel = currentLevelId;
     hub.SelectedMission = currentMissionId;
     startClicked();
@@ -148,11 +148,11 @@ void LevelSelectionUI::NextButton() {
 
 void LevelSelectionUI::startClicked() {
     showScreen(engine(), ScreenId::WeaponSelection);
-    playButtonClick();
+    playButtonClick(engine());
 }
 
 void LevelSelectionUI::BackClicked() {
-    playButtonClick();
+    playButtonClick(engine());
     showScreen(engine(), ScreenId::MissionSelection);
 }
 

@@ -10,7 +10,7 @@ void LoadingGamePlay::LoadScene() {
     if (auto* screens = engine().findObjectOfType<UIScreensHandler>())
         screens->setScreen(ScreenId::Loading);
     LoadNextScene();
-    if (VexoAdsManager* ads = GameController::Instance().adsManager.get()) {
+    if (VexoAdsManager* ads = GameController::Instance(engine()).adsManager.get()) {
         ads->showInterstitial("LoadingGamePlay");
         ads->HideBanner("AdMob");
     }

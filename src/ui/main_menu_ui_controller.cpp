@@ -21,14 +21,14 @@ MainMenuUIController::MainMenuUIController() {
 }
 
 void MainMenuUIController::onEnable() {
-    GameController::Instance().shopOpened = false;
+    GameController::Instance(engine()).shopOpened = false;
     invoke("ShowRateUs", kRateUsDelay);
 }
 
 void MainMenuUIController::start() {
     engine().setTimeScale(1.0f);
     invoke("showBanner", kBannerDelay);
-    if (VexoAdsManager* ads = GameController::Instance().adsManager.get()) {
+    if (VexoAdsManager* ads = GameController::Instance(engine()).adsManager.get()) {
         ads->StartSession();
         ads->LogScreen("MainMenu- ", "default", 1);
     }
@@ -49,17 +49,17 @@ void MainMenuUIController::ButtonClick(const std::string& act) {
     };
     for (const Switch& s : kSwitches) {
         if (act == s.action) {
-            playButtonClick();
+            playButtonClick(engine());
             showScreen(engine(), s.screen);
             return;
         }
     }
     if (act == "StoreInApp") {
-        playButtonClick();
-        GameController::Instance().shopOpened = true;
+        playButtonClick(engine());
+        GameController::Instance(engine()).shopOpened = true;
         showScreen(engine(), Store);
     } else if (act == "Store") {
-        playButtonClick();
+        playButtonClick(engine());
         engine().loadScene(kStoreScene);
     } else if (act == "WatchVideo") {
         if (watchAdPanel)
@@ -69,23 +69,23 @@ void MainMenuUIController::ButtonClick(const std::string& act) {
 
 void MainMenuUIController::Play() { showScreen(engine(), ScreenId::MissionSelection); }
 
-void MainMenuUIController::ratePressed() { engine().app().openURL(Constants::RATE_US_LINK()); }
+void MainMenuUIController::ratePressed() { engine().app().openURL(Constants::RATE_US_LINK(engine())); }
 
 void MainMenuUIController::moreGamesPressed() {
-    playButtonClick();
-    engine().app().openURL(Constants::MORE_GAMES_LINK());
+    playButtonClick(engine());
+    engine().app().openURL(Constants::MORE_GAMES_LINK(engine()));
 }
 
 void MainMenuUIController::PrivacyPolicyPressed() {
-    playButtonClick();
-    engine().app().openURL(Constants::PRIVACY_POLICY());
+    playButtonClick(engine());
+    engine().app().openURL(Constants::PRIVACY_POLICY(engine()));
 }
 
 void MainMenuUIController::settingPressed() { playClickClip(); }
 void MainMenuUIController::InfosPressed() { playClickClip(); }
 
 void MainMenuUIController::playClickClip() {
-    if (!Constants::isSoundOn() || !clickClip)
+    if (!Constants::isSoundOn(engine()) || !clickClip)
         return;
     auto* source = gameObject().getComponent<AudioSource>();
     if (!source)
@@ -94,7 +94,7 @@ void MainMenuUIController::playClickClip() {
 }
 
 void MainMenuUIController::WatchVideo() {
-    const bool started = offerRewardedVideo([self = Ref<MainMenuUIController>(*this)](int32_t type) {
+    const bool started = offerRewardedVideo(engine(), [self = Ref<MainMenuUIController>(*this)](int32_t type) {
         if (self)
             self->OnFinished(type);
     });
@@ -119,12 +119,12 @@ void MainMenuUIController::setLanguage() {
 
 void MainMenuUIController::ShowRateUs() {
     GameObject* parent = gameObject().parent();
-    if (RateUsController* rateUs = GameController::Instance().rateUsController.get(); rateUs && parent)
+    if (RateUsController* rateUs = GameController::Instance(engine()).rateUsController.get(); rateUs && parent)
         rateUs->showWindow(*parent);
 }
 
 void MainMenuUIController::showBanner() {
-    if (VexoAdsManager* ads = GameController::Instance().adsManager.get())
+    if (VexoAdsManager* ads = GameController::Instance(engine()).adsManager.get())
         ads->ShowBanner();
 }
 

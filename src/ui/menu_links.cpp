@@ -13,13 +13,13 @@ namespace vexo {
 bool openDialogLink(Engine& engine, std::string_view action) {
     const std::string* link = nullptr;
     if (action == "RateUs")
-        link = &Constants::RATE_US_LINK();
+        link = &Constants::RATE_US_LINK(engine);
     else if (action == "Game1")
-        link = &Constants::HOT_GAME_LINK1();
+        link = &Constants::HOT_GAME_LINK1(engine);
     else if (action == "Game2")
-        link = &Constants::HOT_GAME_LINK2();
+        link = &Constants::HOT_GAME_LINK2(engine);
     else if (action == "Game3")
-        link = &Constants::HOT_GAME_LINK3();
+        link = &Constants::HOT_GAME_LINK3(engine);
     if (!link)
         return false;
     engine.app().openURL(*link);

@@ -15,14 +15,14 @@ MissionSelectionUI::MissionSelectionUI() {
 }
 
 void MissionSelectionUI::awake() {
-    const StageProgress progress{GameController::Instance().getUnlockedMissions(), 0};
+    const StageProgress progress{GameController::Instance(engine()).getUnlockedMissions(), 0};
     for (size_t k = 0; k < missions.size(); ++k)
         if (missions[k])
             missions[k]->setActive(isMissionLocked(static_cast<int>(k) + 1, progress));
 }
 
 void MissionSelectionUI::onEnable() {
-    if (VexoAdsManager* ads = GameController::Instance().adsManager.get()) {
+    if (VexoAdsManager* ads = GameController::Instance(engine()).adsManager.get()) {
         ads->LogScreen("Mission Selection-", "default", 1);
         ads->showInterstitial("MissionSelection");
     }
@@ -44,7 +44,7 @@ void MissionSelectionUI::onDisable() {
 }
 
 void MissionSelectionUI::MissionClicked(int id) {
-    GameController& hub = GameController::Instance();
+    GameController& hub = GameController::Instance(engine());
     if (hub.getUnlockedMissions() < id) {
         Debug::log("Sorry Misssion Closed");
         return;
@@ -52,18 +52,18 @@ void MissionSelectionUI::MissionClicked(int id) {
     currentMissionId = id;
     hub.SelectedMission = id;
     showScreen(engine(), ScreenId::LevelSelection);
-    playButtonClick();
+    playButtonClick(engine());
 }
 
 void MissionSelectionUI::MissionBtnsClicked(const std::string& action) {
     if (action != "Back")
         return;
-    playButtonClick();
+    playButtonClick(engine());
     showMainMenu(engine());
 }
 
 void MissionSelectionUI::NextButton() {
-    GameController& hub = GameController::Instance();
+    GameController& hub = GameController::Instance(engine());
     if (hub.getUnlockedMissions() < currentMissionId)
         return;
     hub.SelectedMission = currentMissionId;

@@ -35,15 +35,34 @@ GameObject* makeFilling(Engine& engine, const std::string& templateName, GameObj
 
 } // namespace
 
-GameObject* NotEnoughCreditUI::openOver(GameObject& parent) {
+NotEnoughCreditUI* NotEnoughCreditUI::shown(Engine& engine) {
+    for (NotEnoughCreditUI* window : engine.findObjectsOfType<NotEnoughCreditUI>())
+        if (window->gameObject().isAlive())
+            return window;
+    return nullptr;
+}
+
+GameObject* NotEnoughCreditUI::openOver(GameObject& parent, GameObject* screen) {
+    if (NotEnoughCreditUI* up = shown(parent.engine()))
+        return &up->gameObject();
     GameObject* window = makeFilling(parent.engine(), "NotEnoughCashUI", parent);
     if (!window) {
         Debug::logWarning("NotEnoughCashUI: the template is missing");
         return nullptr;
     }
+    if (auto* ui = window->getComponent<NotEnoughCreditUI>(); ui && screen) {
+        ui->openedFor = Ref<GameObject>(*screen);
+        ui->m_closesWithScreen = true;
+    }
     window->setAsLastSibling();
     window->setActive(true);
     return window;
+}
+
+void NotEnoughCreditUI::update() {
+    // The window belongs to the screen it was opened for: leaving that screen closes it.
+    if (m_closesWithScreen && (!openedFor || !openedFor->activeInHierarchy()))
+        gameObject().destroy();
 }
 
 void NotEnoughCreditUI::onEnable() {
@@ -85,7 +104,7 @@ void NotEnoughCreditUI::onDisable() {
 void NotEnoughCreditUI::WatchVideo() {
     // The callback is in place before the request, so a video that reports at once still
     // pays; a refused request puts back whatever was pending.
-    if (VexoAdsManager* ads = GameController::Instance().adsManager.get()) {
+    if (VexoAdsManager* ads = GameController::Instance(engine()).adsManager.get()) {
         videoCallBack previous = ads->rewardedVideoCB;
         ads->rewardedVideoCB = [self = Ref<NotEnoughCreditUI>(this)](int32_t type) {
             if (self)
@@ -119,7 +138,7 @@ void NotEnoughCreditUI::RewardedVideoCB(int32_t) {
                 congrats->reward->text = std::to_string(kVideoReward);
         }
     gameObject().destroy();
-    EventManager::UIUpdate().raise();
+    EventManager::UIUpdate(engine()).raise();
 }
 
 } // namespace vexo

@@ -32,15 +32,25 @@ public:
     std::function<void(int32_t)> addCash;
 
     // Makes the window from its template over `parent` (stretched, centred, scale 1) and
-    // shows it; nullptr when the template is missing.
-    static GameObject* openOver(GameObject& parent);
+    // shows it; nullptr when the template is missing. One window at a time: while one is
+    // up, that one is returned. It closes itself when `screen` (the screen it was opened
+    // for, when given) is left.
+    static GameObject* openOver(GameObject& parent, GameObject* screen = nullptr);
+    // The window that is up, or nullptr.
+    static NotEnoughCreditUI* shown(Engine& engine);
+
+    Ref<GameObject> openedFor; // empty: the window stays until it is closed
 
     void onEnable() override;
+    void update() override;
     void onDisable() override;
 
     void WatchVideo();
     void Cancel();
     void RewardedVideoCB(int32_t type);
+
+private:
+    bool m_closesWithScreen = false;
 };
 
 } // namespace vexo

@@ -10,10 +10,10 @@ PromotionalSplashScreenController::PromotionalSplashScreenController() {
     field("hotGamesList", [this] { return static_cast<int32_t>(hotGamesList.size()); });
 }
 
-bool PromotionalSplashScreenController::isCreated() { return vexo::isCreated<PromotionalSplashScreenController>(); }
+bool PromotionalSplashScreenController::isCreated(Engine& engine) { return vexo::isCreated<PromotionalSplashScreenController>(engine); }
 
 void PromotionalSplashScreenController::awake() {
-    claimSingleInstance(*this, GameController::Instance().promotionalSplashes);
+    claimSingleInstance(*this, GameController::Instance(engine()).promotionalSplashes);
 }
 
 } // namespace vexo

@@ -22,7 +22,7 @@ public:
     std::vector<std::string> gamesList; // carried, not consulted
 
     PromotionalSplashScreenController();
-    static bool isCreated();
+    static bool isCreated(Engine& engine);
     void awake() override;
 };
 

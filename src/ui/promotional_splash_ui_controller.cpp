@@ -42,7 +42,7 @@ void PromotionalSplashUIController::start() {
         splashPromoRoot->setActive(false);
     if (!showHotGames && gamesPromoRoot)
         gamesPromoRoot->setActive(false);
-    refSplashScreen = GameController::Instance().promotionalSplashes;
+    refSplashScreen = GameController::Instance(engine()).promotionalSplashes;
     if (!refSplashScreen)
         return;
     fill(splashPromoItem, refSplashScreen->featuredGamesList);

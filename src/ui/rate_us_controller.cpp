@@ -11,9 +11,9 @@ RateUsController::RateUsController() {
     field("triggerCount", triggerCount);
 }
 
-bool RateUsController::isCreated() { return vexo::isCreated<RateUsController>(); }
+bool RateUsController::isCreated(Engine& engine) { return vexo::isCreated<RateUsController>(engine); }
 
-void RateUsController::awake() { claimSingleInstance(*this, GameController::Instance().rateUsController); }
+void RateUsController::awake() { claimSingleInstance(*this, GameController::Instance(engine()).rateUsController); }
 
 GameObject* RateUsController::showWindow(GameObject& parent) {
     ++triggerCount;

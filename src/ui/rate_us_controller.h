@@ -16,7 +16,7 @@ public:
     int32_t triggerCount = 0;
 
     RateUsController();
-    static bool isCreated();
+    static bool isCreated(Engine& engine);
     void awake() override;
 
     // Counts one request; on the one that passes `showAfter`, makes the window as the last

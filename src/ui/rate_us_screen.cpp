@@ -12,7 +12,7 @@
 namespace vexo {
 
 void closeDialog(Component& dialog) {
-    playButtonClick();
+    playButtonClick(dialog.engine());
     dialog.engine().destroy(dialog.gameObject(), RateUsScreen::kCloseDelay);
 }
 
@@ -58,16 +58,16 @@ void RateUsScreen::update() {
 }
 
 void RateUsScreen::ExitClicked(const std::string& action) {
-    playButtonClick();
+    playButtonClick(engine());
     if (action == "Cancel")
         showMainMenu(engine());
     else if (action == "MoreGames")
-        engine().app().openURL(Constants::MORE_GAMES_LINK());
+        engine().app().openURL(Constants::MORE_GAMES_LINK(engine()));
     else
         openDialogLink(engine(), action);
 }
 
-void RateUsScreen::YesPressed() { engine().app().openURL(Constants::RATE_US_LINK()); }
+void RateUsScreen::YesPressed() { engine().app().openURL(Constants::RATE_US_LINK(engine())); }
 
 void RateUsScreen::NoPressed() { closeDialog(*this); }
 

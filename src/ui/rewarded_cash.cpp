@@ -12,8 +12,8 @@
 
 namespace vexo {
 
-bool offerRewardedVideo(std::function<void(int32_t)> onFinished) {
-    GameController& hub = GameController::Instance();
+bool offerRewardedVideo(Engine& engine, std::function<void(int32_t)> onFinished) {
+    GameController& hub = GameController::Instance(engine);
     VexoAdsManager* ads = hub.adsManager.get();
     if (ads) {
         ads->rewardedVideoCB = std::move(onFinished);
@@ -28,7 +28,7 @@ bool offerRewardedVideo(std::function<void(int32_t)> onFinished) {
 
 void payRewardedVideo(Engine& engine) {
     Debug::log(" rewarded video complete main menu");
-    GameController& hub = GameController::Instance();
+    GameController& hub = GameController::Instance(engine);
     MenuServices::of(engine).payCash(kVideoRewardCash);
     if (EventManager* events = hub.eventManager.get())
         events->UpdateStoreUI();

@@ -30,7 +30,7 @@ void RewardpopupUIController::onEnable() {
     if (reward)
         reward->setDrawn(false);
     startRoutine(timeline());
-    if (SoundController* sound = GameController::Instance().soundController.get())
+    if (SoundController* sound = GameController::Instance(engine()).soundController.get())
         sound->PlayGiftPopUp();
     makeOpaque();
 }

@@ -20,8 +20,8 @@ constexpr int32_t kOff = 1;
 
 SettingsUIController::SettingsUIController() {
     field("change", change, Access::ReadOnly);
-    field("musicOn", [] { return Constants::isMusicOn(); });
-    field("soundOn", [] { return Constants::isSoundOn(); });
+    field("musicOn", [this] { return Constants::isMusicOn(engine()); });
+    field("soundOn", [this] { return Constants::isSoundOn(engine()); });
 }
 
 void SettingsUIController::start() {
@@ -33,7 +33,7 @@ void SettingsUIController::start() {
         showSwitch(image, prefs.getInt(key, kOn) == kOn);
     }
     if (sensitivitySlider)
-        sensitivitySlider->setValue(Constants::getSensitivity() - kSliderOffset, Notify::No);
+        sensitivitySlider->setValue(Constants::getSensitivity(engine()) - kSliderOffset, Notify::No);
 }
 
 void SettingsUIController::onEnable() {
@@ -45,34 +45,34 @@ void SettingsUIController::onEnable() {
 void SettingsUIController::SettingBtnsClicked(const std::string& action) {
     if (action != "Back")
         return;
-    playButtonClick();
+    playButtonClick(engine());
     showMainMenu(engine());
 }
 
 void SettingsUIController::MusicClicked() {
-    SoundController* sound = GameController::Instance().soundController.get();
-    if (Constants::isMusicOn()) {
+    SoundController* sound = GameController::Instance(engine()).soundController.get();
+    if (Constants::isMusicOn(engine())) {
         showSwitch(Music.get(), false);
-        Constants::setMusic(kOff);
+        Constants::setMusic(engine(), kOff);
         if (sound)
             sound->StopMusic();
     } else {
         showSwitch(Music.get(), true);
-        Constants::setMusic(kOn);
+        Constants::setMusic(engine(), kOn);
         if (sound)
             sound->PlayMainMenuMusic();
     }
 }
 
 void SettingsUIController::SoundClicked() {
-    const bool on = Constants::isSoundOn();
+    const bool on = Constants::isSoundOn(engine());
     showSwitch(Sound.get(), !on);
-    Constants::setSound(on ? kOff : kOn);
+    Constants::setSound(engine(), on ? kOff : kOn);
 }
 
 void SettingsUIController::sensitivityChanged() {
     if (sensitivitySlider)
-        Constants::setSensitivity(sensitivitySlider->value() + kSliderOffset);
+        Constants::setSensitivity(engine(), sensitivitySlider->value() + kSliderOffset);
 }
 
 void SettingsUIController::showSwitch(Image* image, bool on) const {

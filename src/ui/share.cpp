@@ -11,8 +11,8 @@ Share::Share() {
 }
 
 void Share::setTexts() {
-    title = Constants::GAME_NAME();
-    content = Constants::RATE_US_LINK();
+    title = Constants::GAME_NAME(engine());
+    content = Constants::RATE_US_LINK(engine());
 }
 
 void Share::start() {
@@ -25,7 +25,7 @@ void Share::start() {
 
 void Share::CallToShare() {
     setTexts();
-    CallShare(engine(), Constants::GAME_NAME(), "Amazing", Constants::RATE_US_LINK());
+    CallShare(engine(), Constants::GAME_NAME(engine()), "Amazing", Constants::RATE_US_LINK(engine()));
 }
 
 void Share::CallShare(Engine& engine, const std::string& handline, const std::string& subject,

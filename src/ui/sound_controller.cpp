@@ -31,11 +31,11 @@ SoundController::SoundController() {
 
 void SoundController::awake() {
     audio = gameObject().getComponent<AudioSource>();
-    claimSingleInstance(*this, GameController::Instance().soundController);
+    claimSingleInstance(*this, GameController::Instance(engine()).soundController);
 }
 
 void SoundController::oneShot(const ClipRef& clip, float volume) {
-    if (Constants::isSoundOn() && clip && audio)
+    if (Constants::isSoundOn(engine()) && clip && audio)
         audio->playOneShot(clip, volume);
 }
 
@@ -53,12 +53,12 @@ void SoundController::PlayGunCollectSound() { oneShot(gunCollectSound); }
 
 void SoundController::PlayGivenSound(const ClipRef& clip) {
     // Checked first so that a silent call draws no random number.
-    if (Constants::isSoundOn() && clip)
+    if (Constants::isSoundOn(engine()) && clip)
         oneShot(clip, engine().random().range(0.8f, 1.0f));
 }
 
 void SoundController::playVoice(int id, AudioSource* source) {
-    if (!Constants::isSoundOn() || id < 0 || id >= static_cast<int>(voices.size()) || !voices[id])
+    if (!Constants::isSoundOn(engine()) || id < 0 || id >= static_cast<int>(voices.size()) || !voices[id])
         return;
     if (source)
         source->playOneShot(voices[id], 1.0f);
@@ -67,7 +67,7 @@ void SoundController::playVoice(int id, AudioSource* source) {
 }
 
 void SoundController::playMusicClip(const ClipRef& clip, std::optional<float> volume) {
-    if (!Constants::isMusicOn() || !audio)
+    if (!Constants::isMusicOn(engine()) || !audio)
         return;
     audio->clip = clip;
     // Set before the play: the volume of a source applies to what it plays anyway.
@@ -89,7 +89,7 @@ void SoundController::StopIntroMusic() {
     if (!audio)
         return;
     audio->clip = mainMenuBg;
-    if (Constants::isMusicOn())
+    if (Constants::isMusicOn(engine()))
         audio->play();
 }
 

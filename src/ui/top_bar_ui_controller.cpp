@@ -16,10 +16,10 @@ TopBarUiController::TopBarUiController() {
 }
 
 void TopBarUiController::onEnable() {
-    EventManager::UIUpdate().subscribe(EventHandler::of(this, "updateTopBar", &TopBarUiController::updateTopBar));
+    EventManager::UIUpdate(engine()).subscribe(EventHandler::of(this, "updateTopBar", &TopBarUiController::updateTopBar));
 }
 
-void TopBarUiController::onDisable() { EventManager::UIUpdate().unsubscribe(this, "updateTopBar"); }
+void TopBarUiController::onDisable() { EventManager::UIUpdate(engine()).unsubscribe(this, "updateTopBar"); }
 
 void TopBarUiController::start() {
     if (!refScreenHandler)
@@ -31,23 +31,23 @@ void TopBarUiController::start() {
 
 void TopBarUiController::ButtonClicks(const std::string& action) {
     if (action == "RateUs") {
-        playButtonClick();
-        engine().app().openURL(Constants::RATE_US_LINK());
+        playButtonClick(engine());
+        engine().app().openURL(Constants::RATE_US_LINK(engine()));
     } else if (action == "Back") {
         if (refScreenHandler)
             refScreenHandler->BackPressed(kBackFallback);
-        playButtonClick();
+        playButtonClick(engine());
     } else if (action == "LeaderBoard") {
         MenuServices::of(engine()).showLeaderboards(0);
-        playButtonClick();
+        playButtonClick(engine());
     } else if (action == "Achievement") {
         MenuServices::of(engine()).showAchievements(0);
-        playButtonClick();
+        playButtonClick(engine());
     }
 }
 
 void TopBarUiController::WatchVideo() {
-    offerRewardedVideo([self = Ref<TopBarUiController>(*this)](int32_t type) {
+    offerRewardedVideo(engine(), [self = Ref<TopBarUiController>(*this)](int32_t type) {
         if (self)
             self->OnFinished(type);
     });

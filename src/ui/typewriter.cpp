@@ -31,7 +31,7 @@ typewriter::typewriter() {
 }
 
 void typewriter::awake() {
-    if (!GameController::Instance().soundController)
+    if (!GameController::Instance(engine()).soundController)
         playSound = false;
 }
 
@@ -68,7 +68,7 @@ Routine typewriter::PlayText() {
         txt->text.append(full, i, n);
         i += n;
         if (playSound)
-            if (SoundController* sc = GameController::Instance().soundController.get())
+            if (SoundController* sc = GameController::Instance(engine()).soundController.get())
                 sc->PlayTypeWriterSound();
         co_await seconds(kCharacterTime);
     }

@@ -4,6 +4,7 @@
 #include "platform/input/input.h"
 #include "platform/ui/rect_transform.h"
 #include "ui/animated_text.h"
+#include "ui/not_enough_credit_ui.h"
 #include "ui/pop_up_base_ui.h"
 
 namespace vexo {
@@ -18,7 +19,7 @@ UIPopUpManager::UIPopUpManager() {
     declarePopUpBaseFields(*this, "refPopUp", refPopUp);
 }
 
-void UIPopUpManager::awake() { GameController::Instance().uiPopUpManager = Ref<UIPopUpManager>(this); }
+void UIPopUpManager::awake() { GameController::Instance(engine()).uiPopUpManager = Ref<UIPopUpManager>(this); }
 
 void UIPopUpManager::ShowPopUp(std::string_view name, PopUpBaseRef basePopUp) {
     if (basePopUp)
@@ -73,6 +74,8 @@ GameObject* UIPopUpManager::InitAndGetRewardPopup() {
 }
 
 GameObject* UIPopUpManager::InitNotEnoughCashPopUp() {
+    if (NotEnoughCreditUI* up = NotEnoughCreditUI::shown(engine())) // one at a time
+        return &up->gameObject();
     GameObject* popup = createFilling(kNotEnoughCashTemplate);
     if (popup)
         popup->setActive(true);

@@ -38,14 +38,14 @@ ScreenId UIScreensHandler::backButtonScreen(ScreenId fallback) const {
 }
 
 void UIScreensHandler::start() {
-    if (SoundController* sound = GameController::Instance().soundController.get())
+    if (SoundController* sound = GameController::Instance(engine()).soundController.get())
         sound->PlayMainMenuMusic();
 }
 
 void UIScreensHandler::update() {
     if (!engine().service<Input>().getKeyDown(KeyCode::Escape))
         return;
-    playButtonClick();
+    playButtonClick(engine());
     if (std::optional<ScreenId> next = backKeyScreen())
         setScreen(*next);
 }

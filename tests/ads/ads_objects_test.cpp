@@ -23,14 +23,14 @@ TEST(AdsObjects, EverySceneLoadMayCreateThemAndTheFirstSetStaysAlone) {
     });
     engine.loadScene("Opening");
     runFrames(engine, 2);
-    VexoAdsManager* manager = GameController::Instance().adsManager.get();
+    VexoAdsManager* manager = GameController::Instance(engine).adsManager.get();
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(manager->gameObject().getComponent<GoogleMobileAdsImplement>() != nullptr, true);
 
     for (int i = 0; i < 3; ++i) {
         engine.loadScene("Menu");
         runFrames(engine, 60);
-        EXPECT_EQ(GameController::Instance().adsManager.get(), manager);
+        EXPECT_EQ(GameController::Instance(engine).adsManager.get(), manager);
         EXPECT_NE(engine.find("MenuCanvas"), nullptr);
     }
     EXPECT_EQ(engine.findObjectsOfType<VexoAdsManager>().size(), 1u);

@@ -182,7 +182,7 @@ TEST(AdMobAdapterReward, TheRewardGoesToThePendingCallbackWithCodeTwoAndStaysPen
         EXPECT_EQ(run.newLines(), expected) << c.name;
         EXPECT_EQ(codes, c.pending ? std::vector<int32_t>{2} : std::vector<int32_t>{}) << c.name;
         if (c.pending) {
-            EXPECT_TRUE(static_cast<bool>(GameController::Instance().adsManager->rewardedVideoCB))
+            EXPECT_TRUE(static_cast<bool>(GameController::Instance(run.engine).adsManager->rewardedVideoCB))
                 << "the receiver clears it, not the adapter";
         }
     }

@@ -46,8 +46,8 @@ const ShownAd kNetworkDefault{"network", "default"};
 TEST(AdsManagerStartUp, RegistersAtTheHubAndInitialisesTheServicesOneSecondAfterStart) {
     Engine engine;
     VexoAdsManager& manager = engine.createObject("Ads").addComponent<VexoAdsManager>();
-    EXPECT_EQ(GameController::Instance().adsManager.get(), &manager);
-    EXPECT_TRUE(VexoAdsManager::isCreated());
+    EXPECT_EQ(GameController::Instance(engine).adsManager.get(), &manager);
+    EXPECT_TRUE(VexoAdsManager::isCreated(engine));
     runFrames(engine, 30); // start ran in frame 1: 29 frames later is just short of 1 s
     EXPECT_FALSE(engine.service<VideoAds>().isInitialized());
     EXPECT_EQ(engine.service<InterstitialNetwork>().cacheRequestCount(), 0);

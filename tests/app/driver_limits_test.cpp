@@ -3,8 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
 #include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
 
+#include "platform/prefs/prefs_test_support.h"
 #include "support/run_vexo.h"
 
 namespace vexo {
@@ -37,6 +43,52 @@ TEST(HeadlessDriverStore, AWriteTheStoreRefusesIsAnErrorAndDoesNotBlockLaterOnes
 
     const auto next = runVexo(dir.path(), "get after\nget small\nget big\n");
     EXPECT_EQ(next.out, "after = int 42\nsmall absent\nbig absent\n");
+}
+
+// A store that fell back to memory keeps the run's values but stores none: every write
+// says so, the terminal says once that progress is not saved, and the exit names the loss.
+TEST(HeadlessDriverStore, AStoreKeptInMemoryRefusesEveryWrite) {
+    struct Case {
+        const char* name;
+        // Spoils the data folder; gives back the extra arguments and the reason expected.
+        std::function<std::pair<std::vector<std::string>, std::string>(const std::filesystem::path&)> spoil;
+    };
+    const Case cases[] = {
+        {"data folder is a file",
+         [](const std::filesystem::path& dir) -> std::pair<std::vector<std::string>, std::string> {
+             const auto file = dir / "not-a-folder";
+             std::ofstream(file) << "x";
+             return {{"--data-dir", file.string()},
+                     "cannot make the data folder " + file.string() + ": " +
+                         std::make_error_code(std::errc::not_a_directory).message()};
+         }},
+        {"store is a folder",
+         [](const std::filesystem::path& dir) -> std::pair<std::vector<std::string>, std::string> {
+             std::filesystem::create_directory(dir / "prefs.db");
+             return {{}, "cannot open \"" + (dir / "prefs.db").string() + "\": unable to open database file"};
+         }},
+        {"store of a newer schema",
+         [](const std::filesystem::path& dir) -> std::pair<std::vector<std::string>, std::string> {
+             EXPECT_EQ(runVexo(dir, "set kept int 7\n").out, "ok\n");
+             prefs_test::StoreReader(dir / "prefs.db").exec("PRAGMA user_version = 2");
+             return {{}, "\"" + (dir / "prefs.db").string() +
+                             "\" has schema version 2, newer than version 1 of this game"};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder dir("driver-memory");
+        const auto [args, reason] = c.spoil(dir.path());
+        const std::string kept = "the store is kept in memory (" + reason + ")";
+        const auto run = runVexo(dir.path(), "set a int 1\nget a\nframes 2\ndelete kept\ndeleteall\nset b string x\n", args);
+        EXPECT_EQ(run.out, "error: not stored: " + kept + "\na = int 1\nok\nerror: not stored: " + kept +
+                               "\nerror: not stored: " + kept + "\nerror: not stored: " + kept + "\n");
+        const std::string told = "vexo: progress is not being saved (" + kept + ")\n";
+        EXPECT_THAT(run.err, HasSubstr(told));
+        EXPECT_EQ(run.err.find(told), run.err.rfind(told)) << "said once";
+        EXPECT_THAT(run.err, HasSubstr("vexo: 2 changes could not be stored and are lost: every stored value deleted, b\n"));
+        EXPECT_EQ(run.status, 1);
+    }
 }
 
 TEST(HeadlessDriverLimits, RefusesWhatWouldNeverEndOrNotFit) {

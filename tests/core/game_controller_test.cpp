@@ -15,7 +15,7 @@ struct Hub {
     explicit Hub(const char* stored) {
         if (stored)
             engine.prefs().setString("unlockedMissions", stored);
-        hub = &GameController::Instance();
+        hub = &GameController::Instance(engine);
         runFrames(engine, 1);
     }
 };
@@ -92,7 +92,7 @@ TEST(GameControllerProgress, UnparsableStoredProgressIsRepairedToOneOne) {
             engine.prefs().setInt("unlockedMissions", 3);
         else
             engine.prefs().setFloat("unlockedMissions", 2.5f);
-        GameController& hub = GameController::Instance();
+        GameController& hub = GameController::Instance(engine);
         runFrames(engine, 1);
         EXPECT_EQ(hub.unlockedMissions, 1);
         EXPECT_EQ(engine.prefs().kindOf("unlockedMissions"), PrefKind::String);
@@ -115,11 +115,11 @@ TEST(GameControllerProgress, GettersReReadTheStoredProgress) {
 
 TEST(GameControllerSingleton, InstanceIsMadeOnTheHiddenHostAndTheNewestWins) {
     Engine engine;
-    GameController& lazy = GameController::Instance();
+    GameController& lazy = GameController::Instance(engine);
     EXPECT_EQ(lazy.gameObject().name(), "-SingletonManager");
-    EXPECT_EQ(&GameController::Instance(), &lazy);
+    EXPECT_EQ(&GameController::Instance(engine), &lazy);
     GameController& placed = engine.createObject("Placed").addComponent<GameController>();
-    EXPECT_EQ(&GameController::Instance(), &placed);
+    EXPECT_EQ(&GameController::Instance(engine), &placed);
     engine.registerScene("Next", [](Engine&) {});
     engine.loadScene("Next");
     runFrames(engine, 1);
@@ -130,7 +130,7 @@ TEST(GameControllerSingleton, AndroidRunsAtThirtyFrames) {
     EngineOptions options;
     options.platform = RuntimePlatform::Android;
     Engine engine(std::move(options));
-    GameController::Instance();
+    GameController::Instance(engine);
     runFrames(engine, 1);
     EXPECT_EQ(engine.app().targetFrameRate, 30);
 }

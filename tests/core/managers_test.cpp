@@ -25,7 +25,7 @@ TEST(SingleInstanceManagers, ASecondCopyInAReloadedSceneRemovesItselfAndTheHubKe
     registerManagerScene(engine);
     engine.loadScene("Menu");
     runFrames(engine, 2);
-    GameController& hub = GameController::Instance();
+    GameController& hub = GameController::Instance(engine);
     StoreManager* first = hub.storeManager.get();
     EventManager* firstEvents = hub.eventManager.get();
     ASSERT_NE(first, nullptr);
@@ -39,14 +39,14 @@ TEST(SingleInstanceManagers, ASecondCopyInAReloadedSceneRemovesItselfAndTheHubKe
     EXPECT_EQ(engine.findObjectsOfType<StoreManager>().size(), 1u);
     EXPECT_EQ(engine.findObjectsOfType<EventManager>().size(), 1u);
     EXPECT_EQ(first->GetTotalCoinsCount(), 40);
-    EXPECT_TRUE(StoreManager::isCreated());
+    EXPECT_TRUE(StoreManager::isCreated(engine));
     EXPECT_NE(engine.find("Scenery"), nullptr);
 }
 
 struct Display : Component {
     int refreshes = 0;
-    void onEnable() override { EventManager::UIUpdate().subscribe(EventHandler::of(this, "Refresh", &Display::Refresh)); }
-    void onDisable() override { EventManager::UIUpdate().unsubscribe(this, "Refresh"); }
+    void onEnable() override { EventManager::UIUpdate(engine()).subscribe(EventHandler::of(this, "Refresh", &Display::Refresh)); }
+    void onDisable() override { EventManager::UIUpdate(engine()).unsubscribe(this, "Refresh"); }
     void Refresh() { ++refreshes; }
 };
 
@@ -72,7 +72,7 @@ TEST(EventHub, SubscribeTwiceCallsTwiceAndUnsubscribeTakesTheNewestMatch) {
     Engine engine;
     std::vector<std::string> calls;
     int a = 0, b = 0;
-    GameEvent& e = EventManager::gameRetried();
+    GameEvent& e = EventManager::gameRetried(engine);
     e.subscribe(EventHandler::plain(&a, "m", [&] { calls.push_back("a1"); }));
     e.subscribe(EventHandler::plain(&b, "m", [&] { calls.push_back("b"); }));
     e.subscribe(EventHandler::plain(&a, "m", [&] { calls.push_back("a2"); }));
@@ -89,7 +89,7 @@ TEST(EventHub, ADestroyedSubscriberIsNeverCalled) {
     Engine engine;
     struct Forgetful : Component {
         int* calls = nullptr;
-        void awake() override { EventManager::UIUpdate().subscribe(EventHandler::of(this, "Hit", &Forgetful::Hit)); }
+        void awake() override { EventManager::UIUpdate(engine()).subscribe(EventHandler::of(this, "Hit", &Forgetful::Hit)); }
         void Hit() { ++*calls; }
     };
     int calls = 0;
@@ -97,7 +97,7 @@ TEST(EventHub, ADestroyedSubscriberIsNeverCalled) {
     o.addComponent<Forgetful>().calls = &calls;
     o.destroy();
     runFrames(engine, 1);
-    EventManager::UIUpdate().raise();
+    EventManager::UIUpdate(engine).raise();
     EXPECT_EQ(calls, 0);
 }
 
@@ -163,21 +163,21 @@ TEST(Ledger, AdditionsSaturateInsteadOfWrapping) {
 
 TEST(ConstantsPrefs, FreshInstallAndSwitches) {
     Engine engine;
-    EXPECT_TRUE(Constants::isSoundOn());
-    EXPECT_TRUE(Constants::isMusicOn());
-    EXPECT_FLOAT_EQ(Constants::getSensitivity(), 1.0f);
-    EXPECT_FALSE(Constants::isTutorialCompleted());
-    EXPECT_EQ(Constants::GetCurrentTutorialStep(), 1);
-    Constants::setSound(2);
-    EXPECT_FALSE(Constants::isSoundOn());
-    Constants::setMusic(1);
-    EXPECT_FALSE(Constants::isMusicOn());
-    Constants::setTutorialComplete();
-    EXPECT_TRUE(Constants::isTutorialCompleted());
-    EXPECT_EQ(Constants::MORE_GAMES_LINK(), Constants::RATE_US_LINK());
-    EXPECT_EQ(Constants::RATE_US_LINK(), "https://play.google.com/store/apps/details?id=" + engine.app().packageIdentifier);
-    EXPECT_EQ(Constants::GAME_NAME(), engine.app().productName);
-    EXPECT_FALSE(Constants::PRIVACY_POLICY().empty());
+    EXPECT_TRUE(Constants::isSoundOn(engine));
+    EXPECT_TRUE(Constants::isMusicOn(engine));
+    EXPECT_FLOAT_EQ(Constants::getSensitivity(engine), 1.0f);
+    EXPECT_FALSE(Constants::isTutorialCompleted(engine));
+    EXPECT_EQ(Constants::GetCurrentTutorialStep(engine), 1);
+    Constants::setSound(engine, 2);
+    EXPECT_FALSE(Constants::isSoundOn(engine));
+    Constants::setMusic(engine, 1);
+    EXPECT_FALSE(Constants::isMusicOn(engine));
+    Constants::setTutorialComplete(engine);
+    EXPECT_TRUE(Constants::isTutorialCompleted(engine));
+    EXPECT_EQ(Constants::MORE_GAMES_LINK(engine), Constants::RATE_US_LINK(engine));
+    EXPECT_EQ(Constants::RATE_US_LINK(engine), "https://play.google.com/store/apps/details?id=" + engine.app().packageIdentifier);
+    EXPECT_EQ(Constants::GAME_NAME(engine), engine.app().productName);
+    EXPECT_FALSE(Constants::PRIVACY_POLICY(engine).empty());
 }
 
 } // namespace

@@ -128,7 +128,7 @@ TEST(LevelTableContent, TheAuthoredTableHasEveryMissionAndLevelInOrder) {
     EXPECT_TRUE(engine.log().takeLines().empty());
     ASSERT_EQ(t.size(), 3u);
     for (size_t m = 0; m < t.size(); ++m) {
-        ASSERT_EQ(static_cast<int>(t[m].levels.size()), GameController::Instance().totalLevels) << m;
+        ASSERT_EQ(static_cast<int>(t[m].levels.size()), GameController::Instance(engine).totalLevels) << m;
         for (size_t l = 1; l < t[m].levels.size(); ++l) {
             const auto& before = t[m].levels[l - 1].bonusList;
             const auto& now = t[m].levels[l].bonusList;
@@ -174,10 +174,10 @@ TEST(LevelTableRegistration, TheFirstTableStaysAndALaterCopyRemovesItself) {
     });
     engine.loadScene("WithTable");
     test::runFrames(engine, 1);
-    GameController& hub = GameController::Instance();
+    GameController& hub = GameController::Instance(engine);
     ASSERT_TRUE(hub.vexoGameDataLoader);
     VexoGameDataLoaderInspector* first = hub.vexoGameDataLoader.get();
-    EXPECT_TRUE(VexoGameDataLoaderInspector::isCreated());
+    EXPECT_TRUE(VexoGameDataLoaderInspector::isCreated(engine));
 
     engine.loadScene("WithTable");
     test::runFrames(engine, 2);

@@ -32,7 +32,7 @@ std::string missionJson(const std::string& tag, int stages, const std::string& s
 
 struct Catalogue {
     Engine engine;
-    MissionReader& reader = MissionReader::Instance();
+    MissionReader& reader = MissionReader::Instance(engine);
 
     std::vector<std::string> read(const std::string& text) {
         engine.log().takeLines();
@@ -312,7 +312,7 @@ TEST(MissionReaderLookup, CurrentStageFollowsTheCurrentMission) {
 
 TEST(MissionReaderLookup, IsOneCatalogueForTheWholeRun) {
     Catalogue cat;
-    EXPECT_EQ(&MissionReader::Instance(), &cat.reader);
+    EXPECT_EQ(&MissionReader::Instance(cat.engine), &cat.reader);
     EXPECT_TRUE(cat.reader.missionsList.empty());
     EXPECT_EQ(cat.reader.currentMission, nullptr);
     EXPECT_EQ(cat.reader.currentStage, nullptr);
@@ -320,7 +320,7 @@ TEST(MissionReaderLookup, IsOneCatalogueForTheWholeRun) {
     cat.engine.loadScene("Elsewhere");
     cat.engine.step(1.0 / 30.0);
     ASSERT_EQ(cat.engine.activeScene().name(), "Elsewhere");
-    EXPECT_EQ(&MissionReader::Instance(), &cat.reader);
+    EXPECT_EQ(&MissionReader::Instance(cat.engine), &cat.reader);
 }
 
 TEST(MissionReaderBuiltIn, ReadsBothBuiltInFilesWhole) {

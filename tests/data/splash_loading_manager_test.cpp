@@ -67,7 +67,7 @@ struct Splash {
         return engine.log().takeLines();
     }
     int source() {
-        MissionReader& reader = MissionReader::Instance();
+        MissionReader& reader = MissionReader::Instance(engine);
         return reader.missionsList.empty() ? 0 : reader.missionsList.front()->missionBonusPoints;
     }
 };
@@ -103,7 +103,7 @@ TEST(SplashDownload, UsesTheFetchedCopyOnlyWhenItsVersionIsHigher) {
         const std::vector<std::string> lines = s.fetch(s.server.url("/missions.json"));
         EXPECT_EQ(s.source(), c.source);
         // Exactly one copy went into the catalogue.
-        EXPECT_EQ(MissionReader::Instance().missionsList.size(), c.source == kFromFetched ? 1u : 3u);
+        EXPECT_EQ(MissionReader::Instance(s.engine).missionsList.size(), c.source == kFromFetched ? 1u : 3u);
         EXPECT_EQ(s.engine.prefs().hasKey("MissionVersion"), c.versionStored);
         for (const std::string& line : c.lines)
             EXPECT_THAT(lines, Contains(line));
@@ -121,7 +121,7 @@ TEST(SplashDownload, StoresTheAdoptedVersionAsAFloat) {
     s.fetch(s.server.url("/missions.json"));
     EXPECT_EQ(s.engine.prefs().kindOf("MissionVersion"), PrefKind::Float);
     EXPECT_FLOAT_EQ(s.engine.prefs().getFloat("MissionVersion"), 3.0f);
-    EXPECT_EQ(MissionReader::Instance().getMissionWithIndex(1)->stages.at(0).stageBriefings, "Fetched");
+    EXPECT_EQ(MissionReader::Instance(s.engine).getMissionWithIndex(1)->stages.at(0).stageBriefings, "Fetched");
 }
 
 TEST(SplashDownload, NamesTheBuiltInCopyItFellBackTo) {
@@ -222,7 +222,7 @@ TEST(SplashDownload, CheckFromLocalRepoAlwaysReadsTheBuiltInMissions) {
         s.server.serve("/missions.json", fetchedFile("3"), status);
         s.fetch(s.server.url("/missions.json"));
         EXPECT_EQ(s.source(), kFromMissions);
-        EXPECT_EQ(MissionReader::Instance().missionsList.size(), 3u);
+        EXPECT_EQ(MissionReader::Instance(s.engine).missionsList.size(), 3u);
         EXPECT_FALSE(s.engine.prefs().hasKey("MissionVersion"));
     }
 }
@@ -240,7 +240,7 @@ TEST(SplashDownload, LoadsNoSceneWhenAlreadyInMainMenu) {
     ASSERT_TRUE(s.manager->isAlive());
     s.server.serve("/missions.json", fetchedFile("3"));
     s.manager->download(s.server.url("/missions.json"));
-    ASSERT_TRUE(test::stepUntil(s.engine, [&] { return !MissionReader::Instance().missionsList.empty(); }));
+    ASSERT_TRUE(test::stepUntil(s.engine, [&] { return !MissionReader::Instance(s.engine).missionsList.empty(); }));
     test::runFrames(s.engine, 3);
     EXPECT_EQ(s.mainMenuLoads, 1);
     EXPECT_EQ(s.source(), kFromFetched);
@@ -278,7 +278,7 @@ TEST(SplashSingleInstance, ALaterManagerRemovesItself) {
     copy.addComponent<SplashLoadingManager>();
     EXPECT_FALSE(copy.isAlive());
     EXPECT_TRUE(s.manager->isAlive());
-    EXPECT_TRUE(SplashLoadingManager::isCreated());
+    EXPECT_TRUE(SplashLoadingManager::isCreated(s.engine));
     EXPECT_EQ(s.manager->gameObject().scene(), &s.engine.persistentScene());
 }
 
@@ -302,17 +302,17 @@ TEST(SplashSequenceSteps, SetsTheLanguageThenFetchesTheGameMetaAddress) {
 TEST(SplashUrlTable, HoldsTheGameMetaSettingAndTheStoreMetaPlaceholder) {
     Engine engine;
     engine.settings().setString(URLManager::kGameMetaSetting, "https://example.test/m.json");
-    EXPECT_EQ(URLManager::url(URLManager::GameMetaParam), "https://example.test/m.json");
-    EXPECT_EQ(URLManager::url("StoreMeta"), "Error Two");
-    EXPECT_EQ(URLManager::url("Elsewhere"), "");
+    EXPECT_EQ(URLManager::url(engine, URLManager::GameMetaParam), "https://example.test/m.json");
+    EXPECT_EQ(URLManager::url(engine, "StoreMeta"), "Error Two");
+    EXPECT_EQ(URLManager::url(engine, "Elsewhere"), "");
     // Filled once: a later change of the setting does not reach it.
     engine.settings().setString(URLManager::kGameMetaSetting, "https://example.test/other.json");
-    EXPECT_EQ(URLManager::urlDictionary().at("GameMeta"), "https://example.test/m.json");
+    EXPECT_EQ(URLManager::urlDictionary(engine).at("GameMeta"), "https://example.test/m.json");
 }
 
 TEST(SplashUrlTable, TheBuiltInAddressIsHttpsOrUnset) {
     Engine engine;
-    const std::string url = URLManager::url(URLManager::GameMetaParam);
+    const std::string url = URLManager::url(engine, URLManager::GameMetaParam);
     EXPECT_TRUE(url.empty() || url.starts_with("https://")) << url;
 }
 

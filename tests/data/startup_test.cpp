@@ -246,8 +246,8 @@ TEST(StartUpMissions, AFileWithoutItsDocumentIsFetchedAsMissionsAndKept) {
     u.begin();
     ASSERT_TRUE(u.settle([&] { return fs::exists(u.folder / "levels.txt"); }));
     EXPECT_EQ(readFile(u.folder / "levels.txt"), missions);
-    ASSERT_EQ(MissionReader::Instance().missionsList.size(), 1u);
-    EXPECT_EQ(MissionReader::Instance().missionsList[0]->missionBonusPoints, 321);
+    ASSERT_EQ(MissionReader::Instance(u.engine).missionsList.size(), 1u);
+    EXPECT_EQ(MissionReader::Instance(u.engine).missionsList[0]->missionBonusPoints, 321);
     EXPECT_THAT(u.engine.log().takeLines(), Contains("vdfv " + missions));
     // It stops there: the next file waits for the button, which starts over.
     test::runFrames(u.engine, 30);
@@ -256,7 +256,7 @@ TEST(StartUpMissions, AFileWithoutItsDocumentIsFetchedAsMissionsAndKept) {
     EXPECT_FALSE(fs::exists(u.folder / "levels.xml"));
 
     u.updater->BtnAction();
-    ASSERT_TRUE(u.settle([&] { return u.server.hits("/levels.xml") == 2 && MissionReader::Instance().missionsList.size() == 2; }));
+    ASSERT_TRUE(u.settle([&] { return u.server.hits("/levels.xml") == 2 && MissionReader::Instance(u.engine).missionsList.size() == 2; }));
     EXPECT_THAT(u.engine.log().takeLines(), Contains("Exist"));
 }
 
@@ -276,9 +276,9 @@ TEST(StartUpMissions, AFailedOrUnusableFetchReadsTheBuiltInMissionsAndKeepsNothi
         Updater u;
         u.server.serve("/levels.xml", c.body, c.status);
         u.begin();
-        ASSERT_TRUE(u.settle([&] { return !MissionReader::Instance().missionsList.empty(); }));
-        EXPECT_EQ(MissionReader::Instance().missionsList.size(), 3u);
-        EXPECT_EQ(MissionReader::Instance().missionsList[0]->missionBonusPoints, 500);
+        ASSERT_TRUE(u.settle([&] { return !MissionReader::Instance(u.engine).missionsList.empty(); }));
+        EXPECT_EQ(MissionReader::Instance(u.engine).missionsList.size(), 3u);
+        EXPECT_EQ(MissionReader::Instance(u.engine).missionsList[0]->missionBonusPoints, 500);
         EXPECT_FALSE(fs::exists(u.folder / "levels.txt"));
     }
 }

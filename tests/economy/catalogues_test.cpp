@@ -89,8 +89,8 @@ TEST_P(FirstStart, OnlyTheFirstIsOwnedAndEveryLevelIsZero) {
         EXPECT_EQ(engine.prefs().getInt(key, -1), 0) << key;
     }
     if (!guns) {
-        EXPECT_FALSE(GameController::Instance().vexoCharacterManager->selectedCharacter.has_value());
-        EXPECT_EQ(GameController::Instance().vexoCharacterManager->damageBonus(), 0.0f);
+        EXPECT_FALSE(GameController::Instance(engine).vexoCharacterManager->selectedCharacter.has_value());
+        EXPECT_EQ(GameController::Instance(engine).vexoCharacterManager->damageBonus(), 0.0f);
     }
 }
 
@@ -154,10 +154,10 @@ TEST(WeaponsCatalogue, AnItemAtItsMaximumStaysThereAndIsStoredAgain) {
     WeaponManagerStore& guns = addGuns(engine, 1);
     GunModel& g = guns.GetGunModelWithId(0);
     for (int i = 0; i < 2; ++i)
-        g.BuyUpgradeById(2);
+        g.BuyUpgradeById(engine.prefs(), 2);
     EXPECT_TRUE(g.GetUpgradeItemById(2).atMaximum());
     engine.prefs().setInt("Gun0ReloadTime", 99); // shows whether the next call writes
-    g.BuyUpgradeById(2);
+    g.BuyUpgradeById(engine.prefs(), 2);
     EXPECT_EQ(g.GetUpgradeItemById(2).purchasedIndex, 2);
     EXPECT_EQ(engine.prefs().getInt("Gun0ReloadTime", -1), 2);
 }
@@ -200,10 +200,10 @@ TEST(CharactersCatalogue, BuyAllUpgradesRaisesWhatIsBelowItsTopAndStoresBoth) {
     Engine engine;
     VexoCharacterManager& characters = addCharacters(engine, 1);
     CharacterModel& c = characters.GetCharacterModelWithId(0);
-    c.BuyUpgradeById(0);
-    c.BuyUpgradeById(0);
+    c.BuyUpgradeById(engine.prefs(), 0);
+    c.BuyUpgradeById(engine.prefs(), 0);
     ASSERT_TRUE(c.GetUpgradeItemById(0).atMaximum());
-    c.BuyAllUpgrades();
+    c.BuyAllUpgrades(engine.prefs());
     EXPECT_EQ(c.GetUpgradeItemById(0).purchasedIndex, 2);
     EXPECT_EQ(c.GetUpgradeItemById(1).purchasedIndex, 1);
     EXPECT_EQ(engine.prefs().getInt("Character0Health", -1), 2);

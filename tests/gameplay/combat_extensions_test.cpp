@@ -21,7 +21,7 @@ using test::Arena;
 // A stage controller in the hub, as the gameplay scene has one.
 GameSceneController& stageController(Engine& engine) {
     auto& stage = engine.createObject("GameSceneController").addComponent<GameSceneController>();
-    GameController::Instance().gameSceneController = Ref<GameSceneController>(stage);
+    GameController::Instance(engine).gameSceneController = Ref<GameSceneController>(stage);
     return stage;
 }
 

@@ -64,7 +64,7 @@ TEST(GunStats, TheCarriedGunIsLoadedFullAtEveryStageStart) {
             p.setInt("SelectedGun", 1);
             p.setInt("Gun1TotalBullets", 2);
         }, stage);
-        const PlayerGun::Stats expected = gunStatsOf(GameController::Instance().weaponManager->GetGunModelWithId(1));
+        const PlayerGun::Stats expected = gunStatsOf(GameController::Instance(s.engine).weaponManager->GetGunModelWithId(1));
         EXPECT_EQ(s.gun().gunId, 1);
         EXPECT_EQ(s.gun().totalBullets, expected.totalBullets) << "stage " << stage;
         EXPECT_EQ(s.gun().bulletsInClip, std::min(expected.clipSize, expected.totalBullets));
@@ -230,12 +230,12 @@ TEST(HealthUpgrade, TheCharactersHealthLevelRaisesTheMaximumHealth) {
         if (level == 0) {
             // No character shown on the selection screen yet: the template's own value.
             baseMax = s.health().MaxHp;
-            EXPECT_FALSE(GameController::Instance().vexoCharacterManager->selectedCharacter);
+            EXPECT_FALSE(GameController::Instance(s.engine).vexoCharacterManager->selectedCharacter);
         }
     }
     for (int32_t level : {0, 2, 5}) {
         LoadoutStage s([&](Prefs& p) { p.setInt("Character0Health", level); });
-        VexoCharacterManager& characters = *GameController::Instance().vexoCharacterManager;
+        VexoCharacterManager& characters = *GameController::Instance(s.engine).vexoCharacterManager;
         characters.selectedCharacter = characters.GetCharacterModelWithId(0);
         const auto& health = characters.selectedCharacter->upgradeItems[0];
         // Start the stage again with the character chosen, as the menus hand it over.

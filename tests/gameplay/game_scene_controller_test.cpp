@@ -48,7 +48,7 @@ TEST(GameSceneControllerEnvironment, MissionOneLoadsItsStageSceneOnce) {
             std::map<std::string, int> loads;
             for (const char* name : {"Stage_Swamp", "Stage_Ninja"})
                 engine.registerScene(name, [&loads, name](Engine&) { ++loads[name]; });
-            GameController::Instance().SelectedLevel = c.stage;
+            GameController::Instance(engine).SelectedLevel = c.stage;
             auto& stage = engine.createObject("Stage").addComponent<GameSceneController>();
             runFrames(engine, 3);
             EXPECT_TRUE(c.allowed.count(stage.sceneval)) << c.stage << " " << stage.sceneval;
@@ -62,7 +62,7 @@ TEST(GameSceneControllerEnvironment, MissionOneLoadsItsStageSceneOnce) {
 
 TEST(GameSceneControllerEnvironment, OtherMissionsKeepTheirScene) {
     Engine engine;
-    GameController::Instance().SelectedMission = 2;
+    GameController::Instance(engine).SelectedMission = 2;
     auto& stage = engine.createObject("Stage").addComponent<GameSceneController>();
     runFrames(engine, 1);
     EXPECT_EQ(stage.sceneval, "");
@@ -80,8 +80,8 @@ struct Clock {
         engine.createObject("EventManager").addComponent<EventManager>();
         stage = &engine.createObject("Stage").addComponent<GameSceneController>();
         runFrames(engine, 1);
-        EventManager::gameOver().signal().connect([this] { ++gameOvers; });
-        EventManager::gameRetried().signal().connect([this] { ++retries; });
+        EventManager::gameOver(engine).signal().connect([this] { ++gameOvers; });
+        EventManager::gameRetried(engine).signal().connect([this] { ++retries; });
         stage->startGame();
     }
 };
@@ -152,7 +152,7 @@ TEST(GameSceneControllerClock, TimesOutOnTheFirstFramePastTheLimitAndAPauseDelay
 // The stage scene as the game builds it.
 struct StageScene : test::FightRun {
     explicit StageScene(int stage = 1) : FightRun(1, stage) {}
-    GameSceneController* stage() { return GameController::Instance().gameSceneController.get(); }
+    GameSceneController* stage() { return GameController::Instance(engine).gameSceneController.get(); }
     Text* counter() {
         auto* c = engine.findObjectOfType<CounterTextController>(true);
         return c ? c->counter.get() : nullptr;

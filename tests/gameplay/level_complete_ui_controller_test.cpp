@@ -42,7 +42,7 @@ struct LevelComplete {
     explicit LevelComplete(int level = 1, bool withReports = false) {
         for (const char* scene : {"Game", "MainMenuNew"})
             engine.registerScene(scene, [](Engine&) {});
-        GameController::Instance().SelectedLevel = level;
+        GameController::Instance(engine).SelectedLevel = level;
         ledger = &engine.createObject("StoreManager").addComponent<StoreManager>();
         engine.createObject("ScoreManager").addComponent<ScoreManager>();
         auto& table = engine.createObject("Levels").addComponent<VexoGameDataLoaderInspector>();
@@ -114,7 +114,7 @@ TEST(LevelCompleteNext, TheLastStagesNextGoesToTheMenu) {
         lc.screen->Next();
         runFrames(lc.engine, 1);
         EXPECT_EQ(lc.engine.activeScene().name(), c.scene) << c.level;
-        EXPECT_EQ(GameController::Instance().SelectedLevel, c.level + 1);
+        EXPECT_EQ(GameController::Instance(lc.engine).SelectedLevel, c.level + 1);
     }
 }
 

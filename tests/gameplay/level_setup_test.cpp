@@ -30,7 +30,7 @@ struct SpawnScene {
     PlayerSpawnPoint* spawn = nullptr;
 
     SpawnScene(int stage, const std::vector<Vec3>& markers) {
-        GameController::Instance().SelectedLevel = stage;
+        GameController::Instance(engine).SelectedLevel = stage;
         engine.registerTemplate("Hero", [](Engine& e, GameObject* parent) -> GameObject& {
             return e.createObject("Hero", parent);
         });
@@ -97,7 +97,7 @@ TEST(EnemyWaveSystemManager, SwitchesOnTheSetOfTheStageAndTheLastOneBeyondTheLis
     const Case cases[] = {{1, 0}, {3, 2}, {20, 19}, {25, 19}};
     for (const Case& c : cases) {
         Engine engine;
-        GameController::Instance().SelectedLevel = c.stage;
+        GameController::Instance(engine).SelectedLevel = c.stage;
         GameObject& o = engine.createObject("EnemyWaveSystemManager");
         auto& manager = o.addComponent<EnemyWaveSystemManager>();
         std::vector<GameObject*> sets;

@@ -18,7 +18,7 @@ struct PausedStage : test::FightRun {
         while (!stage()->isGameStarted)
             step();
     }
-    GameSceneController* stage() { return GameController::Instance().gameSceneController.get(); }
+    GameSceneController* stage() { return GameController::Instance(engine).gameSceneController.get(); }
     PauseUI* pause() { return engine.findObjectOfType<PauseUI>(true); }
 };
 
@@ -43,13 +43,18 @@ TEST(PauseScreen, TheStageClockStandsStillWhileItIsOpen) {
 // the store and leaves the fight paused; the next press resumes.
 TEST(PauseScreen, TheBackKeyClosesTheStoreOverItWithoutResuming) {
     PausedStage run;
+    // The pause and the store ask for test ads, which take the key while they show.
+    const auto waitOutAds = [&run] {
+        for (int i = 0; i < 30 * 10 && run.engine.service<AdStage>().isShowing(); ++i)
+            run.step();
+    };
     run.pause()->Pause();
     run.step(2);
-    for (int i = 0; i < 30 * 6 && run.engine.service<AdStage>().isShowing(); ++i) // the pause's test ad
-        run.step();
+    waitOutAds();
     InGameStore* store = run.engine.find("Canvas/InGameStore")->getComponent<InGameStore>();
     store->Open();
     run.step(2);
+    waitOutAds();
     ASSERT_TRUE(store->isOpen());
     const auto pressBack = [&run] {
         Input& input = run.engine.service<Input>();
@@ -69,7 +74,7 @@ TEST(PauseScreen, TheBackKeyClosesTheStoreOverItWithoutResuming) {
 
 TEST(PauseScreen, TheSliderShowsTheStoredSensitivityLessAHalf) {
     Engine engine;
-    Constants::setSensitivity(1.0f);
+    Constants::setSensitivity(engine, 1.0f);
     GameObject& screen = engine.createObject("Pause Screen");
     screen.setActive(false);
     auto& pause = screen.addComponent<PauseUI>();
@@ -82,7 +87,7 @@ TEST(PauseScreen, TheSliderShowsTheStoredSensitivityLessAHalf) {
     EXPECT_FLOAT_EQ(slider.value(), 0.5f);
     slider.setValue(0.2f);
     pause.sensitivityChanged();
-    EXPECT_FLOAT_EQ(Constants::getSensitivity(), 0.7f);
+    EXPECT_FLOAT_EQ(Constants::getSensitivity(engine), 0.7f);
 }
 
 } // namespace

@@ -40,7 +40,7 @@ struct SaveMe {
         panel.setActive(true);
     }
     bool open() const { return retry->gameObject().activeSelf(); }
-    VexoAdsManager* ads() { return GameController::Instance().adsManager.get(); }
+    VexoAdsManager* ads() { return GameController::Instance(engine).adsManager.get(); }
 };
 
 TEST(SaveMeCash, PaysThePriceOrOpensTheNotEnoughCashWindow) {

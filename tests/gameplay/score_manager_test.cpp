@@ -31,8 +31,8 @@ TEST(ScoreManagerPoints, ByStageAndMission) {
         Engine engine;
         auto& score = engine.createObject("ScoreManager").addComponent<ScoreManager>();
         for (auto [mission, stage] : c.calls) {
-            GameController::Instance().SelectedMission = mission;
-            GameController::Instance().SelectedLevel = stage;
+            GameController::Instance(engine).SelectedMission = mission;
+            GameController::Instance(engine).SelectedLevel = stage;
             score.SetScoresAccordingToLevel();
         }
         EXPECT_EQ(pointsOf(score), c.expected) << c.calls.back().first << "/" << c.calls.back().second;
@@ -72,7 +72,7 @@ TEST_F(Rewards, AStageListsCashCoinsAndExperience) {
 }
 
 TEST_F(Rewards, AShortListPaysOnlyWhatItLists) {
-    GameController::Instance().SelectedLevel = 2;
+    GameController::Instance(engine).SelectedLevel = 2;
     score->calculateScores();
     EXPECT_EQ(score->totalCashEarned, 70);
     EXPECT_EQ(score->totalCoinsEarned, 0);
@@ -81,7 +81,7 @@ TEST_F(Rewards, AShortListPaysOnlyWhatItLists) {
 
 TEST_F(Rewards, AMissingStageKeepsCashAndExperienceAndClearsCoins) {
     score->calculateScores();
-    GameController::Instance().SelectedLevel = 9;
+    GameController::Instance(engine).SelectedLevel = 9;
     score->calculateScores();
     EXPECT_EQ(score->totalCashEarned, 50);
     EXPECT_EQ(score->totalXP, 25);
@@ -93,7 +93,7 @@ TEST(ScoreManagerInstance, ALaterCopyRemovesItself) {
     auto& first = engine.createObject("A").addComponent<ScoreManager>();
     engine.createObject("B").addComponent<ScoreManager>();
     test::runFrames(engine, 1);
-    EXPECT_EQ(GameController::Instance().scoreManager.get(), &first);
+    EXPECT_EQ(GameController::Instance(engine).scoreManager.get(), &first);
     EXPECT_EQ(engine.findObjectsOfType<ScoreManager>().size(), 1u);
     engine.prefs().setInt("PlayerScore", 12);
     EXPECT_EQ(first.getPlayerScore(), 12);

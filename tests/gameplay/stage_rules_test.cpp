@@ -16,7 +16,7 @@ namespace {
 
 struct Stage : test::FightRun {
     explicit Stage(int level = 1, uint64_t seed = 1) : FightRun(seed, level) {}
-    GameSceneController* stage() { return GameController::Instance().gameSceneController.get(); }
+    GameSceneController* stage() { return GameController::Instance(engine).gameSceneController.get(); }
     void untilStarted() {
         for (int i = 0; i < 30 * 10 && !stage()->isGameStarted; ++i)
             step();
@@ -44,14 +44,14 @@ struct Stage : test::FightRun {
 TEST(StageRules, AStageLostOnTheClockIsNotWonByClearingItsWaves) {
     Stage run;
     run.untilStarted();
-    const int unlocked = GameController::Instance().unlockedLevels;
+    const int unlocked = GameController::Instance(run.engine).unlockedLevels;
     run.stage()->totalTime = run.stage()->elapsedTime + 1.0f;
     run.step(45);
     ASSERT_TRUE(run.stage()->isGameOver);
     run.knockOutEnemies(30 * 15);
     EXPECT_FALSE(run.won());
     EXPECT_FALSE(run.stage()->isGameCompleted);
-    EXPECT_EQ(GameController::Instance().unlockedLevels, unlocked);
+    EXPECT_EQ(GameController::Instance(run.engine).unlockedLevels, unlocked);
 }
 
 TEST(StageRules, ThePlayerCannotFightThroughTheLoadingAndTheCountdown) {
@@ -113,7 +113,7 @@ TEST(StageRules, AResumeOnTheDesktopBringsNoTouchPadAndTheBackKeyWaitsForThePaus
 TEST(StageRules, TheStageSettingChoosesTheFirstStageOnly) {
     Stage run(2);
     ASSERT_EQ(run.stage()->selectedlevel, 2);
-    GameController::Instance().SelectedLevel = 3; // as Next leaves it
+    GameController::Instance(run.engine).SelectedLevel = 3; // as Next leaves it
     run.engine.loadScene(kGameScene);
     run.step(2);
     EXPECT_EQ(run.stage()->selectedlevel, 3);

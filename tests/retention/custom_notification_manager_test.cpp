@@ -33,7 +33,7 @@ void PrintTo(const Row& r, std::ostream* os) { *os << r.id << " in " << r.dueIn 
 TEST(CustomNotificationManager, TheFirstLaunchSchedulesEveryReminderAndLaterLaunchesOnlyTheThreeHourOne) {
     Device d;
     d.launch();
-    const std::string game = Constants::GAME_NAME();
+    const std::string game = Constants::GAME_NAME(d.engine());
     const std::vector<Row> first{{3, 86400, 0, "Free Spin Bonus"},
                                  {5, 86400, 0, "Daily Task"},
                                  {9, 10800, 0, "Champ!!!"},

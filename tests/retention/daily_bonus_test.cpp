@@ -166,6 +166,18 @@ TEST(DailyBonusScreen, StaysShutWhenNoBonusIsReadyAndOpensOnceTheDayComesWhileTh
     EXPECT_EQ(s.screen->listOfItemUI[0]->dayText->text, "DAY 2");
 }
 
+TEST(DailyBonusScreen, ADayThatComesWhileAnotherScreenShowsOpensItWhenTheMainMenuShowsNext) {
+    BonusScreen s(collect);
+    s.handler->setScreen(ScreenId::Settings);
+    s.device.advance(hours(24));
+    s.device.play(DailyBonusOpener::kCheckPeriod * 3);
+    EXPECT_EQ(s.screenId(), toInt(ScreenId::Settings)) << "the screen on show is left alone";
+    s.handler->setScreen(ScreenId::MainMenu);
+    s.device.play(0.2);
+    EXPECT_EQ(s.screenId(), toInt(ScreenId::DailyBonus));
+    EXPECT_EQ(s.screen->listOfItemUI[0]->dayText->text, "DAY 2");
+}
+
 TEST(DailyBonusScreen, CollectingPaysEveryKindInOrderAndTheGiftShowsTheLast) {
     BonusScreen s;
     bonus(s.device).rewardItemsList[0].reward = {100, 50, 0, 0};

@@ -30,11 +30,11 @@ struct Board {
 
 TEST(LeaderBoardController, SignsInAtStartAndReportsScoresAndUnlocksOnce) {
     Board b;
-    EXPECT_TRUE(LeaderBoardController::is_login());
-    EXPECT_TRUE(LeaderBoardController::once_called());
+    EXPECT_TRUE(LeaderBoardController::is_login(b.device.engine()));
+    EXPECT_TRUE(LeaderBoardController::once_called(b.device.engine()));
     EXPECT_TRUE(ProgressReports::of(b.device.engine()).submitScore(1234));
     b.device.play(0.1);
-    EXPECT_TRUE(LeaderBoardController::test_flag());
+    EXPECT_TRUE(LeaderBoardController::test_flag(b.device.engine()));
     EXPECT_EQ(b.social().bestScore("board"), 1234);
 
     EXPECT_TRUE(ProgressReports::of(b.device.engine()).unlockPlatformAchievement(4));
@@ -54,11 +54,11 @@ TEST(LeaderBoardController, SignsInAtStartAndReportsScoresAndUnlocksOnce) {
 
 TEST(LeaderBoardController, ARefusedSignInLeavesScoresAndMarkersUnsetAndTheNextPressTriesAgain) {
     Board b(false);
-    EXPECT_FALSE(LeaderBoardController::is_login());
+    EXPECT_FALSE(LeaderBoardController::is_login(b.device.engine()));
     b.board->submit_scores(500);
     b.board->unlockAchievement(0);
     b.device.play(0.1);
-    EXPECT_FALSE(LeaderBoardController::test_flag());
+    EXPECT_FALSE(LeaderBoardController::test_flag(b.device.engine()));
     EXPECT_EQ(b.social().bestScore("board"), 0);
     EXPECT_EQ(b.device.prefs().getInt("achUnlocked_0"), 0);
 
@@ -68,7 +68,7 @@ TEST(LeaderBoardController, ARefusedSignInLeavesScoresAndMarkersUnsetAndTheNextP
     b.device.engine().settings().setBool(SocialService::kSignInSetting, true);
     b.board->show_leads();
     b.device.play(0.1);
-    EXPECT_TRUE(LeaderBoardController::is_login());
+    EXPECT_TRUE(LeaderBoardController::is_login(b.device.engine()));
     b.board->show_leads();
     EXPECT_EQ(b.social().openView(), "leaderboard");
     EXPECT_NE(b.device.engine().find("/SocialOverlay"), nullptr);
@@ -132,7 +132,7 @@ TEST(GameCenterImplementation, SignsInAndCountsTheAchievementsItFinds) {
         e.createObject("GameCenter").addComponent<GameCenterImplementation>();
         d.play(0.2);
         EXPECT_TRUE(d.logged(c.line)) << c.line;
-        EXPECT_EQ(GameCenterImplementation::is_login(), c.signIn);
+        EXPECT_EQ(GameCenterImplementation::is_login(e), c.signIn);
         if (c.signIn) {
             EXPECT_TRUE(d.logged("Authenticated, checking achievements"));
         }

@@ -68,7 +68,7 @@ public:
 
     Engine& engine() { return *m_engine; }
     Prefs& prefs() { return m_engine->prefs(); }
-    GameController& hub() { return GameController::Instance(); }
+    GameController& hub() { return GameController::Instance(engine()); }
     StoreManager& store() { return *hub().storeManager; }
     // The pending notification of that id, or nullptr.
     const LocalNotification* notification(int id) {

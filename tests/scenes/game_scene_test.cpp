@@ -2,6 +2,8 @@
 // start marker and one wave set per stage, and the fight set up without a stage flow.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/game_controller.h"
 #include "gameplay/enemy_wave_system_manager.h"
 #include "gameplay/game_scene_controller.h"
@@ -13,6 +15,7 @@
 #include "scenes/game/wave_content.h"
 #include "platform/combat/input_manager.h"
 #include "platform/json/json_reader.h"
+#include "platform/ui/text.h"
 #include "scenes/game/game_scene.h"
 #include "scenes/common/templates_ui.h"
 
@@ -60,7 +63,7 @@ TEST(GameScene, OnAPhoneThePadAndButtonsOfTheTouchControlsDriveThePlayer) {
     ASSERT_NE(player, nullptr);
 
     // The pad drives the player once the fight is on.
-    auto* stage = GameController::Instance().gameSceneController.get();
+    auto* stage = GameController::Instance(engine).gameSceneController.get();
     ASSERT_NE(stage, nullptr);
     for (int i = 0; i < 30 * 10 && !stage->isGameStarted; ++i)
         test::runFrames(engine, 1);
@@ -149,6 +152,35 @@ TEST(WaveContent, ALaterMissionFightsItsOwnSetsOrElseMissionOnes) {
     EXPECT_EQ(second[1].waves[0].enemies.size(), 2u) << "mission 2's gap fights its own stage 1";
     EXPECT_EQ(second[2].waves[0].enemies[0].position.x, 9.0f);
     EXPECT_EQ(&content.stagesOf(3), &content.stages) << "a mission with no sets fights mission 1's";
+}
+
+} // namespace
+} // namespace vexo
+
+namespace vexo {
+namespace {
+
+// Every fighter of a stage can be named in a path: two of a kind in a wave included.
+TEST(GameScene, EachEnemyHasAnObjectNameOfItsOwnAndItsDisplayNameOnTheHealthBar) {
+    test::FightRun run(1, 3);
+    for (int i = 0; i < 30 * 10 && run.engine.findObjectsOfType<EnemyAI>().empty(); ++i)
+        run.step();
+    const auto enemies = run.engine.findObjectsOfType<EnemyAI>();
+    ASSERT_EQ(enemies.size(), 4u) << "stage 3's first wave: three thugs and a brawler";
+    std::set<std::string> names;
+    for (EnemyAI* enemy : enemies) {
+        const std::string& name = enemy->gameObject().name();
+        EXPECT_EQ(name.find(' '), std::string::npos) << name;
+        EXPECT_EQ(run.engine.find(name), &enemy->gameObject()) << name;
+        names.insert(name);
+    }
+    EXPECT_EQ(names, (std::set<std::string>{"SwampThug_1_1", "Brawler_1_2", "SwampThug_1_3", "SwampThug_1_4"}));
+    EnemyAI* thug = run.engine.find("SwampThug_1_3")->getComponent<EnemyAI>();
+    thug->Hit(DamageObject(1, nullptr));
+    run.step();
+    auto* bar = run.engine.find("EnemyHealthBar")->getComponent<HealthBar>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->nameField->text, "Swamp Thug") << "the display name keeps its blank";
 }
 
 } // namespace

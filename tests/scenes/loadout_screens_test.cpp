@@ -21,6 +21,7 @@
 #include "scenes/common/persistent_managers.h"
 #include "scenes/common/templates_ui.h"
 #include "support/recorder.h"
+#include "ui/not_enough_credit_ui.h"
 #include "ui/ui_screens_handler.h"
 
 namespace vexo {
@@ -85,7 +86,7 @@ struct Loadout {
     VexoCharacterSelectionUI& characters() {
         return *menu->at(ScreenId::CharacterSelection).getComponent<VexoCharacterSelectionUI>();
     }
-    VexoCharacterManager& characterCatalogue() { return *GameController::Instance().vexoCharacterManager; }
+    VexoCharacterManager& characterCatalogue() { return *GameController::Instance(engine).vexoCharacterManager; }
 };
 
 // --- store ---------------------------------------------------------------------------------
@@ -106,7 +107,7 @@ TEST_P(StoreMediPack, TheFirstPackCosts200CashAndTheTotalsChangeInTheSameFrame) 
     };
     auto& counter = s.engine.createObject("TopBarStandIn").addComponent<Counter>();
     counter.count = &refreshes;
-    EventManager::UIUpdate().subscribe(EventHandler::of(&counter, "Refresh", &Counter::Refresh));
+    EventManager::UIUpdate(s.engine).subscribe(EventHandler::of(&counter, "Refresh", &Counter::Refresh));
     s.show(ScreenId::Store);
     s.click("MediPackClicked0");
     s.click("MediPackBuyClicked");
@@ -246,10 +247,10 @@ INSTANTIATE_TEST_SUITE_P(Pages, StoreBack,
 
 TEST(Store, TheContinueButtonHidesWhenOpenedFromTheMainMenuOnly) {
     Loadout s;
-    GameController::Instance().shopOpened = true;
+    GameController::Instance(s.engine).shopOpened = true;
     s.show(ScreenId::Store);
     EXPECT_FALSE(s.shown("ContinuePressed"));
-    EXPECT_FALSE(GameController::Instance().shopOpened);
+    EXPECT_FALSE(GameController::Instance(s.engine).shopOpened);
     s.show(ScreenId::MainMenu);
     s.show(ScreenId::Store);
     EXPECT_TRUE(s.shown("ContinuePressed"));
@@ -285,6 +286,29 @@ TEST(NotEnoughCashWindow, AWatchedVideoPays100OnceAndLeavesTheRewardWindow) {
     EXPECT_EQ(s.text("CongratsScreen/Root/Reward"), "100");
     runFrames(s.engine, 30);
     EXPECT_EQ(s.cash(), 250) << "paid once";
+}
+
+// One window at a time, however often the player presses without cash; leaving the screen
+// it was opened over closes it.
+TEST(NotEnoughCashWindow, OnePressOrFiveOpenOneWindowAndLeavingTheScreenClosesIt) {
+    const auto windows = [](Loadout& s) { return s.engine.findObjectsOfType<NotEnoughCreditUI>().size(); };
+    struct Case {
+        ScreenId screen;
+        const char* buy;
+    };
+    for (const Case c : {Case{ScreenId::Store, "MediPackBuyClicked"}, Case{ScreenId::CharacterSelection, "Upgrade"}}) {
+        SCOPED_TRACE(c.buy);
+        Loadout s(0);
+        s.show(c.screen);
+        for (int press = 0; press < 5; ++press) {
+            s.click(c.buy);
+            runFrames(s.engine, 2);
+        }
+        EXPECT_EQ(windows(s), 1u);
+        s.click("TopBar/Back");
+        runFrames(s.engine, 2);
+        EXPECT_EQ(windows(s), 0u) << "left with the screen";
+    }
 }
 
 TEST(NotEnoughCashWindow, TheCrossRemovesItWithoutPaying) {
@@ -348,14 +372,14 @@ TEST(WeaponScreen, AnUpgradeWithExactlyTheNextPriceLeavesNoCash) {
 TEST(WeaponScreen, ARowAtItsTopShowsAFullBarAndNothingNext) {
     Loadout s;
     s.engine.prefs().setInt("Gun0Zoom", 5);
-    GameController::Instance().weaponManager->GetGunModelWithId(0).initializeGun();
+    GameController::Instance(s.engine).weaponManager->GetGunModelWithId(0).initializeGun(s.engine.prefs());
     s.show(ScreenId::WeaponSelection);
     EXPECT_FLOAT_EQ(s.fill("Row3/Bar/Current"), 1.0f);
     EXPECT_FALSE(s.shown("upgradeBtnPressed3"));
     EXPECT_FALSE(s.shown("Row3/Bar/Fill"));
     // Below the top: the current level and the next one, both relative to the top value.
-    EXPECT_FLOAT_EQ(s.fill("Row0/Bar/Current"), 12.0f / 24.0f);
-    EXPECT_FLOAT_EQ(s.fill("Row0/Bar/Fill"), 14.0f / 24.0f);
+    EXPECT_FLOAT_EQ(s.fill("Row0/Bar/Current"), 8.0f / 14.0f);
+    EXPECT_FLOAT_EQ(s.fill("Row0/Bar/Fill"), 9.0f / 14.0f);
 }
 
 TEST(WeaponScreen, BuyingAGunChargesItAndBrowsingWraps) {
@@ -416,7 +440,7 @@ TEST_P(WholeUpgrade, CostsTheSumOfTheNextPrices) {
     ranger.upgradeItems[1].cost = {0, 50, 60, 90};
     s.engine.prefs().setInt("Character0Health", c.healthLevel);
     s.engine.prefs().setInt("Character0Damage", c.damageLevel);
-    ranger.initializeCharacter();
+    ranger.initializeCharacter(s.engine.prefs());
     s.show(ScreenId::CharacterSelection);
     EXPECT_EQ(s.text("UpgradeTotal"), std::to_string(c.price));
     s.click("Upgrade");
@@ -429,6 +453,28 @@ INSTANTIATE_TEST_SUITE_P(Character, WholeUpgrade,
                          testing::Values(WholeUpgradeCase{"HealthOneDamageZero", 1, 0, 150, 2, 1},
                                          WholeUpgradeCase{"HealthAtTop", 2, 2, 90, 2, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Content whose next levels cost nothing: the whole upgrade takes them for free, and only a
+// character with every stat at its top has nothing left to take.
+TEST(CharacterScreen, TheWholeUpgradeTakesFreeLevelsAndStopsOnlyAtTheTop) {
+    Loadout s(0);
+    CharacterModel& ranger = s.characterCatalogue().GetCharacterModelWithId(0);
+    ranger.upgradeItems[0].values = {100, 120};
+    ranger.upgradeItems[0].cost = {0, 0};
+    ranger.upgradeItems[1].values = {0, 5, 10};
+    ranger.upgradeItems[1].cost = {0, 0, 0};
+    ranger.initializeCharacter(s.engine.prefs());
+    s.show(ScreenId::CharacterSelection);
+    s.click("Upgrade");
+    EXPECT_EQ(s.stored("Character0Health"), 1);
+    EXPECT_EQ(s.stored("Character0Damage"), 1);
+    s.click("Upgrade");
+    EXPECT_EQ(s.stored("Character0Health"), 1) << "at its top";
+    EXPECT_EQ(s.stored("Character0Damage"), 2);
+    s.click("Upgrade");
+    EXPECT_EQ(s.stored("Character0Damage"), 2);
+    EXPECT_EQ(s.cash(), 0);
+}
 
 TEST(CharacterScreen, InSingleItemModeEachRowHasItsOwnButton) {
     Loadout s(100);
@@ -457,7 +503,7 @@ TEST(CharacterScreen, WithNoTouchTheStandTurnsAtATenthOfItsSpeedBackwards) {
 TEST(CharacterScreen, AStageStartedBeforeAnyOwnedCharacterWasShownGetsNoDamageBonus) {
     Loadout s;
     s.engine.prefs().setInt("Character0Damage", 3);
-    s.characterCatalogue().GetCharacterModelWithId(0).initializeCharacter();
+    s.characterCatalogue().GetCharacterModelWithId(0).initializeCharacter(s.engine.prefs());
     EXPECT_EQ(s.characterCatalogue().damageBonus(), 0.0f);
     EXPECT_EQ(GlobalPlayerData::of(s.engine).Player1Prefab, "");
     s.show(ScreenId::CharacterSelection);

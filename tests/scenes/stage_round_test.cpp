@@ -24,7 +24,7 @@ struct DeadPlayer : test::FightRun {
                 clockAtDeath = stage()->remainingTime;
         }
     }
-    GameSceneController* stage() { return GameController::Instance().gameSceneController.get(); }
+    GameSceneController* stage() { return GameController::Instance(engine).gameSceneController.get(); }
     RetryUIController* saveMe() { return engine.findObjectOfType<RetryUIController>(); }
 };
 
@@ -39,14 +39,16 @@ TEST(StageRoundDeath, TheClockStopsAndTheSaveMePanelOpens) {
 
 TEST(StageRoundDeath, AContinueForCashRevivesThePlayerAndTheClockGoesOnWhereItStopped) {
     DeadPlayer run;
-    GameController::Instance().storeManager->addCash(500);
+    GameController::Instance(run.engine).storeManager->addCash(500);
     run.saveMe()->retryPressed();
     run.step();
     EXPECT_FALSE(run.lost());
     EXPECT_FALSE(run.stage()->isGameOver);
     EXPECT_EQ(run.playerHp(), run.player()->health()->MaxHp);
     EXPECT_NEAR(run.stage()->remainingTime, run.clockAtDeath, 0.1f);
-    EXPECT_EQ(GameController::Instance().storeManager->GetTotalCashCount(), 0);
+    run.step(30);
+    EXPECT_EQ(run.playerHp(), run.player()->health()->MaxHp) << "a moment's grace among the enemies";
+    EXPECT_EQ(GameController::Instance(run.engine).storeManager->GetTotalCashCount(), 0);
 }
 
 TEST(StageRoundDeath, GivingUpAsksForTheInterstitialAfterTwoAndAHalfSeconds) {

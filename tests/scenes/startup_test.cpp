@@ -41,7 +41,7 @@ struct StartupRun {
         return test::stepUntil(engine, [&] { return engine.activeScene().name() == scene; });
     }
     int source() {
-        auto& list = MissionReader::Instance().missionsList;
+        auto& list = MissionReader::Instance(engine).missionsList;
         return list.empty() ? 0 : list.front()->missionBonusPoints;
     }
 };
@@ -61,7 +61,7 @@ TEST(StartupScenes, SplashFetchesTheMissionsThenTheTimedBarLeadsToTheMenus) {
     ASSERT_TRUE(run.reach("MainMenu"));
     EXPECT_EQ(run.source(), 777);
     EXPECT_FLOAT_EQ(run.engine.prefs().getFloat("MissionVersion"), 5.0f);
-    GameController& hub = GameController::Instance();
+    GameController& hub = GameController::Instance(run.engine);
     ASSERT_TRUE(hub.vexoGameDataLoader);
     ASSERT_EQ(hub.vexoGameDataLoader->mission.size(), 3u);
     EXPECT_EQ(hub.vexoGameDataLoader->GetMissionWithIndex(3)->GetLevelFromInspector(20)->lvlNumber, "20");
@@ -84,7 +84,7 @@ TEST(StartupScenes, OfflineTheBuiltInMissionsAreUsedAndTheStartGoesOn) {
     run.engine.loadScene("Splash");
     ASSERT_TRUE(run.reach("MainMenu"));
     EXPECT_EQ(run.source(), 500);
-    EXPECT_EQ(MissionReader::Instance().missionsList.size(), 3u);
+    EXPECT_EQ(MissionReader::Instance(run.engine).missionsList.size(), 3u);
     EXPECT_EQ(run.server.hits("/Missions.json"), 0);
     ASSERT_TRUE(run.reach("MainMenuNew"));
 }
@@ -94,7 +94,7 @@ TEST(StartupScenes, TheSoundControllerComesWithTheLongLivedManagersAndPlaysTheMe
     webRequests(run.engine).setOffline(true);
     run.engine.loadScene("Splash");
     ASSERT_TRUE(run.reach("MainMenuNew"));
-    GameController& hub = GameController::Instance();
+    GameController& hub = GameController::Instance(run.engine);
     ASSERT_TRUE(hub.soundController);
     EXPECT_EQ(run.engine.findObjectsOfType<SoundController>().size(), 1u);
     RecorderBackend* recorder = run.engine.service<Audio>().recorder();

@@ -91,8 +91,8 @@ TEST_F(SoundControllerTest, EveryOperationPlaysItsClipOnlyWhenItsSwitchIsOn) {
     for (const Case& c : cases)
         for (bool on : {true, false}) {
             SCOPED_TRACE(std::string(c.name) + (on ? " switched on" : " switched off"));
-            Constants::setSound(c.guard == Sound && !on ? 1 : 0);
-            Constants::setMusic(c.guard == Music && !on ? 1 : 0);
+            Constants::setSound(engine, c.guard == Sound && !on ? 1 : 0);
+            Constants::setMusic(engine, c.guard == Music && !on ? 1 : 0);
             // One-shots scale the source's volume; music plays at whatever volume it sets.
             sc->audio->setVolume(c.guard == Music ? 0.5f : 1.0f);
             recorder->takeNewPlays();
@@ -102,7 +102,7 @@ TEST_F(SoundControllerTest, EveryOperationPlaysItsClipOnlyWhenItsSwitchIsOn) {
 }
 
 TEST_F(SoundControllerTest, StopIntroMusicSetsTheMenuMusicEvenWhenMusicIsOff) {
-    Constants::setMusic(1);
+    Constants::setMusic(engine, 1);
     sc->audio->clip = sc->IntroBg;
     sc->StopIntroMusic();
     EXPECT_EQ(sc->audio->clip, sc->mainMenuBg);
@@ -137,7 +137,7 @@ TEST_F(SoundControllerTest, VoiceOnAGivenSourceAndAGivenSoundAtARandomVolume) {
 }
 
 TEST_F(SoundControllerTest, OneInstanceRegistersAndOutlivesSceneLoadsLaterCopiesRemoveThemselves) {
-    EXPECT_EQ(GameController::Instance().soundController.get(), sc);
+    EXPECT_EQ(GameController::Instance(engine).soundController.get(), sc);
     engine.registerScene("Menu", [](Engine& e) {
         GameObject& copy = e.createObject("SoundController");
         copy.addComponent<AudioSource>();
@@ -145,7 +145,7 @@ TEST_F(SoundControllerTest, OneInstanceRegistersAndOutlivesSceneLoadsLaterCopies
     });
     engine.loadScene("Menu");
     runFrames(engine, 2);
-    EXPECT_EQ(GameController::Instance().soundController.get(), sc);
+    EXPECT_EQ(GameController::Instance(engine).soundController.get(), sc);
     EXPECT_EQ(engine.findObjectsOfType<SoundController>().size(), 1u);
 }
 
@@ -192,34 +192,34 @@ protected:
 TEST_F(AudioPlayerTest, TakesTheVolumesOfTheSettingsAssetAndBecomesTheActivePlayer) {
     EXPECT_FLOAT_EQ(player->musicVolume, 0.7f);
     EXPECT_FLOAT_EQ(player->sfxVolume, 0.9f);
-    EXPECT_EQ(GlobalAudioPlayer::audioPlayer().get(), player);
+    EXPECT_EQ(GlobalAudioPlayer::audioPlayer(engine).get(), player);
     AudioPlayer& newer = engine.createObject("Newer").addComponent<AudioPlayer>();
-    EXPECT_EQ(GlobalAudioPlayer::audioPlayer().get(), &newer);
+    EXPECT_EQ(GlobalAudioPlayer::audioPlayer(engine).get(), &newer);
     newer.gameObject().destroy();
-    GlobalAudioPlayer::PlaySFX("Punch");
-    GlobalAudioPlayer::PlayMusic("Theme");
+    GlobalAudioPlayer::PlaySFX(engine, "Punch");
+    GlobalAudioPlayer::PlayMusic(engine, "Theme");
     EXPECT_TRUE(recorder->plays().empty()) << "the dead player is nobody's to forward to";
 }
 
 TEST_F(AudioPlayerTest, PlaySfxPlaysEveryMatchingItemOnItsOwnSource) {
-    GlobalAudioPlayer::PlaySFX("Punch");
+    GlobalAudioPlayer::PlaySFX(engine, "Punch");
     EXPECT_EQ(described(recorder->takeNewPlays()), (std::vector<std::string>{"sound: punch 0.45", "sound: hit 0.90"}));
     EXPECT_FLOAT_EQ(player->source->volume(), 0.9f);
-    GlobalAudioPlayer::PlaySFX("Kick");
-    GlobalAudioPlayer::PlaySFX("");
-    GlobalAudioPlayer::PlaySFX("Silent");
+    GlobalAudioPlayer::PlaySFX(engine, "Kick");
+    GlobalAudioPlayer::PlaySFX(engine, "");
+    GlobalAudioPlayer::PlaySFX(engine, "Silent");
     EXPECT_TRUE(recorder->takeNewPlays().empty());
     EXPECT_EQ(engine.log().takeLines(), (std::vector<std::string>{"no sfx found with name: Kick"}));
 }
 
 TEST_F(AudioPlayerTest, PositionalPlaysWithinTheMinimumIntervalPlayOnce) {
-    GlobalAudioPlayer::PlaySFXAtPosition("Pickup", {1, 2, 0});
+    GlobalAudioPlayer::PlaySFXAtPosition(engine, "Pickup", {1, 2, 0});
     runFrames(engine, 6); // 0.2 s
-    GlobalAudioPlayer::PlaySFXAtPosition("Pickup", {1, 2, 0});
+    GlobalAudioPlayer::PlaySFXAtPosition(engine, "Pickup", {1, 2, 0});
     EXPECT_EQ(recorder->countOf("pickup"), 1);
     EXPECT_TRUE(engine.log().takeLines().empty());
     runFrames(engine, 9); // 0.5 s after the first
-    GlobalAudioPlayer::PlaySFXAtPosition("Pickup", {1, 2, 0});
+    GlobalAudioPlayer::PlaySFXAtPosition(engine, "Pickup", {1, 2, 0});
     EXPECT_EQ(recorder->countOf("pickup"), 2);
 }
 
@@ -227,7 +227,7 @@ TEST_F(AudioPlayerTest, APositionalPlayIsAPlacedObjectThatRemovesItselfWhenTheCl
     GameObject& crate = engine.createObject("Crate", level);
     crate.transform().setLocalPosition({10, 0, 0});
     const double started = engine.time().time;
-    GlobalAudioPlayer::PlaySFXAtPosition("Pickup", {12, 3, 0}, &crate);
+    GlobalAudioPlayer::PlaySFXAtPosition(engine, "Pickup", {12, 3, 0}, &crate);
     ASSERT_EQ(crate.childCount(), 1u);
     GameObject& placed = crate.child(0);
     EXPECT_EQ(placed.name(), "Pickup");
@@ -252,8 +252,8 @@ TEST_F(AudioPlayerTest, APositionalPlayIsAPlacedObjectThatRemovesItselfWhenTheCl
 }
 
 TEST_F(AudioPlayerTest, LoopingPositionalPlaysStayAndTheShortFormUsesThePlayersRoot) {
-    GlobalAudioPlayer::PlaySFXAtPosition("Alarm", {0, 0, 0});
-    GlobalAudioPlayer::PlaySFXAtPosition("Nothing", {0, 0, 0});
+    GlobalAudioPlayer::PlaySFXAtPosition(engine, "Alarm", {0, 0, 0});
+    GlobalAudioPlayer::PlaySFXAtPosition(engine, "Nothing", {0, 0, 0});
     runFrames(engine, 300);
     GameObject* alarm = level->findChild("Alarm");
     ASSERT_NE(alarm, nullptr);
@@ -262,8 +262,8 @@ TEST_F(AudioPlayerTest, LoopingPositionalPlaysStayAndTheShortFormUsesThePlayersR
 }
 
 TEST_F(AudioPlayerTest, MusicMakesAMusicObjectEvenWhenNothingMatches) {
-    GlobalAudioPlayer::PlayMusic("Theme");
-    GlobalAudioPlayer::PlayMusic("None");
+    GlobalAudioPlayer::PlayMusic(engine, "Theme");
+    GlobalAudioPlayer::PlayMusic(engine, "None");
     const auto music = [&] {
         std::vector<GameObject*> found;
         engine.forEachRoot([&](GameObject& root) {
@@ -283,10 +283,10 @@ TEST_F(AudioPlayerTest, MusicMakesAMusicObjectEvenWhenNothingMatches) {
 
 TEST(GlobalAudioPlayerTest, WithoutAPlayerEveryCallDoesNothing) {
     Engine engine;
-    GlobalAudioPlayer::PlaySFX("Punch");
-    GlobalAudioPlayer::PlaySFXAtPosition("Punch", {});
-    GlobalAudioPlayer::PlaySFXAtPosition("Punch", {}, nullptr);
-    GlobalAudioPlayer::PlayMusic("Theme");
+    GlobalAudioPlayer::PlaySFX(engine, "Punch");
+    GlobalAudioPlayer::PlaySFXAtPosition(engine, "Punch", {});
+    GlobalAudioPlayer::PlaySFXAtPosition(engine, "Punch", {}, nullptr);
+    GlobalAudioPlayer::PlayMusic(engine, "Theme");
     EXPECT_TRUE(engine.service<Audio>().recorder()->plays().empty());
     EXPECT_EQ(engine.find("Music"), nullptr);
 }

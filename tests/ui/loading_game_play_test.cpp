@@ -30,7 +30,7 @@ TEST(LoadingGamePlayStage, ShowsTheLoadingScreenAndLoadsTheStageWithOrWithoutAds
             engine.createObject("Ads").addComponent<VexoAdsManager>();
         auto& play = engine.createObject("Play", &menus).addComponent<LoadingGamePlay>();
         runFrames(engine, 1);
-        ASSERT_EQ(static_cast<bool>(GameController::Instance().adsManager), withAds);
+        ASSERT_EQ(static_cast<bool>(GameController::Instance(engine).adsManager), withAds);
 
         play.LoadScene();
         EXPECT_TRUE(screens.allScreens[toInt(ScreenId::Loading)]->activeSelf());

@@ -44,7 +44,7 @@ TEST(RateUsController, OpensOnRequestsFourNineAndFifteenAndOnlyOneInstanceLives)
     auto& controller = engine.createObject("RateUs").addComponent<RateUsController>();
     engine.createObject("Copy").addComponent<RateUsController>();
     runFrames(engine, 1);
-    EXPECT_EQ(GameController::Instance().rateUsController.get(), &controller);
+    EXPECT_EQ(GameController::Instance(engine).rateUsController.get(), &controller);
     EXPECT_EQ(engine.findObjectsOfType<RateUsController>().size(), 1u);
 
     GameObject& parent = createCanvas(engine);

@@ -142,10 +142,10 @@ TEST(PopUpBars, KindsOtherThanTheBarsShowNothing) {
 
 TEST(PopUpManagerHub, TheNewestManagerIsTheHubs) {
     PopUpScene s;
-    EXPECT_EQ(GameController::Instance().uiPopUpManager.get(), s.manager);
+    EXPECT_EQ(GameController::Instance(s.engine).uiPopUpManager.get(), s.manager);
     GameObject& later = s.engine.createObject<RectTransform>("LaterPopUps");
     auto& second = later.addComponent<UIPopUpManager>();
-    EXPECT_EQ(GameController::Instance().uiPopUpManager.get(), &second);
+    EXPECT_EQ(GameController::Instance(s.engine).uiPopUpManager.get(), &second);
 }
 
 TEST(PopUpWindows, TheRewardWindowFillsTheManagerAsItsLastChildAndShows) {

@@ -20,6 +20,7 @@ public:
         sc.buttonClickClip = audio.clip("click");
         sc.giftPopUp = audio.clip("gift");
         sc.mainMenuBg = audio.clip("menu_music");
+        sc.typeWriterTick = audio.clip("type_tick");
         m_recorder = audio.recorder();
     }
     // What played since the last call, as the recorder describes it ("sound: click 1.00").

@@ -11,7 +11,7 @@ namespace vexo {
 
 CameraFollow::CameraFollow() { field("x", x); }
 
-CameraFollow* CameraFollow::current(Engine& engine) { return engine.findObjectOfType<CameraFollow>(); }
+CameraFollow* CameraFollow::current(Engine& engine) { return engine.registeredOfType<CameraFollow>().first(); }
 
 float CameraFollow::canvasWidth() const { return engine().service<ScreenShape>().canvasSize().x; }
 

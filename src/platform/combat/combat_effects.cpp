@@ -22,6 +22,8 @@ public:
     }
 };
 
+constexpr Vec2 kSparkSize{0.5f, 0.5f};
+
 class Spark : public Component {
 public:
     void update() override {
@@ -29,15 +31,50 @@ public:
         life -= engine().time().deltaTime;
         if (sprite) {
             const float t = clamp01(life / kLife);
-            sprite->size = Vec2{0.5f, 0.5f} * (1.6f - 0.6f * t);
+            sprite->size = kSparkSize * (1.6f - 0.6f * t);
             sprite->tint.a = t;
         }
         if (life <= 0.0f)
+            burnOut();
+    }
+    void burnOut() {
+        auto& idle = CombatEffects::of(engine()).idleSparks;
+        if (idle.size() >= CombatEffects::kIdleSparksKept) {
             engine().destroy(gameObject());
+            return;
+        }
+        gameObject().setActive(false);
+        idle.emplace_back(gameObject());
     }
     static constexpr float kLife = 0.18f;
     float life = kLife;
 };
+
+// A burnt-out spark of the active scene, lit again at `position` as a new one would be:
+// last among the roots, full of life.
+bool relight(Engine& engine, Vec3 position) {
+    auto& idle = CombatEffects::of(engine).idleSparks;
+    while (!idle.empty()) {
+        GameObject* o = idle.back().get();
+        idle.pop_back();
+        if (!o)
+            continue; // gone with its scene
+        auto* sprite = o->getComponent<WorldSprite>();
+        auto* spark = o->getComponent<Spark>();
+        if (o->scene() != &engine.activeScene() || !sprite || !spark) {
+            engine.destroy(*o);
+            continue;
+        }
+        o->setAsLastSibling();
+        o->transform().setPosition(position);
+        sprite->size = kSparkSize;
+        sprite->tint = Color::white();
+        spark->life = Spark::kLife;
+        o->setActive(true);
+        return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -56,11 +93,13 @@ void CombatEffects::slowMotion(Engine& engine, float scale, float realSeconds) {
 }
 
 void CombatEffects::spark(Engine& engine, Vec3 position) {
+    if (relight(engine, position))
+        return;
     GameObject& o = engine.createObject("HitSpark");
     o.transform().setPosition(position);
     auto& sprite = o.addComponent<WorldSprite>();
     sprite.spriteId = "fight/spark";
-    sprite.size = {0.5f, 0.5f};
+    sprite.size = kSparkSize;
     sprite.depthBias = 0.05f;
     o.addComponent<Spark>();
 }

@@ -3,6 +3,7 @@
 // end of a stage, hit sparks, and sound effects by name (the game plugs its player in).
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/engine.h"
 
@@ -18,6 +19,11 @@ struct CombatEffects {
     static void slowMotion(Engine& engine, float scale, float realSeconds);
     static void spark(Engine& engine, Vec3 position);
     static void sound(Engine& engine, const std::string& name, Vec3 position);
+
+    // Sparks that have burnt out wait here, inactive, to be lit again: a hit in a steady
+    // fight makes no object and allocates nothing.
+    std::vector<Ref<GameObject>> idleSparks;
+    static constexpr size_t kIdleSparksKept = 64;
 };
 
 } // namespace vexo

@@ -19,6 +19,12 @@ constexpr float kLyingHeight = 0.6f;
 constexpr float kDepthReach = 0.45f;
 constexpr const char* kPropTag = "Destroyable";
 constexpr float kGroundHitTime = 0.3f;
+// Blocks further apart than this (seconds) are not in a row.
+constexpr double kBlocksInARow = 1.0;
+// Hit-stop: both fighters hold still a few frames when a blow lands, longer for one that
+// knocks down.
+constexpr float kHitStop = 0.1f;
+constexpr float kKnockDownStop = 0.2f;
 
 } // namespace
 
@@ -28,6 +34,8 @@ CombatUnit::CombatUnit() {
     field("z", [this] { return transform().position().z; });
     field("state", [this] { return std::string(unitStateName(state())); });
     field("invulnerable", [this] { return isInvulnerable(); });
+    field("frozen", [this] { return isFrozen(); });
+    field("guardBroken", [this] { return isGuardBroken(); });
 }
 
 CombatUnit::~CombatUnit() {
@@ -75,6 +83,32 @@ void CombatUnit::lookAt(Vec3 point) {
         currentDirection = dx < 0.0f ? DIRECTION::Right : DIRECTION::Left;
 }
 
+void CombatUnit::blocked(const DamageObject& damage) {
+    Engine& e = engine();
+    const Vec3 here = transform().position();
+    const double now = e.time().time;
+    if (now - m_lastBlockTime > kBlocksInARow)
+        m_blocksInRow = 0;
+    m_lastBlockTime = now;
+    // Nobody guards forever: a few blocks in a row, or one heavy blow, break the guard and
+    // leave the unit open for a moment.
+    if (++m_blocksInRow >= guardBreakHits || damage.knockDown) {
+        m_blocksInRow = 0;
+        setState(UNITSTATE::HIT);
+        m_stateTime = 0.0f;
+        m_guardBroken = true;
+        hitStop(kKnockDownStop);
+        CombatEffects::spark(e, here + Vec3{facingSign(currentDirection) * 0.35f, 1.3f, -0.01f});
+        CombatEffects::sound(e, "hit", here);
+        onGuardBroken();
+        return;
+    }
+    // A blocked hit does not hold the guard up: it lasts its own time from when it was
+    // raised, so a fast attacker cannot keep a guarding unit from acting.
+    setState(UNITSTATE::DEFEND);
+    CombatEffects::sound(e, "swoosh", here);
+}
+
 bool CombatUnit::isInvulnerable() const { return engine().time().time < m_invulnerableUntil; }
 
 void CombatUnit::makeInvulnerable(float seconds) {
@@ -94,10 +128,7 @@ void CombatUnit::Hit(const DamageObject& damage) {
         const bool facingAttacker = !attacker ||
             (attacker->transform().position().x - here.x) * facingSign(currentDirection) >= 0.0f;
         if (facingAttacker) {
-            // A blocked hit does not hold the guard up: it lasts its own time from when it
-            // was raised, so a fast attacker cannot keep a guarding unit from acting.
-            setState(UNITSTATE::DEFEND);
-            CombatEffects::sound(e, "swoosh", here);
+            blocked(damage);
             return;
         }
     }
@@ -107,6 +138,7 @@ void CombatUnit::Hit(const DamageObject& damage) {
     if (h)
         h->SubstractHealth(damage.damage);
     m_lastDamageTime = e.time().time;
+    hitStop(hitStopOf(damage));
     CombatEffects::spark(e, here + Vec3{facingSign(currentDirection) * 0.25f, m_height + (isLyingDown() ? 0.3f : 1.2f), -0.01f});
     CombatEffects::sound(e, damage.hitSFX, here);
     if (damage.slowMotionEffect)
@@ -134,6 +166,8 @@ void CombatUnit::Hit(const DamageObject& damage) {
         m_stateTime = 0.0f;
         m_knockBackX = away * knockBackSpeed * 0.3f;
     }
+    m_guardBroken = false;
+    m_blocksInRow = 0;
     onHitTaken();
 }
 
@@ -146,7 +180,8 @@ int CombatUnit::strike(const DamageObject& attack) {
     DamageObject record = attack;
     record.inflictor = Ref<GameObject>(gameObject());
     int hits = 0;
-    std::vector<std::pair<Ref<GameObject>, IDamagable*>> targets;
+    auto& targets = m_strikeTargets;
+    targets.clear();
     const auto damageables = e.registeredOfType<IDamagable>();
     for (auto it = damageables.begin(); it != damageables.end(); ++it) {
         IDamagable* d = &*it;
@@ -173,6 +208,10 @@ int CombatUnit::strike(const DamageObject& attack) {
             d->Hit(record);
             ++hits;
         }
+    targets.clear();
+    // The blow that lands holds the attacker as long as the one it hit.
+    if (hits > 0)
+        hitStop(hitStopOf(attack));
     return hits;
 }
 
@@ -263,7 +302,21 @@ void CombatUnit::standUp() {
     makeInvulnerable(standUpTime + recoveryTime);
 }
 
+float CombatUnit::hitStopOf(const DamageObject& damage) { return damage.knockDown ? kKnockDownStop : kHitStop; }
+
+void CombatUnit::hitStop(float seconds) { m_frozenUntil = std::max(m_frozenUntil, engine().time().time + seconds); }
+
+bool CombatUnit::isFrozen() const { return engine().time().time < m_frozenUntil; }
+
 bool CombatUnit::updateReactions(float dt) {
+    // The freeze is game time like any other: it holds the unit whole (its state's clock,
+    // its knock-back, its jump) and the same frames every run.
+    if (isFrozen()) {
+        // Blows on a lying unit do not keep it down, their freezes included.
+        if (isLyingDown())
+            m_lyingTime += dt;
+        return true;
+    }
     m_stateTime += dt;
     if (m_knockBackX != 0.0f) {
         movePlane({m_knockBackX, 0.0f}, dt);
@@ -272,8 +325,10 @@ bool CombatUnit::updateReactions(float dt) {
     }
     switch (state()) {
     case UNITSTATE::HIT:
-        if (m_stateTime >= hitRecoverTime)
+        if (m_stateTime >= (m_guardBroken ? guardBreakTime : hitRecoverTime)) {
+            m_guardBroken = false;
             setState(UNITSTATE::IDLE);
+        }
         return true;
     case UNITSTATE::KNOCKDOWN:
         if (updateJump(dt, 20.0f) || isGrounded())

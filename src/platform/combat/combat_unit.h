@@ -3,6 +3,8 @@
 // depth, y the height of a jump), a facing, health and state, and the reactions to a hit:
 // defence, hit stun, knock-down, standing up and death.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/combat/combat_values.h"
 #include "platform/combat/damageable.h"
@@ -26,6 +28,10 @@ public:
     float hitRecoverTime = 0.35f;
     float knockDownTime = 1.1f; // on the ground before standing up
     float standUpTime = 0.45f;
+    // Blocks in a row that break a guard (a blow that knocks down breaks it at once), and
+    // how long the unit then stays open.
+    int guardBreakHits = 3;
+    float guardBreakTime = 0.9f;
     // Untouchable for this long once back on its feet (and while standing up).
     float recoveryTime = 0.6f;
     float knockBackSpeed = 4.0f;
@@ -45,6 +51,12 @@ public:
     // Hits pass through it: standing up, just after, and after a continue.
     bool isInvulnerable() const;
     void makeInvulnerable(float seconds);
+    // Reeling from a broken guard: open to every blow until it recovers.
+    bool isGuardBroken() const { return m_guardBroken && state() == UNITSTATE::HIT; }
+    // Held still by the hit-stop of a blow that landed, given or taken.
+    bool isFrozen() const;
+    void hitStop(float seconds);
+    static float hitStopOf(const DamageObject& damage);
     // Seconds since the last hit that took health, for the damage flash.
     float sinceLastDamage() const;
     // An attack is under way and its blow has not landed yet: the wind-up a player reads.
@@ -82,6 +94,7 @@ protected:
     // A unit may raise its guard as a hit comes in; true when it did.
     virtual bool raiseGuard(const DamageObject&) { return false; }
     virtual void onHitTaken() {}
+    virtual void onGuardBroken() {}
 
     float m_height = 0.0f;
     float m_verticalSpeed = 0.0f;
@@ -89,13 +102,20 @@ protected:
     float m_knockBackX = 0.0f;
     double m_lastDamageTime = -100.0;
     double m_invulnerableUntil = -100.0;
+    double m_frozenUntil = -100.0;
+    double m_lastBlockTime = -100.0;
+    int m_blocksInRow = 0;
+    bool m_guardBroken = false;
     float m_lyingTime = 0.0f; // on the ground since the knock-down, whatever hit it there
 
 private:
     friend class UnitPlane;
     int m_planeIndex = -1;
+    // What a strike found, kept from strike to strike so that a strike allocates nothing.
+    std::vector<std::pair<Ref<GameObject>, IDamagable*>> m_strikeTargets;
     void applyHeight();
     void standUp();
+    void blocked(const DamageObject& damage);
     // An opponent stands right in front in the direction of `dx`.
     bool blockedTowards(float dx) const;
 };

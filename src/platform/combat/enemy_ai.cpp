@@ -217,6 +217,12 @@ bool EnemyAI::raiseGuard(const DamageObject&) {
 
 void EnemyAI::onHitTaken() { dropAttack(); }
 
+void EnemyAI::onGuardBroken() {
+    dropAttack();
+    // The cooldown counts from when the unit is on its feet again.
+    m_guardLowered = engine().time().time + guardBreakTime;
+}
+
 void EnemyAI::onDeath() {
     dropAttack();
     engine().destroy(gameObject(), kDeathLinger);

@@ -57,6 +57,7 @@ public:
 protected:
     void onDeath() override;
     void onHitTaken() override;
+    void onGuardBroken() override;
     bool raiseGuard(const DamageObject& damage) override;
 
 private:

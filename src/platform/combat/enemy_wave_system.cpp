@@ -1,6 +1,7 @@
 #include "platform/combat/enemy_wave_system.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "platform/combat/combat_effects.h"
 #include "platform/combat/enemy_ai.h"
@@ -22,6 +23,16 @@ EnemyWaveSystem::EnemyWaveSystem() {
     field("currentWave", [this] { return m_current; });
     field("enemiesAlive", [this] { return enemiesAlive(); });
     field("waveCount", [this] { return static_cast<int>(EnemyWaves.size()); });
+}
+
+std::string unitObjectName(std::string_view displayName, int wave, int place) {
+    std::string name;
+    for (const char c : displayName)
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            name += c;
+    if (name.empty())
+        name = "Enemy";
+    return name + "_" + std::to_string(wave) + "_" + std::to_string(place);
 }
 
 Signal<>& EnemyWaveSystem::onLevelComplete(Engine& engine) { return engine.statics<Statics>().onLevelComplete; }
@@ -57,6 +68,8 @@ void EnemyWaveSystem::startWave(int index) {
         if (!enemy)
             continue;
         enemy->transform().setPosition(spawn.position);
+        if (const auto* ai = enemy->getComponent<EnemyAI>())
+            enemy->setName(unitObjectName(ai->enemyName, index + 1, static_cast<int>(m_alive.size()) + 1));
         m_alive.emplace_back(*enemy);
     }
     Debug::log("EnemyWaveSystem: wave " + std::to_string(index + 1) + " of " + std::to_string(EnemyWaves.size()) +
@@ -85,15 +98,19 @@ void EnemyWaveSystem::holdAroundPlayer(bool opening) {
 }
 
 void EnemyWaveSystem::assignTactics() {
-    std::vector<std::pair<float, EnemyAI*>> byDistance;
+    // Level distances keep the wave's order (a sort by distance, then place, needs no
+    // buffer as a stable sort does, and the list's room is kept from call to call).
+    auto& byDistance = m_byDistance;
+    byDistance.clear();
     for (const Ref<GameObject>& o : m_alive)
         if (o)
             if (auto* enemy = o->getComponent<EnemyAI>(); enemy && !enemy->isDead())
-                byDistance.emplace_back(enemy->distanceToTarget(), enemy);
-    std::stable_sort(byDistance.begin(), byDistance.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+                byDistance.push_back({enemy->distanceToTarget(), byDistance.size(), enemy});
+    std::sort(byDistance.begin(), byDistance.end(), [](const Ranked& a, const Ranked& b) {
+        return a.distance < b.distance || (a.distance == b.distance && a.place < b.place);
+    });
     int engaged = 0;
-    for (auto& [distance, enemy] : byDistance) {
+    for (auto& [distance, place, enemy] : byDistance) {
         const bool turn = enemy->alwaysEngage || engaged < maxAttackers;
         enemy->enemyTactic = turn ? ENEMYTACTIC::ENGAGE : enemy->waitingTactic;
         engaged += turn && !enemy->alwaysEngage ? 1 : 0;

@@ -4,6 +4,7 @@
 // units and the camera are held inside its trigger area. When the last wave is cleared it
 // runs a short slow motion and a fade and opens the menu "LevelComplete".
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/component.h"
@@ -11,6 +12,8 @@
 #include "platform/base/signal.h"
 
 namespace vexo {
+
+class EnemyAI;
 
 struct EnemySpawn {
     std::string enemyTemplate; // a registered template with an EnemyAI
@@ -22,6 +25,11 @@ struct EnemyWave {
     float areaMinX = 0.0f; // the trigger area: where the fight of this wave happens
     float areaMaxX = 16.0f;
 };
+
+// The object name of a wave's enemy: its display name without blanks or punctuation, the
+// wave and its place in the wave, from 1 ("SwampThug_1_2"), so that each fighter of a stage
+// has a name of its own that a script can give as a path.
+std::string unitObjectName(std::string_view displayName, int wave, int place);
 
 class EnemyWaveSystem : public Component {
 public:
@@ -58,6 +66,12 @@ private:
     bool m_finished = false;
     std::vector<Ref<GameObject>> m_alive;
     double m_nextTactics = 0.0;
+    struct Ranked {
+        float distance;
+        size_t place; // in the wave
+        EnemyAI* enemy;
+    };
+    std::vector<Ranked> m_byDistance;
 };
 
 } // namespace vexo

@@ -58,6 +58,8 @@ void PlayerCombat::Revive() {
     setState(UNITSTATE::IDLE);
     if (HealthSystem* h = health())
         h->AddHealth(h->MaxHp);
+    // A moment to get one's bearings: the enemies stand round the spot of the death.
+    makeInvulnerable(continueGrace);
 }
 
 void PlayerCombat::readInput() {

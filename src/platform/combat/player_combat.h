@@ -24,6 +24,8 @@ public:
     // Seconds the "GameOver" menu waits after the death, before the fade.
     float gameOverDelay = 2.0f;
     float gameOverFade = 0.5f;
+    // Seconds untouchable after a continue.
+    float continueGrace = 2.0f;
 
     PlayerCombat();
     void awake() override;

@@ -5,6 +5,7 @@
 
 #include "platform/combat/combat_effects.h"
 #include "platform/combat/combat_unit.h"
+#include "platform/combat/fight_gate.h"
 #include "platform/combat/projectile.h"
 #include "platform/engine/engine.h"
 
@@ -72,7 +73,7 @@ Vec3 PlayerGun::muzzlePosition(float facing) const {
 
 bool PlayerGun::Fire() {
     Engine& e = engine();
-    if (e.time().timeScale == 0.0f || !unitCanShoot())
+    if (e.time().timeScale == 0.0f || !FightGate::open(e) || !unitCanShoot())
         return false;
     if (!isReloading && bulletsInClip <= 0) {
         Reload();

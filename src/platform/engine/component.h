@@ -8,6 +8,8 @@
 //   update     every frame, then lateUpdate
 //   onDisable  on deactivation, and before onDestroy when it was enabled
 //   onDestroy  once, when the object or component is destroyed (only if awake ran)
+// A type may also declare a plain `void attachedToObject()`: addComponent calls it once the
+// component is on its object, before anything can wake it.
 //
 // The engine learns which of update/lateUpdate a type overrides when the component is
 // added, and keeps only those in its per-frame lists. Overrides must therefore be public.

@@ -28,8 +28,16 @@ GameObject* findActive(GameObject& object, std::string_view path) {
 }
 } // namespace
 
+namespace {
+uint64_t nextRunId() {
+    static std::atomic<uint64_t> next{1};
+    return next++;
+}
+} // namespace
+
 Engine::Engine(EngineOptions options)
-    : m_random(options.seed),
+    : m_runId(nextRunId()),
+      m_random(options.seed),
       m_resources(options.resourcesFolder),
       m_prefs(options.prefs ? std::move(options.prefs) : Prefs::inMemory()) {
     m_app.platform = options.platform;

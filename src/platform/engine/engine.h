@@ -113,6 +113,9 @@ public:
         return RegisteredOfType<T>(registryOf(detail::typeSlot<T>(), &TypeRegistry::isOf<T>), m_types);
     }
     ComponentTypes& componentTypes() { return m_types; }
+    // A number no other engine of the process had: what a painter that outlives an engine
+    // (a restart) keeps beside a registry's version to know it is still the same engine's.
+    uint64_t runId() const { return m_runId; }
     // Every root of every loaded scene, the persistent scene last.
     void forEachRoot(const std::function<void(GameObject&)>& visit) const;
     // Moves on whenever what the look-ups above would find may have changed: an object or
@@ -278,6 +281,7 @@ private:
     void runDisableHooks(GameObject& object);
 
     LiveList<Engine>::Link m_live{*this}; // first made, last gone
+    uint64_t m_runId;
     Log m_log;
     GameTime m_time;
     Random m_random;

@@ -151,6 +151,12 @@ T& GameObject::addComponent(Args&&... args) {
     constexpr bool hasLateUpdate = !std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>;
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
+    // A type may hear that it is on its object (and so in its engine) before it can wake,
+    // to register itself where its own awake will look.
+    if constexpr (requires { ref.attachedToObject(); }) {
+        component->m_gameObject = this;
+        ref.attachedToObject();
+    }
     attach(std::move(component), detail::typeSlot<T>(), hasUpdate, hasLateUpdate);
     return ref;
 }

@@ -3,11 +3,11 @@
 #include "platform/base/log.h"
 #include "platform/prefs/pref_value.h"
 #include "platform/prefs/prefs_store.h"
+#include "platform/prefs/terminal_notice.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <unordered_map>
 #include <vector>
 
@@ -32,7 +32,6 @@ using PrefsCache = std::unordered_map<std::string, CachedPref, StringHash, std::
 // only wait longer.
 bool mayFitAlone(int code) { return code == SQLITE_FULL || code == SQLITE_TOOBIG || code == SQLITE_IOERR; }
 
-void printOnTerminal(const std::string& line) { std::fprintf(stderr, "vexo: %s\n", line.c_str()); }
 } // namespace
 
 struct Prefs::Impl {
@@ -96,6 +95,24 @@ struct Prefs::Impl {
 
     size_t pendingCount() const { return dirty.size() + (clearStore ? 1 : 0); }
 
+    // The pending changes by key, in order, so that a player can tell what was lost.
+    std::string describePending() const {
+        constexpr size_t kNamed = 20;
+        std::vector<std::string> changes;
+        for (const PrefsCache::value_type* entry : dirty)
+            changes.push_back(entry->first +
+                              (std::holds_alternative<std::monostate>(entry->second.value) ? " (deleted)" : ""));
+        std::sort(changes.begin(), changes.end());
+        if (clearStore)
+            changes.insert(changes.begin(), "every stored value deleted");
+        std::string out;
+        for (size_t i = 0; i < changes.size() && i < kNamed; ++i)
+            out += (i ? ", " : "") + changes[i];
+        if (changes.size() > kNamed)
+            out += " and " + std::to_string(changes.size() - kNamed) + " more";
+        return out;
+    }
+
     // Commits the dirty entries of `only` (0: all of them); marks what was stored.
     PrefsCommitResult commitBatch(uint64_t only) {
         batch.clear();
@@ -144,7 +161,7 @@ struct Prefs::Impl {
                 Debug::logError("Prefs: commit failed (" + result.error() + "); " + std::to_string(pendingCount()) +
                                 " pending changes are kept and retried at the next commit");
             if (!toldNotSaving)
-                printOnTerminal("progress is not being saved (" + result.error() + ")");
+                tellOnTerminal("progress is not being saved (" + result.error() + ")");
             toldNotSaving = true;
             failing = true;
             return result;
@@ -162,6 +179,14 @@ Prefs::Prefs(std::unique_ptr<PrefsStore> store) : m_impl(std::make_unique<Impl>(
     m_impl->store->loadAll([this](std::string_view key, PrefValue value) {
         m_impl->cache.insert_or_assign(std::string(key), CachedPref{std::move(value)});
     });
+    if (const std::string& reason = m_impl->store->inMemoryReason(); !reason.empty()) {
+        // Said now rather than at the first write: a run that only plays still loses its
+        // progress, and the player should know before playing.
+        m_impl->lastError = "the store is kept in memory (" + reason + ")";
+        m_impl->failing = true;
+        m_impl->toldNotSaving = true;
+        tellOnTerminal("progress is not being saved (" + m_impl->lastError + ")");
+    }
 }
 
 std::unique_ptr<Prefs> Prefs::openFile(const std::filesystem::path& file, const PrefsOpenOptions& options) {
@@ -170,13 +195,18 @@ std::unique_ptr<Prefs> Prefs::openFile(const std::filesystem::path& file, const 
 
 std::unique_ptr<Prefs> Prefs::inMemory() { return std::unique_ptr<Prefs>(new Prefs(PrefsStore::openMemory())); }
 
+std::unique_ptr<Prefs> Prefs::keptInMemory(std::string reason) {
+    return std::unique_ptr<Prefs>(new Prefs(PrefsStore::keptInMemory(std::move(reason))));
+}
+
 Prefs::~Prefs() {
     m_impl->commitAndRetryLater();
     if (const size_t lost = m_impl->pendingCount()) {
-        const std::string line = std::to_string(lost) + " changes could not be stored and are lost";
+        const std::string line =
+            std::to_string(lost) + " changes could not be stored and are lost: " + m_impl->describePending();
         Debug::logError("Prefs: " + line);
         // The log may be a file nobody reads at exit.
-        printOnTerminal(line);
+        tellOnTerminal(line);
     }
 }
 
@@ -240,6 +270,8 @@ bool Prefs::isPending(std::string_view key) const {
 }
 
 const std::string& Prefs::saveError() const { return m_impl->lastError; }
+
+bool Prefs::isKeptInMemory() const { return !m_impl->store->inMemoryReason().empty(); }
 
 void Prefs::beginFrame() { m_impl->inFrame = true; }
 

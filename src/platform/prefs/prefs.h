@@ -27,10 +27,14 @@ class Prefs {
 public:
     // Opens (or creates) the SQLite store at `file`. A damaged file is moved aside as
     // "<file>.broken-<time>", logged, and a fresh store is started; a file that cannot be
-    // opened at all is logged and the preferences live in memory for this run.
+    // opened at all is logged and the preferences live in memory for this run, as
+    // keptInMemory() does.
     static std::unique_ptr<Prefs> openFile(const std::filesystem::path& file, const PrefsOpenOptions& options = {});
     // A store that lives only in memory, for tests.
     static std::unique_ptr<Prefs> inMemory();
+    // Stands in for a store file that cannot be used, for `reason`: values are kept for
+    // this run, but no write is stored; each says so, and those left at exit are listed.
+    static std::unique_ptr<Prefs> keptInMemory(std::string reason);
 
     ~Prefs();
     Prefs(const Prefs&) = delete;
@@ -60,6 +64,8 @@ public:
     bool isPending(std::string_view key) const;
     // Why the last commit failed; empty while the store takes every change.
     const std::string& saveError() const;
+    // The values live in memory in place of a file that could not be used.
+    bool isKeptInMemory() const;
 
     // Called by the engine around each frame.
     void beginFrame();

@@ -4,6 +4,7 @@
 #include "platform/prefs/broken_file.h"
 #include "platform/prefs/prefs_checkpointer.h"
 #include "platform/prefs/prefs_log.h"
+#include "platform/prefs/side_file_modes.h"
 
 #include <sqlite3.h>
 
@@ -156,6 +157,7 @@ std::unique_ptr<PrefsStore> PrefsStore::openFile(const std::filesystem::path& fi
         std::error_code ec;
         std::filesystem::create_directories(file.parent_path(), ec);
     }
+    mendSideFileModes(file);
     OpenOutcome outcome = hasForeignHeader(file) ? OpenOutcome{OpenStatus::Damaged, "file is not a database"}
                                                  : store->open(file.string(), options);
     if (outcome.status == OpenStatus::Damaged) {
@@ -179,11 +181,17 @@ std::unique_ptr<PrefsStore> PrefsStore::openFile(const std::filesystem::path& fi
     if (outcome.status == OpenStatus::Newer) {
         Debug::logError("Prefs: store " + quoted + " " + outcome.reason +
                         "; it is left untouched and preferences are kept in memory for this run");
-        return openMemory();
+        return keptInMemory(quoted + " " + outcome.reason);
     }
     Debug::logError("Prefs: cannot open " + quoted + " (" + outcome.reason +
                     "); preferences are kept in memory for this run");
-    return openMemory();
+    return keptInMemory("cannot open " + quoted + ": " + outcome.reason);
+}
+
+std::unique_ptr<PrefsStore> PrefsStore::keptInMemory(std::string reason) {
+    std::unique_ptr<PrefsStore> store = openMemory();
+    store->m_inMemoryReason = std::move(reason);
+    return store;
 }
 
 std::unique_ptr<PrefsStore> PrefsStore::openMemory() {
@@ -400,6 +408,8 @@ void PrefsStore::loadAll(const std::function<void(std::string_view key, PrefValu
 }
 
 PrefsCommitResult PrefsStore::commit(bool clearFirst, std::span<const PrefsChange> changes) {
+    if (!m_inMemoryReason.empty())
+        return Failure{"the store is kept in memory (" + m_inMemoryReason + ")", SQLITE_CANTOPEN};
     if (!m_db)
         return Failure{"no database", SQLITE_CANTOPEN};
     sqlite3* db = m_db.get();

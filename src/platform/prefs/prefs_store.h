@@ -44,6 +44,13 @@ public:
     static std::unique_ptr<PrefsStore> openFile(const std::filesystem::path& file,
                                                 const PrefsOpenOptions& options = {});
     static std::unique_ptr<PrefsStore> openMemory();
+    // Stands in for a file that cannot be used: every commit fails with "the store is kept
+    // in memory (REASON)", so that no write is ever taken for stored.
+    static std::unique_ptr<PrefsStore> keptInMemory(std::string reason);
+
+    // Why this store stands in for a file it could not use; empty for a file's store and
+    // for a test's store in memory.
+    const std::string& inMemoryReason() const { return m_inMemoryReason; }
 
     ~PrefsStore();
     PrefsStore(const PrefsStore&) = delete;
@@ -104,6 +111,7 @@ private:
     std::chrono::milliseconds m_busyTimeout{0};
     int m_logPagesCap = 0;
     std::chrono::steady_clock::time_point m_busySince;
+    std::string m_inMemoryReason;
     std::unique_ptr<PrefsCheckpointer> m_checkpointer; // last: it goes before the connection
 };
 

@@ -95,29 +95,29 @@ void CanvasPainter::paintObject(const GameObject& o, Inherited inherited, const 
     if (!o.isAlive() || !o.activeInHierarchy())
         return;
     // The same rule as groupAlpha(), kept as we go down instead of walked up per graphic.
+    ComponentTypes& types = o.engine().componentTypes();
     float own = 1.0f;
     bool ignoresParents = false;
-    for (const CanvasGroup* g : o.getComponents<CanvasGroup>())
-        if (g->enabled()) {
+    bool pressed = false;
+    for (const auto& c : o.components()) {
+        if (!c->isAlive() || !c->enabled())
+            continue;
+        if (const auto* g = types.cast<CanvasGroup>(*c)) {
             own *= clamp01(g->alpha);
             ignoresParents = ignoresParents || g->ignoreParentGroups;
+        } else if (const auto* widget = types.cast<Selectable>(*c)) {
+            inherited.dimmed = inherited.dimmed || !widget->isInteractable();
+            pressed = pressed || widget == options.pressed;
         }
-    inherited.alpha = (ignoresParents ? 1.0f : inherited.alpha) * own;
-
-    bool pressed = false;
-    for (const Selectable* widget : o.getComponents<Selectable>()) {
-        if (!widget->enabled())
-            continue;
-        inherited.dimmed = inherited.dimmed || !widget->isInteractable();
-        pressed = pressed || widget == options.pressed;
     }
+    inherited.alpha = (ignoresParents ? 1.0f : inherited.alpha) * own;
     const WidgetLook look{pressed, inherited.dimmed};
     for (const auto& c : o.components()) {
         if (!c->isAlive() || !c->enabled())
             continue;
-        if (const auto* image = dynamic_cast<const Image*>(c.get()))
+        if (const auto* image = types.cast<Image>(*c))
             paintImage(*image, box, inherited.alpha, look);
-        else if (const auto* text = dynamic_cast<const Text*>(c.get()))
+        else if (const auto* text = types.cast<Text>(*c))
             paintText(*text, box, inherited.alpha, look);
     }
     for (const auto& child : o.children())

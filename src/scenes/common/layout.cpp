@@ -114,6 +114,11 @@ GameObject& panel(Engine& e, std::string name, GameObject& parent, const RectPla
     return image(e, std::move(name), parent, place, std::move(sprite)).gameObject();
 }
 
+Text& screenTitle(Engine& e, GameObject& screen, std::string title, float x) {
+    return text(e, "Title", screen, top(x, kScreenTitleY, {600, 50}), std::move(title), kTitle,
+                TextAnchor::MiddleCenter, kGold);
+}
+
 GameObject& screen(Engine& e, std::string name, GameObject& parent) {
     GameObject& s = createFilling(e, std::move(name), &parent);
     s.setActive(false);

@@ -18,6 +18,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_placement.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/screen_shape.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 
@@ -86,6 +87,16 @@ Slider& slider(Engine& e, std::string name, GameObject& parent, const RectPlacem
 // A rounded panel.
 GameObject& panel(Engine& e, std::string name, GameObject& parent, const RectPlacement& place,
                   std::string sprite = "ui/panel");
+
+// Where a panel that slides in from the left waits, from the middle: beyond the left edge
+// of the widest canvas.
+inline constexpr float kOffScreenLeft = -ScreenShape::kMaxWidth;
+
+// Where every screen's heading sits: under the top bar and below the banner's place.
+inline constexpr float kScreenTitleY = -135;
+// A screen's heading, at the same height on every screen; `x` from the middle, for a
+// screen whose heading names its left column.
+Text& screenTitle(Engine& e, GameObject& screen, std::string title, float x = 0);
 
 // A screen: fills its parent, starts inactive (the screen handler shows it).
 GameObject& screen(Engine& e, std::string name, GameObject& parent);

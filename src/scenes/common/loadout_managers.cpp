@@ -14,7 +14,7 @@ namespace {
 // The catalogue wakes (and writes its start-up keys) only once its content is set.
 template <class Manager, class Fill>
 void addCatalogue(Engine& engine, const char* name, Fill fill) {
-    if (Manager::isCreated())
+    if (Manager::isCreated(engine))
         return;
     GameObject& object = engine.createObject(name);
     object.setActive(false);
@@ -25,7 +25,7 @@ void addCatalogue(Engine& engine, const char* name, Fill fill) {
 } // namespace
 
 void addLoadoutManagers(Engine& engine) {
-    if (StoreManager* ledger = GameController::Instance().storeManager.get())
+    if (StoreManager* ledger = GameController::Instance(engine).storeManager.get())
         if (auto file = loadContentFile(engine.resources(), "store"))
             readStorePacks(*file, *ledger);
     addCatalogue<WeaponManagerStore>(engine, "WeaponManagerStore", [&](WeaponManagerStore& guns) {

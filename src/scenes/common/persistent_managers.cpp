@@ -46,7 +46,7 @@ void addLevelTable(Engine& engine) {
     GameObject& object = engine.createObject("VexoGameDataLoader");
     VexoGameDataLoaderInspector& table = object.addComponent<VexoGameDataLoaderInspector>();
     // The first table of the run is already filled; a copy only has to remove itself.
-    if (VexoGameDataLoaderInspector::isCreated())
+    if (VexoGameDataLoaderInspector::isCreated(engine))
         return;
     if (std::optional<std::string> text = engine.resources().loadText(kLevelTableAsset))
         table.mission = readLevelTable(*text);

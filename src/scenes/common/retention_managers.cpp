@@ -23,7 +23,7 @@ namespace {
 template <class T, class Fill>
 void addManager(Engine& engine, const char* name, Fill fill) {
     T& manager = engine.createObject(name).addComponent<T>();
-    if (!isCreated<T>())
+    if (!isCreated<T>(engine))
         fill(manager);
 }
 

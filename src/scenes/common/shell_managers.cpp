@@ -16,14 +16,14 @@ namespace {
 // later, or none at all, is seen as it is.
 void connectLedger(Engine& engine) {
     MenuServices& services = MenuServices::of(engine);
-    services.totals = []() -> std::optional<LedgerTotals> {
-        StoreManager* ledger = GameController::Instance().storeManager.get();
+    services.totals = [&engine]() -> std::optional<LedgerTotals> {
+        StoreManager* ledger = GameController::Instance(engine).storeManager.get();
         if (!ledger)
             return std::nullopt;
         return LedgerTotals{ledger->GetTotalCoinsCount(), ledger->GetTotalCashCount(), ledger->GetTotalXPCount()};
     };
-    services.addCash = [](int32_t amount) {
-        StoreManager* ledger = GameController::Instance().storeManager.get();
+    services.addCash = [&engine](int32_t amount) {
+        StoreManager* ledger = GameController::Instance(engine).storeManager.get();
         if (ledger)
             ledger->addCash(amount);
         return ledger != nullptr;
@@ -31,7 +31,7 @@ void connectLedger(Engine& engine) {
 }
 
 void addPromotions(Engine& engine) {
-    if (PromotionalSplashScreenController::isCreated())
+    if (PromotionalSplashScreenController::isCreated(engine))
         return;
     auto& catalogue = engine.createObject("PromotionalSplashes").addComponent<PromotionalSplashScreenController>();
     if (std::optional<JsonValue> content = loadContentFile(engine.resources(), "promotions")) {
@@ -45,7 +45,7 @@ void addPromotions(Engine& engine) {
 
 void addShellManagers(Engine& engine) {
     connectLedger(engine);
-    if (!RateUsController::isCreated())
+    if (!RateUsController::isCreated(engine))
         engine.createObject("RateUsController").addComponent<RateUsController>();
     addPromotions(engine);
 }

@@ -48,8 +48,9 @@ Text& figure(Engine& e, GameObject& parent, float x, float y, const char* captio
 StoreUIController::PackLabels packTile(Engine& e, Button& tile, const char* picture, const char* currency) {
     GameObject& t = tile.gameObject();
     image(e, "Picture", t, top(0, -42, {64, 64}), picture).raycastTarget = false;
-    text(e, "Times", t, top(-14, -96, {24, 32}), "x", kSmall, TextAnchor::MiddleRight, kTextMuted);
-    Text& count = text(e, "Count", t, top(28, -96, {60, 32}), "0", kBody, TextAnchor::MiddleLeft);
+    // Between the picture and the price.
+    text(e, "Times", t, top(-14, -89, {24, 28}), "x", kSmall, TextAnchor::MiddleRight, kTextMuted);
+    Text& count = text(e, "Count", t, top(28, -89, {60, 28}), "0", kBody, TextAnchor::MiddleLeft);
     image(e, "Currency", t, bottom(-40, 28, {28, 28}), currency).raycastTarget = false;
     Text& cost = text(e, "Cost", t, bottom(28, 28, {100, 36}), "0", kBody, TextAnchor::MiddleLeft, kGold);
     return {Ref<Text>(cost), Ref<Text>(count)};
@@ -155,7 +156,7 @@ StoreUIController& buildStoreScreen(Engine& e, GameObject& screen, StoreScreenOp
     backdrop(e, screen);
     auto& store = screen.addComponent<StoreUIController>();
     store.isGamePlay = options.isGamePlay;
-    text(e, "Title", screen, top(0, -118, {600, 60}), "STORE", kTitle);
+    screenTitle(e, screen, "STORE");
     if (options.ownBackButton)
         onClick(iconButton(e, "BackClicked", screen, topLeft(60, -118, kRoundButton), "icons/back"), store,
                 &StoreUIController::BackClicked);

@@ -53,7 +53,7 @@ GameObject& buildCongratsScreen(Engine& e, GameObject* parent) {
     controller.root = layout::rect(root);
 
     // The bars wait off screen and slide in when the window shows.
-    GameObject& bar = createRect(e, "CongratsBar", &root, {.anchoredPosition = {-1280, 180}, .sizeDelta = {900, 120}});
+    GameObject& bar = createRect(e, "CongratsBar", &root, {.anchoredPosition = {layout::kOffScreenLeft, 180}, .sizeDelta = {900, 120}});
     bar.addComponent<Image>("congrats_bar");
     controller.congratsBar = layout::rect(bar);
     controller.title = addLabel(e, "Title", bar, {.sizeDelta = {880, 100}}, "CONGRATULATIONS", 48);
@@ -99,7 +99,7 @@ GameObject& buildRateUsScreen(Engine& e, GameObject* parent) {
     screen.desc = message;
     screen.top = layout::rect(top);
 
-    GameObject& hot = layout::panel(e, "hotGames", window, layout::at(-1280, -54, {760, 140}));
+    GameObject& hot = layout::panel(e, "hotGames", window, layout::at(layout::kOffScreenLeft, -54, {760, 140}));
     for (int g = 1; g <= 3; ++g) {
         const std::string action = "Game" + std::to_string(g);
         Button& b = layout::iconButton(e, action, hot, layout::at(-220 + (g - 1) * 220.0f, 0, {110, 110}),
@@ -156,8 +156,8 @@ GameObject& buildNotEnoughCashUI(Engine& e, GameObject* parent) {
     ui.desc = Ref<Text>(window.findChild("LeftBar/Desc")->getComponent<Text>());
     ui.videoBtn = Ref<GameObject>(window.findChild("BottomBar/WatchVideo"));
     ui.crossBtn = Ref<GameObject>(window.findChild("BottomBar/Cancel"));
-    ui.addCash = [](int32_t cash) {
-        if (StoreManager* ledger = GameController::Instance().storeManager.get())
+    ui.addCash = [&e](int32_t cash) {
+        if (StoreManager* ledger = GameController::Instance(e).storeManager.get())
             ledger->addCash(cash);
     };
     layout::onClick(*ui.videoBtn->getComponent<Button>(), ui, &NotEnoughCreditUI::WatchVideo);
@@ -179,7 +179,9 @@ GameObject& createPopUpBar(Engine& e, std::string name, GameObject& parent, Vec2
     auto& ui = bar.addComponent<PopUpBaseUI>();
     ui.title = addLabel(e, "Title", bar,
                         {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .sizeDelta = {-40, 60}}, "", 36);
-    ui.description = addLabel(e, "Description", bar, {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {-40, -160}},
+    // Between the title line and the buttons' row.
+    ui.description = addLabel(e, "Description", bar,
+                              {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .anchoredPosition = {0, 15}, .sizeDelta = {-40, -170}},
                               "", 28);
     for (auto [action, x] : {std::pair{"Ok", -130.0f}, std::pair{"Cancel", 130.0f}}) {
         GameObject& button = createRect(e, action, &bar,

@@ -24,6 +24,12 @@ constexpr Effect kEffects[] = {
     {"swoosh", "swoosh", 0.7f, 0.08f},
     {"health_pickup", "health_pickup", 1.0f, 0.0f},
     {"breakable", "breakable", 1.0f, 0.05f},
+    // What the loadout brings in.
+    {"gunshot", "gunshot", 0.8f, 0.03f},
+    {"reload", "reload", 0.8f, 0.1f},
+    {"missile", "missile", 0.9f, 0.05f},
+    {"explosion", "explosion", 1.0f, 0.08f},
+    {"siren", "siren", 0.8f, 0.5f},
 };
 
 } // namespace

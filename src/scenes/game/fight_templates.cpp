@@ -91,7 +91,7 @@ GameObject& buildPlayer(Engine& e, GameObject* parent, const FighterDef& def) {
 }
 
 GameObject& buildEnemy(Engine& e, GameObject* parent, const EnemyKind& kind) {
-    GameObject& o = e.createObject(kind.name, parent);
+    GameObject& o = e.createObject(enemyTemplateName(kind.id), parent);
     o.setTag("Enemy");
     o.addComponent<UnitState>();
     o.addComponent<HealthSystem>().MaxHp = kind.maxHp;

@@ -26,7 +26,7 @@ void addLevelSettings(Engine& e, GameObject& world) {
         init.timeScale = settings->timeScale;
         init.framerate = settings->framerate;
     }
-    CombatEffects::of(e).playSFX = [](const std::string& name, Vec3 at) { GlobalAudioPlayer::PlaySFXAtPosition(name, at); };
+    CombatEffects::of(e).playSFX = [&e](const std::string& name, Vec3 at) { GlobalAudioPlayer::PlaySFXAtPosition(e, name, at); };
     PlaneBounds::of(e) = PlaneBounds{0.0f, 16.0f, 0.0f, 2.8f};
 }
 

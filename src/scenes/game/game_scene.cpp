@@ -29,7 +29,7 @@ void applyStageSettings(Engine& e) {
     if (taken || (!s.has("fight.mission") && !s.has("fight.stage")))
         return;
     taken = true;
-    GameController& hub = GameController::Instance();
+    GameController& hub = GameController::Instance(e);
     hub.SelectedMission = std::max(1, s.getInt("fight.mission", hub.SelectedMission));
     hub.SelectedLevel = std::max(1, s.getInt("fight.stage", hub.SelectedLevel));
 }
@@ -38,7 +38,7 @@ void buildGame(Engine& e) {
     applyStageSettings(e);
     const WaveContent content = loadWaveContent(e.resources());
     registerFightTemplates(e, content);
-    buildFightWorld(e, content, GameController::Instance().SelectedMission);
+    buildFightWorld(e, content, GameController::Instance(e).SelectedMission);
     GameBuild game{e, createCanvas(e)};
     MenuManager& menus = buildFightHud(e, game.canvas);
     game.menus = &menus;

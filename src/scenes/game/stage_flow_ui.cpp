@@ -73,7 +73,8 @@ void buildLevelComplete(Engine& e, GameObject& screen) {
     auto& animation = screen.addComponent<CompleteAnimationController>();
 
     auto& top = layout::image(e, "TopBar", screen, layout::middleStrip(480, 110), "ui/top-bar");
-    layout::text(e, "Title", top.gameObject(), layout::fill(), "MISSION REPORT", layout::kTitle);
+    // In the bar's lower part, clear of the banner at the top of the screen.
+    layout::text(e, "Title", top.gameObject(), layout::bottomStrip(34, 56), "MISSION REPORT", layout::kTitle);
     auto& bottom = layout::image(e, "BottomBar", screen, layout::middleStrip(-480, 110), "ui/top-bar");
     auto& desc = layout::text(e, "textDesc", bottom.gameObject(), layout::fill(), "All waves cleared",
                               layout::kHeading, TextAnchor::MiddleCenter, layout::kGold);

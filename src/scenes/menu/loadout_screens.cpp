@@ -107,7 +107,7 @@ Screen& loadoutScreen(MenuBuild& menu, ScreenId id, const char* title, const cha
     auto& ui = s.template addComponent<Screen>();
     ui.loadingGamePlay = s.template addComponent<LoadingGamePlay>();
     auto& links = s.template addComponent<LoadoutLinks>();
-    text(e, "Title", s, top(-250, -118, {600, 60}), title, kTitle);
+    screenTitle(e, s, title, -250);
     Button& next = button(e, "NextClicked", s, bottomRight(-150, 50, kMainButton), "PLAY", ui, &Screen::NextClicked,
                           "ui/button-success");
     if constexpr (requires { ui.nextBtn; })
@@ -127,7 +127,7 @@ void buildWeaponScreen(MenuBuild& menu) {
     GameObject& stage = showcase(e, s, "GunName", ui.GunName);
     ui.carriedGunText = text(e, "carriedGunText", stage, top(0, -78, {560, 32}), "", kSmall, TextAnchor::MiddleCenter,
                              kGold);
-    const WeaponManagerStore* catalogue = GameController::Instance().weaponManager.get();
+    const WeaponManagerStore* catalogue = GameController::Instance(e).weaponManager.get();
     const int guns = entries(catalogue ? catalogue->gunModels.size() : 0, catalogue, kGunCount);
     for (int i = 0; i < guns; ++i)
         ui.guns.emplace_back(
@@ -157,7 +157,7 @@ void buildCharacterScreen(MenuBuild& menu) {
     GameObject& stage = showcase(e, s, "characterName", ui.characterName);
     GameObject& stand = group(e, "Stand", stage, at(0, 10, {200, 240})).gameObject();
     stand.addComponent<CharacterRotation>();
-    const VexoCharacterManager* catalogue = GameController::Instance().vexoCharacterManager.get();
+    const VexoCharacterManager* catalogue = GameController::Instance(e).vexoCharacterManager.get();
     const int characters = entries(catalogue ? catalogue->characterModels.size() : 0, catalogue, kCharacterCount);
     for (int i = 0; i < characters; ++i)
         ui.characters.emplace_back(

@@ -29,7 +29,7 @@ Row& buildRow(Engine& e, GameObject* parent, const char* name) {
     row.progressVal = bar(e, "progressVal", object, bottomLeft(250, 18, {460, 14}));
     row.stepsCount = text(e, "stepsCount", object, at(145, 0, {120, 40}), "", kBody);
     row.rewardImage = image(e, "rewardImage", object, at(235, 0, {44, 44}), "icons/cash");
-    row.reward = text(e, "reward", object, at(322, 0, {100, 40}), "", kBody, TextAnchor::MiddleLeft, kGold);
+    row.reward = text(e, "reward", object, at(300, 0, {80, 40}), "", kBody, TextAnchor::MiddleLeft, kGold);
     row.rewardSprites = {rewardKindSprites()[0], rewardKindSprites()[1]};
     Button& claim = button(e, "ClaimPressed", object, layout::at(410, 0, {130, 60}), "CLAIM", "ui/button");
     onClick(claim, row, &Row::ClaimPressed);
@@ -85,7 +85,7 @@ void buildDailyTaskScreen(MenuBuild& menu) {
     GameObject& s = menu.at(ScreenId::DailyTasks);
     backdrop(e, s);
     GameObject& page = buildPanel(e, s);
-    text(e, "Title", s, top(0, -135, {900, 60}), "DAILY TASKS", kTitle);
+    screenTitle(e, s, "DAILY TASKS");
     auto& controller = s.addComponent<DailyTaskUIController>();
     controller.dayCount = text(e, "dayCount", s, top(0, -185, {400, 40}), "DAY 1", kHeading, TextAnchor::MiddleCenter,
                                kGold);
@@ -100,7 +100,7 @@ void buildAchievementScreen(MenuBuild& menu) {
     GameObject& s = menu.at(ScreenId::Achievements);
     backdrop(e, s);
     GameObject& page = buildPanel(e, s);
-    text(e, "Title", s, top(0, -140, {900, 60}), "ACHIEVEMENTS", kTitle);
+    screenTitle(e, s, "ACHIEVEMENTS");
     auto& controller = s.addComponent<AchievementsUIController>();
     controller.rowTemplate = kAchievementRowTemplate;
     controller.scroller = buildList(e, page, AchievementsUIController::kRowsPerPage * (kRowSize.y + kRowGap));

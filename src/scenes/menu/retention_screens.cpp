@@ -55,7 +55,7 @@ void buildDailyBonusScreen(MenuBuild& menu) {
     GameObject& s = menu.at(ScreenId::DailyBonus);
     backdrop(e, s);
     // Below the banner's strip at the top.
-    text(e, "Title", s, top(0, -150, {900, 60}), "DAILY BONUS", kTitle);
+    screenTitle(e, s, "DAILY BONUS");
     text(e, "Subtitle", s, top(0, -205, {1000, 40}), "Come back every day for a bigger reward", kBody,
          TextAnchor::MiddleCenter, kTextMuted);
     auto& controller = s.addComponent<DailyBonusUIController>();
@@ -91,7 +91,7 @@ void buildDailySpinScreen(MenuBuild& menu) {
     Engine& e = menu.engine;
     GameObject& s = menu.at(ScreenId::DailyLoginSpin);
     backdrop(e, s);
-    text(e, "Title", s, top(0, -140, {900, 60}), "DAILY SPIN", kTitle);
+    screenTitle(e, s, "DAILY SPIN");
     auto& controller = s.addComponent<DailyLoginUIController>();
     actionButton(e, "Exit", s, bottomLeft(70, 60, kRoundButton), "", controller, &DailyLoginUIController::ButtonPressed,
                  "ui/button-round");
@@ -105,7 +105,8 @@ void buildDailySpinScreen(MenuBuild& menu) {
     for (const BonusItem& item : spinner.BonusItems) {
         const float a = item.Angle * 3.14159265f / 180.0f;
         const float r = kWheelSize * 0.33f;
-        text(e, "Prize" + std::to_string(item.ID), wheel, at(-r * std::sin(a), r * std::cos(a), {110, 56}),
+        // Narrower than the gap to the next segment's label.
+        text(e, "Prize" + std::to_string(item.ID), wheel, at(-r * std::sin(a), r * std::cos(a), {92, 56}),
              prizeLabel(item.ID), kSmall, TextAnchor::MiddleCenter, kTextDark);
     }
     Image& arrow = image(e, "Arrow", wheel, at(0, 0, {44, kWheelSize * 0.86f}), "daily/pointer");

@@ -17,7 +17,4 @@ Button& iconLabelButton(Engine& e, std::string name, GameObject& parent, const R
 // of the whole screen would cost a full-screen blend on every frame.
 void menuBackdrop(Engine& e, GameObject& screen);
 
-// A screen's heading under the top bar.
-Text& screenTitle(Engine& e, GameObject& screen, std::string title);
-
 } // namespace vexo

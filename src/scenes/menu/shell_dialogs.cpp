@@ -81,7 +81,7 @@ void buildExitDialog(MenuBuild& menu) {
     question.gameObject().setActive(false);
     ui.description = layout::rect(question.gameObject());
 
-    GameObject& hot = layout::panel(e, "hotGames", screen, layout::at(-1280, -70, {900, 150}));
+    GameObject& hot = layout::panel(e, "hotGames", screen, layout::at(layout::kOffScreenLeft, -70, {900, 150}));
     layout::text(e, "Label", hot, layout::at(-330, 0, {200, 60}), "HOT GAMES", layout::kButtonText,
                  TextAnchor::MiddleCenter, layout::kTextMuted);
     for (int g = 1; g <= 3; ++g) {

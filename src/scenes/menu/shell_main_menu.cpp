@@ -58,9 +58,9 @@ void buildMainMenu(MenuBuild& menu) {
     auto& controller = screen.addComponent<MainMenuUIController>();
     screen.addComponent<MainMenuAnimationController>();
 
-    layout::text(e, "GameTitle", screen, layout::top(0, -200, {900, 130}), "VEXO", 120, TextAnchor::MiddleCenter,
+    layout::text(e, "GameTitle", screen, layout::top(0, -200, {600, 120}), "VEXO", 120, TextAnchor::MiddleCenter,
                  layout::kGold);
-    layout::text(e, "Subtitle", screen, layout::top(0, -276, {900, 40}), "STREET  BRAWLER", layout::kHeading,
+    layout::text(e, "Subtitle", screen, layout::top(0, -285, {600, 40}), "STREET  BRAWLER", layout::kHeading,
                  TextAnchor::MiddleCenter, layout::kTextMuted);
 
     Button& play = iconLabelButton(e, "Play", screen, layout::at(0, -30, {380, 116}), "PLAY", "icons/play");

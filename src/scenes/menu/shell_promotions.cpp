@@ -28,7 +28,7 @@ void buildPromotions(MenuBuild& menu) {
     Engine& e = menu.engine;
     GameObject& screen = menu.at(ScreenId::Promotions);
     menuBackdrop(e, screen);
-    screenTitle(e, screen, "MORE GAMES");
+    layout::screenTitle(e, screen, "MORE GAMES");
 
     GameObject& featured = layout::group(e, "splashPromoRoot", screen, layout::at(-300, -70, {380, 420})).gameObject();
     layout::text(e, "Label", featured, layout::top(0, 20, {380, 36}), "FEATURED", layout::kButtonText,

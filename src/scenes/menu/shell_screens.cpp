@@ -30,9 +30,4 @@ void menuBackdrop(Engine& e, GameObject& screen) {
     layout::image(e, "Hills", screen, layout::bottomStrip(130, 260), "menu/hills").raycastTarget = false;
 }
 
-Text& screenTitle(Engine& e, GameObject& screen, std::string title) {
-    return layout::text(e, "Title", screen, layout::top(0, -136, {900, 60}), std::move(title), layout::kTitle,
-                        TextAnchor::MiddleCenter, layout::kGold);
-}
-
 } // namespace vexo

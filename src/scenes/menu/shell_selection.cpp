@@ -7,6 +7,7 @@
 #include "ui/level_selection_ui.h"
 #include "ui/map_selection_item.h"
 #include "ui/mission_selection_ui.h"
+#include "ui/typewriter.h"
 
 namespace vexo {
 
@@ -36,8 +37,8 @@ constexpr const char* kMissionLines[] = {"Twenty stages in the mangroves.", "Twe
                                          "Twenty stages in the night city."};
 
 // The level table's briefing of the mission, or a line of our own when it has none.
-std::string missionBriefing(int mission) {
-    if (VexoGameDataLoaderInspector* table = GameController::Instance().vexoGameDataLoader.get())
+std::string missionBriefing(Engine& engine, int mission) {
+    if (VexoGameDataLoaderInspector* table = GameController::Instance(engine).vexoGameDataLoader.get())
         if (const MissionsFromInspector* m = table->GetMissionWithIndex(mission); m && !m->missionBriefings.empty())
             return m->missionBriefings;
     return kMissionLines[mission - 1];
@@ -49,7 +50,7 @@ void buildMissionSelection(MenuBuild& menu) {
     Engine& e = menu.engine;
     GameObject& screen = menu.at(ScreenId::MissionSelection);
     menuBackdrop(e, screen);
-    screenTitle(e, screen, "SELECT MISSION");
+    layout::screenTitle(e, screen, "SELECT MISSION");
     auto& ui = screen.addComponent<MissionSelectionUI>();
 
     GameObject& root = layout::group(e, "MissionRoot", screen, layout::at(0, 10, {1200, 360})).gameObject();
@@ -68,7 +69,7 @@ void buildMissionSelection(MenuBuild& menu) {
             .raycastTarget = false;
         layout::text(e, "Name", face, layout::top(0, -226, {320, 44}),
                      "MISSION " + std::to_string(m) + "  " + kMissionNames[m - 1], layout::kButtonText);
-        layout::text(e, "Briefing", face, layout::top(0, -282, {316, 64}), missionBriefing(m), layout::kSmall,
+        layout::text(e, "Briefing", face, layout::top(0, -282, {316, 64}), missionBriefing(e, m), layout::kSmall,
                      TextAnchor::MiddleCenter, layout::kTextMuted);
         ui.missions.emplace_back(lockCover(e, face, layout::fill(), 72, true));
     }
@@ -87,7 +88,7 @@ void buildLevelSelection(MenuBuild& menu) {
     GameObject& screen = menu.at(ScreenId::LevelSelection);
     // The maps cover most of this screen: the canvas's plain backdrop shows between them,
     // which spares a full-screen picture on the heaviest screen of the menus.
-    screenTitle(e, screen, "SELECT LEVEL");
+    layout::screenTitle(e, screen, "SELECT LEVEL");
     auto& ui = screen.addComponent<LevelSelectionUI>();
 
     const float gridWidth = kColumns * kTile + (kColumns - 1) * kGap;
@@ -122,6 +123,9 @@ void buildLevelSelection(MenuBuild& menu) {
                                   TextAnchor::MiddleCenter, layout::kGold);
     ui.objectives = layout::text(e, "objectives", briefing, layout::at(-190, 16, {560, 84}), "Choose a stage",
                                  20);
+    // The briefing types itself in each time a stage is chosen (showDescription shows the
+    // line again); left halfway, the whole line is put back.
+    ui.objectives->gameObject().addComponent<typewriter>().shouldStoreLocal = true;
     layout::image(e, "CashIcon", briefing, layout::at(-250, -50, {32, 32}), "icons/cash");
     ui.cash = layout::text(e, "cash", briefing, layout::at(-150, -50, {150, 36}), "0", layout::kButtonText,
                            TextAnchor::MiddleLeft, layout::kCash);

@@ -4,6 +4,7 @@
 // never defending or jumping.
 #include <cmath>
 #include <cstdint>
+#include <functional>
 
 #include "core/game_controller.h"
 #include "platform/combat/enemy_ai.h"
@@ -26,7 +27,10 @@ struct FightRun {
         o.seed = seed;
         return o;
     }
-    FightRun(uint64_t seed, int stage) : engine(withSeed(seed)) {
+    // `stored` sets stored values (a loadout bought earlier) before the scene loads.
+    FightRun(uint64_t seed, int stage, const std::function<void(Prefs&)>& stored = {}) : engine(withSeed(seed)) {
+        if (stored)
+            stored(engine.prefs());
         registerUiTemplates(engine);
         registerGameScene(engine);
         engine.settings().setNumber("fight.stage", stage);

@@ -34,12 +34,12 @@ struct LoadoutStage {
             step();
     }
     bool started() {
-        const GameController* hub = GameController::existing();
+        const GameController* hub = GameController::existing(engine);
         const GameSceneController* stage = hub ? hub->gameSceneController.get() : nullptr;
         return stage && stage->isGameStarted;
     }
     void step(int frames = 1) { runFrames(engine, frames); }
-    StoreManager& ledger() { return *GameController::Instance().storeManager.get(); }
+    StoreManager& ledger() { return *GameController::Instance(engine).storeManager.get(); }
     FightLoadout& loadout() { return *engine.findObjectOfType<FightLoadout>(); }
     PlayerCombat& player() { return *engine.findObjectOfType<PlayerCombat>(); }
     HealthSystem& health() { return *player().health(); }

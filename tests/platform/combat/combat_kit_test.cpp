@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "platform/combat/enemy_wave_system.h"
 #include "platform/combat/input_manager.h"
 #include "platform/combat/menu_manager.h"
+#include "platform/combat/world_sprite.h"
 #include "platform/combat/arena.h"
 #include "platform/input/input.h"
 
@@ -96,6 +98,42 @@ TEST(CombatPlayer, PunchesHitWhatStandsInTheBoxOnly) {
         player.doAction(INPUTACTION::PUNCH);
         arena.seconds(0.4);
         EXPECT_EQ(enemy.health()->CurrentHp < 50, c.hit) << c.name;
+    }
+}
+
+TEST(CombatHitStop, ALandedBlowHoldsBothFightersAFewFramesOfGameTimeLongerForAKnockDown) {
+    struct Case {
+        const char* name;
+        bool knockDown;
+        int fewest;
+        int most;
+    };
+    // Counted from the frame the blow lands: 0.1 s and 0.2 s at 30 frames a second.
+    const Case cases[] = {{"a jab", false, 3, 4}, {"a knock-down", true, 6, 7}};
+    for (const Case& c : cases) {
+        Arena arena;
+        PlayerCombat& player = arena.player();
+        player.PunchCombo[0].knockDown = c.knockDown;
+        EnemyAI& enemy = arena.enemy({0.8f, 0, 1});
+        enemy.attackList.clear(); // it only takes the blow
+        player.doAction(INPUTACTION::PUNCH);
+        int frame = 0;
+        while (enemy.health()->CurrentHp == 50 && frame++ < 30)
+            arena.seconds(1.0 / 30.0);
+        ASSERT_LT(enemy.health()->CurrentHp, 50) << c.name;
+        int frozen = 0;
+        const Vec3 enemyAt = enemy.transform().position();
+        while (player.isFrozen() && frozen < 30) {
+            EXPECT_TRUE(enemy.isFrozen()) << c.name;
+            EXPECT_EQ(enemy.transform().position().x, enemyAt.x) << c.name << ": no knock-back while held";
+            arena.seconds(1.0 / 30.0);
+            ++frozen;
+        }
+        EXPECT_GE(frozen, c.fewest) << c.name;
+        EXPECT_LE(frozen, c.most) << c.name;
+        EXPECT_FALSE(enemy.isFrozen()) << c.name;
+        arena.seconds(0.1);
+        EXPECT_NE(enemy.transform().position().x, enemyAt.x) << c.name << ": the knock-back follows";
     }
 }
 
@@ -250,6 +288,67 @@ TEST(CombatPlane, AUnitOutsideTheAreaWalksInRatherThanBeingPutThere) {
     player.setMoveInput({1, 0});
     arena.seconds(0.5);
     EXPECT_LT(player.transform().position().x, 4.0f) << "one walks in at one's own pace";
+}
+
+TEST(CombatDefence, AGuardBreaksAfterAFewBlocksInARowOrOneHeavyBlowAndLeavesTheUnitOpen) {
+    struct Case {
+        const char* name;
+        std::vector<bool> heavy;  // the blows, from the front
+        double apart;             // seconds between them
+        bool broken;
+    };
+    const Case cases[] = {
+        {"two blocks", {false, false}, 0.2, false},
+        {"three blocks in a row", {false, false, false}, 0.2, true},
+        {"three blocks far apart", {false, false, false}, 1.5, false},
+        {"one heavy blow", {true}, 0.2, true},
+    };
+    for (const Case& c : cases) {
+        Arena arena;
+        PlayerCombat& player = arena.player({0, 0, 1}, 100);
+        player.currentDirection = DIRECTION::Left;
+        player.setDefendHeld(true);
+        EnemyAI& attacker = arena.enemy({1.0f, 0, 1});
+        attacker.setEnabled(false);
+        arena.seconds(0.1);
+        for (bool heavy : c.heavy) {
+            DamageObject blow(20, &attacker.gameObject());
+            blow.knockDown = heavy;
+            player.Hit(blow);
+            arena.seconds(c.apart);
+        }
+        EXPECT_EQ(player.health()->CurrentHp, 100) << c.name << ": every blow was blocked";
+        EXPECT_EQ(player.isGuardBroken(), c.broken) << c.name;
+        if (!c.broken)
+            continue;
+        player.Hit(DamageObject(20, &attacker.gameObject()));
+        EXPECT_EQ(player.health()->CurrentHp, 80) << c.name << ": open to the next blow";
+        arena.seconds(player.guardBreakTime + 0.2);
+        EXPECT_EQ(player.state(), UNITSTATE::DEFEND) << c.name << ": the guard is back up";
+    }
+}
+
+TEST(CombatRecovery, AContinueLeavesThePlayerUntouchableAndBlinkingForAMoment) {
+    Arena arena;
+    PlayerCombat& player = arena.player();
+    auto& figure = player.gameObject().addComponent<WorldSprite>();
+    player.gameObject().addComponent<UnitFigure>().character = "ranger";
+    player.Hit(DamageObject(1000, nullptr));
+    arena.seconds(2.5);
+    player.Revive();
+    std::vector<float> alphas;
+    for (int frame = 0; frame < 12; ++frame) {
+        arena.seconds(1.0 / 30.0);
+        alphas.push_back(figure.tint.a);
+    }
+    EXPECT_NE(*std::min_element(alphas.begin(), alphas.end()), 1.0f) << "it blinks";
+    EXPECT_EQ(*std::max_element(alphas.begin(), alphas.end()), 1.0f);
+    player.Hit(DamageObject(30, nullptr));
+    EXPECT_EQ(player.health()->CurrentHp, 100);
+    arena.seconds(player.continueGrace);
+    EXPECT_EQ(figure.tint.a, 1.0f);
+    player.Hit(DamageObject(30, nullptr));
+    EXPECT_EQ(player.health()->CurrentHp, 70);
 }
 
 TEST(CombatDefence, AKnockDownLaysTheUnitDownThenItStandsUp) {

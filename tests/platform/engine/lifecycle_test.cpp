@@ -91,6 +91,26 @@ TEST(EngineLifecycle, ObjectCreatedInactiveWakesOnFirstActivationOnly) {
     EXPECT_EQ(j, expected);
 }
 
+// A type that registers itself somewhere must be found there by its own awake, which an
+// active object runs inside addComponent.
+TEST(EngineLifecycle, AnAttachedHookHearsItsEngineBeforeTheComponentWakes) {
+    struct Registering : Component {
+        Journal* journal = nullptr;
+        Engine* seen = nullptr;
+        explicit Registering(Journal& j) : journal(&j) {}
+        void attachedToObject() {
+            seen = &engine();
+            journal->push_back("attached");
+        }
+        void awake() override { journal->push_back("awake"); }
+    };
+    Journal j;
+    Engine engine;
+    const Registering& r = engine.createObject("O").addComponent<Registering>(j);
+    EXPECT_EQ(r.seen, &engine);
+    EXPECT_EQ(j, (Journal{"attached", "awake"}));
+}
+
 TEST(EngineLifecycle, DisabledComponentStillAwakesButStartsOnlyWhenEnabled) {
     Journal j;
     Engine engine;

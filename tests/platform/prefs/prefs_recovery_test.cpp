@@ -225,11 +225,20 @@ TEST(PrefsUnusableFile, KeepsPreferencesInMemoryAndLeavesThePathAlone) {
     EXPECT_TRUE(lines[0].starts_with("Prefs: cannot open \"" + file.string() + "\" (")) << lines[0];
     EXPECT_TRUE(lines[0].ends_with("); preferences are kept in memory for this run")) << lines[0];
 
+    // Values are kept for the run, but no write is taken for stored.
+    EXPECT_TRUE(prefs->isKeptInMemory());
+    EXPECT_EQ(prefs->saveError(), "the store is kept in memory (cannot open \"" + file.string() +
+                                      "\": unable to open database file)");
     prefs->beginFrame();
     prefs->setInt("a", 1);
     prefs->endFrame();
+    prefs->deleteKey("b");
     EXPECT_EQ(prefs->getInt("a"), 1);
-    EXPECT_TRUE(log.takeLines().empty());
+    EXPECT_TRUE(prefs->isPending("a"));
+    EXPECT_FALSE(prefs->save().ok());
+    EXPECT_TRUE(log.takeLines().empty()) << "the open said it once";
+    prefs.reset();
+    EXPECT_EQ(log.takeLines(), std::vector<std::string>{"Prefs: 1 changes could not be stored and are lost: a"});
     EXPECT_TRUE(std::filesystem::is_directory(file));
 }
 
@@ -247,13 +256,18 @@ TEST(PrefsNewerSchema, IsLeftUntouchedAndNeverWritten) {
         auto prefs = Prefs::openFile(file);
         EXPECT_FALSE(prefs->hasKey("key1"));
         prefs->setInt("coins", 5);
+        prefs->setString("name", "x");
         EXPECT_EQ(prefs->getInt("coins"), 5);
+        EXPECT_TRUE(prefs->isPending("coins"));
+        EXPECT_EQ(prefs->saveError(), "the store is kept in memory (\"" + file.string() +
+                                          "\" has schema version 7, newer than version 1 of this game)");
     }
     const auto lines = log.takeLines();
-    ASSERT_EQ(lines.size(), 1u) << (lines.empty() ? "" : lines[0]);
+    ASSERT_EQ(lines.size(), 2u) << (lines.empty() ? "" : lines[0]);
     EXPECT_EQ(lines[0], "Prefs: store \"" + file.string() +
                             "\" has schema version 7, newer than version 1 of this game; it is left untouched and"
                             " preferences are kept in memory for this run");
+    EXPECT_EQ(lines[1], "Prefs: 2 changes could not be stored and are lost: coins, name");
     EXPECT_TRUE(readFileBytes(file) == bytes) << "the file keeps its bytes";
     for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
         EXPECT_EQ(entry.path().string().find(".broken-"), std::string::npos) << entry.path();

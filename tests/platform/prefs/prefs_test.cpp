@@ -391,10 +391,14 @@ TEST(PrefsFailedCommitAtExit, LosingChangesIsLogged) {
     prefs->beginFrame();
     prefs->setInt("a", 1);
     prefs->setInt("b", 1);
+    prefs->setInt("c", 1);
+    prefs->endFrame();
+    prefs->beginFrame();
+    prefs->deleteKey("c");
     prefs.reset();
     const auto lines = log.takeLines();
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[1], "Prefs: 2 changes could not be stored and are lost");
+    EXPECT_EQ(lines[1], "Prefs: 3 changes could not be stored and are lost: a, b, c (deleted)");
 }
 
 } // namespace

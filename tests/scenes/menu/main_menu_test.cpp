@@ -44,11 +44,11 @@ TEST(MainMenu, ThePlayActionLeadsToLevelSelectionAndTheShopMarksTheStoreOpened) 
     EXPECT_EQ(s.screen(), toInt(ScreenId::LevelSelection));
 
     s.screens->setScreen(ScreenId::MainMenu);
-    EXPECT_FALSE(GameController::Instance().shopOpened) << "each showing of the menu clears it";
+    EXPECT_FALSE(GameController::Instance(s.engine).shopOpened) << "each showing of the menu clears it";
     ASSERT_TRUE(s.press("StoreInApp"));
     // The store, shown from the main menu, takes the mark: it hides its continue button.
     EXPECT_EQ(s.screen(), toInt(ScreenId::Store));
-    EXPECT_FALSE(GameController::Instance().shopOpened);
+    EXPECT_FALSE(GameController::Instance(s.engine).shopOpened);
     GameObject* next = s.engine.find("StoreScreen")->findChild("ContinuePressed");
     ASSERT_NE(next, nullptr);
     EXPECT_FALSE(next->activeSelf());
@@ -93,7 +93,7 @@ TEST(TopBar, AWatchedVideoPaysFiveHundredCashOnceAndTheTotalsFollow) {
     ASSERT_TRUE(s.press("TopBar/WatchVideo"));
     s.step(0.1);
     EXPECT_EQ(s.text("NotEnoughAnimatedText/Desc"), "Video Not Available !!!");
-    EXPECT_FALSE(GameController::Instance().adsManager->rewardedVideoCB) << "nothing stays pending";
+    EXPECT_FALSE(GameController::Instance(s.engine).adsManager->rewardedVideoCB) << "nothing stays pending";
 
     ASSERT_TRUE(setAdSwitch(s.engine, "video.rewarded", "on"));
     ASSERT_TRUE(setAdSwitch(s.engine, "latency", "0"));
@@ -105,7 +105,7 @@ TEST(TopBar, AWatchedVideoPaysFiveHundredCashOnceAndTheTotalsFollow) {
     EXPECT_EQ(s.engine.prefs().getInt("TotalCash"), 500);
     EXPECT_TRUE(s.logged(" rewarded video complete main menu"));
     EXPECT_EQ(s.text("CongratsScreen/Root/Reward"), "500");
-    EXPECT_FALSE(GameController::Instance().adsManager->rewardedVideoCB) << "the callback is spent";
+    EXPECT_FALSE(GameController::Instance(s.engine).adsManager->rewardedVideoCB) << "the callback is spent";
     s.step(AdStage::kShowSeconds + 0.2);
     EXPECT_EQ(s.engine.prefs().getInt("TotalCash"), 500) << "once per finished video";
 }

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/game_controller.h"
 #include "data/vexo_game_data_loader.h"
 #include "menu_scene.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "ui/level_selection_item.h"
 #include "ui/level_selection_ui.h"
 
@@ -73,7 +75,7 @@ TEST(MissionSelection, ALockedMissionOnlyLogsAndAnOpenOneLeadsToItsLevels) {
 
     ASSERT_TRUE(s.press("Mission1"));
     EXPECT_EQ(s.screen(), toInt(ScreenId::LevelSelection));
-    EXPECT_EQ(GameController::Instance().SelectedMission, 1);
+    EXPECT_EQ(GameController::Instance(s.engine).SelectedMission, 1);
     EXPECT_EQ(s.sounds.take(), (std::vector<std::string>{"sound: click 1.00"}));
 }
 
@@ -101,7 +103,7 @@ TEST(LevelSelection, SelectingMovesTheHighlightAndALockedStageKeepsIt) {
 
 TEST(LevelSelection, ASelectedStageShowsItsBriefingAndCashAndNextLeadsToTheWeapons) {
     LevelScreen s("1_2");
-    const VexoGameDataLoaderInspector* table = GameController::Instance().vexoGameDataLoader.get();
+    const VexoGameDataLoaderInspector* table = GameController::Instance(s.engine).vexoGameDataLoader.get();
     ASSERT_NE(table, nullptr);
     const LevelFromInspector* level = table->GetMissionWithIndex(1)->GetLevelFromInspector(2);
     ASSERT_NE(level, nullptr);
@@ -115,13 +117,32 @@ TEST(LevelSelection, ASelectedStageShowsItsBriefingAndCashAndNextLeadsToTheWeapo
     EXPECT_EQ(s.text("Briefing/cash"), std::to_string(level->bonusList.front()));
     ASSERT_TRUE(s.press("Briefing/Next"));
     EXPECT_EQ(s.screen(), toInt(ScreenId::WeaponSelection));
-    EXPECT_EQ(GameController::Instance().SelectedMission, 1);
-    EXPECT_EQ(GameController::Instance().SelectedLevel, 2);
+    EXPECT_EQ(GameController::Instance(s.engine).SelectedMission, 1);
+    EXPECT_EQ(GameController::Instance(s.engine).SelectedLevel, 2);
+}
+
+// The briefing line types itself in, with the typewriter's tick, each time a stage is chosen.
+TEST(LevelSelection, TheBriefingTypesItselfInWithATick) {
+    LevelScreen s("1_2");
+    const std::string briefing =
+        GameController::Instance(s.engine).vexoGameDataLoader->GetMissionWithIndex(1)->GetLevelFromInspector(2)->lvlBriefings;
+    ASSERT_GT(briefing.size(), 20u);
+    ASSERT_TRUE(s.press(1, 2));
+    s.sounds.take();
+    s.step(0.5);
+    const std::string part = s.text("objectives");
+    EXPECT_LT(part.size(), briefing.size());
+    EXPECT_EQ(briefing.substr(0, part.size()), part);
+    EXPECT_TRUE(s.get<Text>("objectives")->enabled()) << "drawn while it types";
+    s.step(2.0 / 30.0 * static_cast<double>(briefing.size())); // a character per wait of 0.05 s: two frames
+    EXPECT_EQ(s.text("objectives"), briefing);
+    const auto heard = s.sounds.take();
+    EXPECT_GE(std::count(heard.begin(), heard.end(), "sound: type_tick 1.00"), 20) << heard.size();
 }
 
 TEST(LevelSelection, AStageOutsideTheLevelTableSaysFight) {
     LevelScreen s("1_3");
-    GameController::Instance().vexoGameDataLoader->mission[0].levels.resize(1);
+    GameController::Instance(s.engine).vexoGameDataLoader->mission[0].levels.resize(1);
     ASSERT_TRUE(s.press(1, 3));
     EXPECT_EQ(s.text("objectives"), "Fight");
     EXPECT_TRUE(s.logged(" Level Selection ::  levelmeta is NUllllllll"));

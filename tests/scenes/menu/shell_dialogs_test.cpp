@@ -32,10 +32,10 @@ TEST(SettingsScreen, AFirstShowingStoresMusicAndSoundOnAndShowsThemOn) {
     EXPECT_EQ(s.engine.prefs().getInt("music", -1), 1);
     EXPECT_EQ(s.get<Image>("MusicClicked")->sprite, "menu/switch-off");
     ASSERT_TRUE(s.press("SoundClicked"));
-    EXPECT_FALSE(Constants::isSoundOn());
+    EXPECT_FALSE(Constants::isSoundOn(s.engine));
     EXPECT_EQ(s.get<Image>("SoundClicked")->sprite, "menu/switch-off");
     ASSERT_TRUE(s.press("SoundClicked"));
-    EXPECT_TRUE(Constants::isSoundOn());
+    EXPECT_TRUE(Constants::isSoundOn(s.engine));
 }
 
 TEST(SettingsScreen, TheSliderShowsTheStoredSensitivityLessAHalf) {
@@ -101,8 +101,8 @@ TEST(ExitDialog, ButtonsOpenTheirLinksAndCancelReturnsWhileTheDialogStays) {
         std::string link;
     };
     MenuScene s;
-    for (const Case& c : {Case{"Game1", Constants::HOT_GAME_LINK1()}, Case{"Game3", Constants::HOT_GAME_LINK3()},
-                          Case{"bottomBtns/RateUs", Constants::RATE_US_LINK()}}) {
+    for (const Case& c : {Case{"Game1", Constants::HOT_GAME_LINK1(s.engine)}, Case{"Game3", Constants::HOT_GAME_LINK3(s.engine)},
+                          Case{"bottomBtns/RateUs", Constants::RATE_US_LINK(s.engine)}}) {
         s.screens->setScreen(ScreenId::ExitDialog);
         s.step(3.5);
         s.sounds.take();

@@ -1,0 +1,83 @@
+#include "platform/ui/layout_audit.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/engine.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_placement.h"
+#include "platform/ui/text.h"
+
+namespace vexo {
+namespace {
+
+struct Screen {
+    Engine engine;
+    GameObject& canvas = createCanvas(engine);
+
+    GameObject& rect(const char* name, Rect r, GameObject* parent = nullptr) {
+        return createRect(engine, name, parent ? parent : &canvas, RectPlacement::fromLowerLeft(r));
+    }
+    Text& text(const char* name, Rect r, std::string content, int size = 24, GameObject* parent = nullptr) {
+        return rect(name, r, parent).addComponent<Text>(std::move(content));
+    }
+    GameObject& button(const char* name, Rect r, GameObject* parent = nullptr) {
+        GameObject& o = rect(name, r, parent);
+        o.addComponent<Image>("ui/button");
+        o.addComponent<Button>();
+        return o;
+    }
+    std::vector<std::string> audit(std::vector<Rect> keepFree = {}) {
+        LayoutAuditOptions options;
+        options.keepFree = std::move(keepFree);
+        return auditLayout(engine, options);
+    }
+};
+
+TEST(LayoutAudit, ATextThatDoesNotFitItsBoxIsReportedAndOneThatFitsIsNot) {
+    Screen s;
+    s.text("Fits", {100, 100, 300, 40}, "PLAY", 24);
+    s.text("TooLong", {100, 200, 300, 40}, "A briefing that runs on for more than one line of its box", 24);
+    s.text("OneWord", {100, 300, 40, 40}, "SUPERCALIFRAGILISTIC", 24);
+    const std::vector<std::string> found = s.audit();
+    ASSERT_EQ(found.size(), 2u) << ::testing::PrintToString(found);
+    EXPECT_EQ(found[0].rfind("overflow Canvas/TooLong needs", 0), 0u) << found[0];
+    EXPECT_EQ(found[1].rfind("overflow Canvas/OneWord needs", 0), 0u) << found[1];
+}
+
+TEST(LayoutAudit, SiblingsThatOverlapInPartAreReportedButLayeringAndArtAreNot) {
+    Screen s;
+    GameObject& card = s.rect("Card", {100, 100, 400, 300});
+    s.text("Name", {110, 300, 380, 60}, "MISSION", 24, &card);
+    s.text("Briefing", {110, 250, 380, 80}, "Short", 24, &card);         // runs into the name
+    s.button("Inside", {450, 500, 100, 60});
+    s.text("Label", {0, 0, 100, 60}, "OK", 24, s.engine.find("Canvas/Inside")); // a child: layering
+    GameObject& panel = s.rect("Panel", {600, 100, 400, 300});
+    panel.addComponent<Image>("ui/panel");
+    s.text("OnPanel", {650, 150, 100, 40}, "ON", 24);                    // wholly inside a sibling
+    s.rect("Hills", {0, 0, 1280, 260}).addComponent<Image>("menu/hills"); // art under everything
+    const std::vector<std::string> found = s.audit();
+    ASSERT_EQ(found.size(), 1u) << ::testing::PrintToString(found);
+    EXPECT_EQ(found[0].rfind("overlap Canvas/Card/Name and Briefing", 0), 0u) << found[0];
+}
+
+TEST(LayoutAudit, ControlsPartlyOffTheScreenOrInTheKeptPlaceAreReported) {
+    Screen s;
+    s.button("Left", {-20, 300, 100, 60});
+    s.button("Clear", {100, 300, 100, 60});
+    s.button("UnderBanner", {600, 640, 100, 60});
+    s.rect("Clouds", {-500, 500, 3000, 100}).addComponent<Image>("menu/clouds"); // art may run past the edges
+    GameObject& hidden = s.button("Hidden", {-500, -500, 100, 60});
+    hidden.setActive(false);
+    const std::vector<std::string> found = s.audit({{320, 620, 640, 100}});
+    ASSERT_EQ(found.size(), 2u) << ::testing::PrintToString(found);
+    EXPECT_EQ(found[0], "off-screen Canvas/Left at -20,300 100x60");
+    EXPECT_EQ(found[1], "under-banner Canvas/UnderBanner at 600,640 100x60");
+}
+
+} // namespace
+} // namespace vexo

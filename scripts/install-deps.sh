@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libasound2-dev fonts-dejavu-core
   libcpp-httplib-dev
-  xvfb xauth imagemagick python3
+  xvfb xauth imagemagick python3 xdg-utils
   python3-matplotlib
   clang-14 libclang-rt-14-dev
 )

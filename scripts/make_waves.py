@@ -22,12 +22,12 @@ BOSSES = {5: "bossSwamp", 10: "bossShadow", 15: "bossWar", 20: "bossOver"}
 BOSS_ESCORT_LESS = 3
 # The mission's last stage is a finale: a longer fight that only a player who heals and
 # guards lasts through.
-FINALE_EXTRA = 0
+FINALE_EXTRA = 1
 
 # Missions 2 and 3 fight the same plan with tougher kinds and a little more of them.
-MISSION_HEALTH = {1: 1.0, 2: 1.3, 3: 1.6}
-MISSION_DAMAGE = {1: 1.0, 2: 1.15, 3: 1.3}
-MISSION_EXTRA = {1: 0, 2: 0, 3: 1}  # enemies added to every wave
+MISSION_HEALTH = {1: 1.0, 2: 1.1, 3: 1.2}
+MISSION_DAMAGE = {1: 1.0, 2: 1.05, 3: 1.1}
+MISSION_EXTRA = {1: 0, 2: 0, 3: 0}  # enemies added to every wave
 
 
 def wave_count(stage):
@@ -90,8 +90,11 @@ def stage_sets(mission, stage):
 
 def tougher(kind, mission):
     k = dict(kind)
+    hit = lambda damage: round(damage * MISSION_DAMAGE[mission])
     k["maxHp"] = round(kind["maxHp"] * MISSION_HEALTH[mission])
-    k["damage"] = round(kind["damage"] * MISSION_DAMAGE[mission])
+    k["damage"] = hit(kind["damage"])
+    if "attacks" in kind:
+        k["attacks"] = [dict(a, damage=hit(a["damage"])) for a in kind["attacks"]]
     return k
 
 

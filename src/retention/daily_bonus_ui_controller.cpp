@@ -10,6 +10,7 @@
 #include "ui/rewardpopup_ui_controller.h"
 #include "ui/sound_controller.h"
 #include "ui/ui_screens_handler.h"
+#include "platform/base/saturating.h"
 
 namespace vexo {
 
@@ -54,7 +55,7 @@ void DailyBonusUIController::onEnable() {
     currentDay = manager->currentDay;
     for (size_t i = 0; i < listOfItemUI.size(); ++i)
         if (DailyBonusRewardItemUI* card = listOfItemUI[i].get()) {
-            const DailyBonusRewardItem* item = manager->getItemByDay(currentDay + static_cast<int>(i));
+            const DailyBonusRewardItem* item = manager->getItemByDay(saturatingAdd(currentDay, static_cast<int32_t>(i)));
             card->gameObject().setActive(item != nullptr);
             card->setData(item);
         }

@@ -15,6 +15,7 @@
 #include "ui/hub_shortcuts.h"
 #include "ui/sound_controller.h"
 #include "ui/ui_screens_handler.h"
+#include "platform/base/saturating.h"
 
 namespace vexo {
 
@@ -78,7 +79,7 @@ void DailyLoginUIController::refreshButtons() {
 
 void DailyLoginUIController::refreshCounter() {
     if (spinsCountText)
-        spinsCountText->text = "X " + std::to_string(freeSpinAvailable() ? spinsAvailable + 1 : spinsAvailable);
+        spinsCountText->text = "X " + std::to_string(freeSpinAvailable() ? saturatingAdd(spinsAvailable, 1) : spinsAvailable);
 }
 
 void DailyLoginUIController::setButtons(bool interactable) {

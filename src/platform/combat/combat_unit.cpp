@@ -20,7 +20,7 @@ constexpr float kDepthReach = 0.45f;
 constexpr const char* kPropTag = "Destroyable";
 constexpr float kGroundHitTime = 0.3f;
 // Blocks further apart than this (seconds) are not in a row.
-constexpr double kBlocksInARow = 1.0;
+constexpr double kBlocksInARow = 2.0;
 // Hit-stop: both fighters hold still a few frames when a blow lands, longer for one that
 // knocks down.
 constexpr float kHitStop = 0.1f;
@@ -200,18 +200,24 @@ int CombatUnit::strike(const DamageObject& attack) {
         const float top = p.y + (unit && unit->isLyingDown() ? kLyingHeight : kBodyHeight);
         if (boxY + half < p.y || boxY - half > top)
             continue;
-        targets.emplace_back(Ref<GameObject>(o), d);
+        targets.push_back({Ref<GameObject>(o), d, unit});
     }
     // Hits land after the search: a hit may destroy a prop or spawn objects.
-    for (auto& [object, d] : targets)
-        if (object) {
-            d->Hit(record);
+    int landed = 0;
+    for (const StrikeTarget& t : targets)
+        if (t.object) {
+            t.damageable->Hit(record);
             ++hits;
+            // A unit that took it, not one that blocked it.
+            if (t.unit && t.object && t.unit->m_lastDamageTime == e.time().time)
+                ++landed;
         }
     targets.clear();
     // The blow that lands holds the attacker as long as the one it hit.
     if (hits > 0)
         hitStop(hitStopOf(attack));
+    if (landed > 0)
+        onBlowsLanded(landed);
     return hits;
 }
 

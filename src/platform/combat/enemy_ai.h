@@ -54,6 +54,11 @@ public:
     // The kit's own step engages; the game replaces it.
     virtual void decide();
 
+    // Winding up a blow (state ATTACK): the attack to come and the seconds before it
+    // starts; nullptr and 0 otherwise.
+    const DamageObject* windingUp() const { return m_windUpAttack; }
+    float windUpLeft() const { return m_windUpLeft; }
+
 protected:
     void onDeath() override;
     void onHitTaken() override;
@@ -62,6 +67,9 @@ protected:
 
 private:
     void findTarget();
+    void strikeWith(const DamageObject& attack);
+    void keepApart(float dt);
+    void abandonAttack();
     // Another live enemy stands about where this one does, nearer to the target (or level
     // with it and woken after this one).
     bool crowdsNearerOne() const;
@@ -76,8 +84,11 @@ private:
     bool anyNeighbour(float x, float z, float reachX, Visit&& visit) const;
 
     Vec2 m_walk; // this frame's walking direction, set by WalkTo
+    Vec2 m_stepAside; // this frame's step out of another enemy, set by keepApart
     double m_guardLowered = -100.0;
     int m_attackIndex = 0;
+    const DamageObject* m_windUpAttack = nullptr; // into attackList
+    float m_windUpLeft = 0.0f;
 };
 
 } // namespace vexo

@@ -1,6 +1,9 @@
 #pragma once
-// The window's toast for a local notification the device has just shown: title and text
-// in a bar at the bottom of the game view for a few seconds of real time.
+// The window's toast: a title and a text in a bar at the bottom of the game view, for a local
+// notification the device has just shown (a few seconds of real time) and for notices of
+// the window itself.
+#include <string_view>
+
 namespace vexo {
 class Engine;
 }
@@ -13,5 +16,6 @@ class Letterbox;
 inline constexpr double kToastSeconds = 4.0;
 
 void paintNotificationToast(CanvasPainter& painter, const Letterbox& box, Engine& engine);
+void paintToast(CanvasPainter& painter, const Letterbox& box, std::string_view title, std::string_view text);
 
 } // namespace vexo::sdl

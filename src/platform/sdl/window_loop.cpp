@@ -150,6 +150,9 @@ int runWindow(Engine& engine, const WindowOptions& options) {
             }
             overlay.paint(*painter, router.letterbox(), lines);
             paintNotificationToast(*painter, router.letterbox(), engine);
+            if (const auto& notice = urls.notice();
+                notice && std::chrono::duration<double>(Clock::now() - notice->at).count() < kToastSeconds)
+                paintToast(*painter, router.letterbox(), "Cannot open the link", notice->text);
         }
         canvas.present();
         urls.reap();

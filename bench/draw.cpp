@@ -32,7 +32,7 @@ namespace {
 using namespace vexo;
 
 GameObject& rect(Engine& e, GameObject& parent, const std::string& name, Rect r) {
-    return createRect(e, name, &parent, RectPlacement::fromLowerLeft(r));
+    return createRect(e, name, &parent, RectPlacement::fromLowerLeft(r)).gameObject();
 }
 
 Image& image(Engine& e, GameObject& parent, const std::string& name, Rect r, const char* sprite) {

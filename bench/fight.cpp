@@ -2,14 +2,18 @@
 // 10,000 frames headless (p50, p99 and max of the step, beside an empty scene stepped the
 // same way in the same run), and the same stage drawn off-screen at 1280 x 720.
 // Goals: p99 of the step at most 3.3 ms (a tenth of a 30 fps frame); a drawn frame at
-// most 4 ms.
+// most 4 ms. The same stage once more with the loadout at work: the gun firing at the
+// fastest rate of the catalogue every frame it may, and an air strike landing every
+// two seconds.
 //
 // BM_FightScale/N: stage 20 with one wave of N unkillable enemies, 3,000 frames; the
 // step's p50 and p99 and the p50 per enemy. Goal: the cost per enemy at N = 256 within
 // 1.5x of N = 8, and p99 at N = 256 at most 1 ms.
 // BM_FightFrameAllocations: heap allocations of each of 1,000 frames of stage 20 fought
 // (its first wave out, the count-down over), after 300 frames in which the fight's pools
-// and lists grow to the room they need (counted apart). Goal: none.
+// and lists grow to the room they need (counted apart). Goal: none. /sounds:1 plays the
+// hit sounds as the game does, each a scene object of its own that lives as long as its
+// clip (as the audio player's rules have it); /sounds:0 unplugs them, leaving the fight.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,7 +23,13 @@
 #include "allocation_count.h"
 #include "heap_context.h"
 #include "core/game_controller.h"
+#include "economy/store_manager.h"
+#include "economy/weapon_manager_store.h"
+#include "gameplay/fight_loadout.h"
 #include "gameplay/game_scene_controller.h"
+#include "platform/combat/combat_effects.h"
+#include "platform/combat/fight_gate.h"
+#include "platform/combat/player_gun.h"
 #include "platform/combat/enemy_wave_system.h"
 #include "platform/combat/health_system.h"
 #include "platform/combat/player_combat.h"
@@ -115,6 +125,49 @@ struct ScaledStage : Stage20 {
     }
 };
 
+// The heaviest stage past FIGHT, with a gun that never runs dry at the catalogue's
+// fastest fire rate and air strikes enough for the whole run.
+struct HeaviestStageWithLoadout : HeaviestStage {
+    FightLoadout* loadout = nullptr;
+    float fireRate = 0.0f;
+    long frame = 0;
+
+    HeaviestStageWithLoadout() {
+        // Past FIGHT, with a clock that never runs out: every frame measured is fought.
+        if (auto* stage = engine.findObjectOfType<GameSceneController>())
+            stage->totalTime = 1e9f;
+        for (int i = 0; i < 30 * 20 && !FightGate::open(engine); ++i)
+            engine.step(kFrame);
+        GameController& hub = GameController::Instance(engine);
+        hub.storeManager->GiveAirStrike(1 << 20);
+        for (const GunModel& gun : hub.weaponManager->gunModels)
+            if (!gun.upgradeItems.empty() && gun.upgradeItems.size() >= GunModel::kItemCount)
+                fireRate = std::max(fireRate, gun.upgradeItems[4].values.back());
+        loadout = engine.findObjectOfType<FightLoadout>();
+        if (auto* gun = engine.findObjectOfType<PlayerGun>()) {
+            PlayerGun::Stats stats;
+            stats.clipSize = stats.totalBullets = 1 << 30;
+            stats.damage = 1;
+            stats.fireRate = fireRate;
+            stats.range = 16.0f;
+            gun->load(0, stats);
+        }
+    }
+    // Before each step, as a player mashing the trigger and calling strikes would.
+    void beforeStep() {
+        if (!loadout)
+            return;
+        loadout->Shoot();
+        if (frame++ % 60 == 0)
+            strikes += loadout->CallAirStrike();
+    }
+    int strikes = 0;
+    int shots() {
+        auto* gun = engine.findObjectOfType<PlayerGun>();
+        return gun ? (1 << 30) - gun->totalBullets : 0;
+    }
+};
+
 void reportSteps(benchmark::State& state, std::vector<double>& ms) {
     std::sort(ms.begin(), ms.end());
     state.counters["p50_ms"] = ms[ms.size() / 2];
@@ -132,6 +185,8 @@ void stepFrames(benchmark::State& state, Make make) {
         state.ResumeTiming();
         for (int i = 0; i < kFrames; ++i) {
             const auto start = std::chrono::steady_clock::now();
+            if constexpr (requires { scene->beforeStep(); })
+                scene->beforeStep();
             scene->engine.step(kFrame);
             ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
@@ -139,6 +194,11 @@ void stepFrames(benchmark::State& state, Make make) {
         reportSteps(state, ms);
         if constexpr (requires { scene->enemies; })
             state.counters["enemies"] = scene->enemies;
+        if constexpr (requires { scene->fireRate; }) {
+            state.counters["shots_per_s"] = scene->fireRate;
+            state.counters["shots"] = scene->shots();
+            state.counters["air_strikes"] = scene->strikes;
+        }
         state.ResumeTiming();
     }
 }
@@ -158,7 +218,11 @@ void BM_StepEmptyScene(benchmark::State& state) {
 void BM_StepHeaviestStage(benchmark::State& state) {
     stepFrames(state, [] { return std::make_unique<HeaviestStage>(); });
 }
+void BM_StepHeaviestStageWithGunAndAirStrikes(benchmark::State& state) {
+    stepFrames(state, [] { return std::make_unique<HeaviestStageWithLoadout>(); });
+}
 BENCHMARK(BM_StepEmptyScene)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StepHeaviestStageWithGunAndAirStrikes)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StepHeaviestStage)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_FightScale(benchmark::State& state) {
@@ -196,6 +260,8 @@ void BM_FightFrameAllocations(benchmark::State& state) {
         state.PauseTiming();
         Stage20 stage(Until::FightStarts);
         const int enemies = stage.makeEnemiesUnkillable();
+        if (state.range(0) == 0)
+            CombatEffects::of(stage.engine).playSFX = nullptr;
         const size_t warmUpStart = bench::t_allocations;
         for (int i = 0; i < kWarmUp; ++i)
             stage.engine.step(kFrame);
@@ -217,7 +283,7 @@ void BM_FightFrameAllocations(benchmark::State& state) {
         state.counters["frames_allocating"] = static_cast<double>(framesWithAny);
     }
 }
-BENCHMARK(BM_FightFrameAllocations)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FightFrameAllocations)->ArgName("sounds")->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 #if VEXO_HAS_WINDOW
 void BM_DrawHeaviestStage(benchmark::State& state) {

@@ -22,15 +22,15 @@ using namespace vexo;
 void buildMenu(Engine& engine, int screens) {
     GameObject& canvas = createCanvas(engine);
     for (int s = 0; s < screens; ++s) {
-        GameObject& screen = createFilling(engine, "Screen" + std::to_string(s), &canvas);
+        GameObject& screen = createFilling(engine, "Screen" + std::to_string(s), &canvas).gameObject();
         screen.addComponent<Image>();
         for (int i = 0; i < 40; ++i) {
             const Vec2 at{-560.0f + 160.0f * static_cast<float>(i % 8), -280.0f + 140.0f * static_cast<float>(i / 8)};
             GameObject& b = createRect(engine, "Button" + std::to_string(i), &screen,
-                                       {.anchoredPosition = at, .sizeDelta = {140, 100}});
+                                       {.anchoredPosition = at, .sizeDelta = {140, 100}}).gameObject();
             b.addComponent<Image>();
             b.addComponent<Button>();
-            createFilling(engine, "Label", &b).addComponent<Text>("Go");
+            createFilling(engine, "Label", &b).gameObject().addComponent<Text>("Go");
         }
         screen.setActive(s == screens - 1);
     }
@@ -65,7 +65,7 @@ void BM_WorldRectAtDepth(benchmark::State& state) {
     GameObject* parent = &createCanvas(engine);
     for (int d = 0; d < state.range(0); ++d)
         parent = &createRect(engine, "Level" + std::to_string(d), parent,
-                             {.anchorMin = {0.1f, 0.1f}, .anchorMax = {0.9f, 0.9f}, .sizeDelta = {-4, -4}});
+                             {.anchorMin = {0.1f, 0.1f}, .anchorMax = {0.9f, 0.9f}, .sizeDelta = {-4, -4}}).gameObject();
     const RectTransform& leaf = *rectTransformOf(*parent);
     for (auto _ : state)
         benchmark::DoNotOptimize(leaf.worldRect());

@@ -57,7 +57,7 @@ void readDocument(std::string_view text) {
     readEveryWay(document.allMissions, 0);
 
     vexo::JsonParseResult parsed = vexo::parseJson(text);
-    if (const vexo::JsonObject* root = parsed.value().asObject()) {
+    if (const vexo::JsonObject* root = parsed ? parsed.value().asObject() : nullptr) {
         if (vexo::VexoMap(root).ToString() != document.allMissions.ToString())
             std::abort();
     }

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the pictures of the fight with ImageMagick: the fighters in every pose, the
-scenery of the two environments, the crates, the pickup, hit sparks, the touch pad, and
+scenery of the four environments, the crates, the pickup, hit sparks, the touch pad, and
 what the loadout brings in: the muzzle flash, the missile, the grenade, the explosions,
 the air strike and its warning, and the icons of the loadout's buttons.
 
@@ -147,6 +147,57 @@ def scenery():
     out["env-ninja/stone"] = (96, 56, [
         "-stroke", "none", "-fill", "#5a544c", "-draw", "ellipse 48,36 44,20 0,360",
         "-fill", "#6f685e", "-draw", "ellipse 40,28 30,12 0,360"])
+    # Iron Harbour: the docks at dusk, cranes and a freighter on the water, plank piers.
+    out["env-harbour/backdrop"] = (640, 320, [
+        "-stroke", "none", "-fill", "#2b3550", "-draw", "rectangle 0,0 640,320",
+        "-fill", "#c0674a", "-draw", "rectangle 0,120 640,200", "-fill", "#e89a5c", "-draw", "rectangle 0,170 640,200",
+        "-fill", "#ffd9a0", "-draw", "circle 470,170 470,196",
+        "-fill", "#1b3a52", "-draw", "rectangle 0,200 640,320",
+        "-fill", "#2a2f3a", "-draw", "polygon 60,205 80,175 300,175 320,205", "-draw", "rectangle 220,140 270,175",
+        "-draw", "rectangle 120,160 150,175",
+        "-stroke", "#20242c", "-strokewidth", "8", "-fill", "none",
+        "-draw", "line 420,320 420,60", "-draw", "line 380,70 560,70", "-draw", "line 420,60 460,100",
+        "-draw", "line 560,70 560,130", "-strokewidth", "6", "-draw", "line 560,20 560,320",
+        "-draw", "line 520,30 640,30", "-draw", "line 600,30 600,90",
+        "-stroke", "none", "-fill", "#ffffff22", "-draw", "rectangle 0,240 640,246", "-draw", "rectangle 0,272 640,276"])
+    out["env-harbour/ground"] = (640, 96, [
+        "-stroke", "none", "-fill", "#6a4b32", "-draw", "rectangle 0,0 640,96",
+        "-fill", "#7d5a3c", "-draw", "rectangle 0,0 640,8",
+        "-stroke", "#4a3322", "-strokewidth", "3",
+        *sum((["-draw", f"line 0,{y} 640,{y}"] for y in range(24, 96, 24)), []),
+        *sum((["-draw", f"line {x},0 {x},96"] for x in range(70, 640, 140)), [])])
+    out["env-harbour/lamp"] = (64, 200, [
+        "-stroke", "none", "-fill", "#2f343d", "-draw", "rectangle 28,30 36,200", "-draw", "rectangle 18,186 46,200",
+        "-draw", "polygon 10,30 54,30 44,16 20,16",
+        "-fill", "#ffe08a", "-draw", "rectangle 18,30 46,40"])
+    out["env-harbour/bollard"] = (80, 64, [
+        "-stroke", "none", "-fill", "#3a3f48", "-draw", "rectangle 22,20 58,64",
+        "-fill", "#4c5360", "-draw", "ellipse 40,20 24,9 0,360",
+        "-stroke", "#c9b27a", "-strokewidth", "5", "-fill", "none", "-draw", "line 4,50 22,40", "-draw", "line 58,40 78,54"])
+    # Skyfall Ridge: peaks under a cold sky, the airbase's hangar and mast, a rock shelf.
+    out["env-ridge/backdrop"] = (640, 320, [
+        "-stroke", "none", "-fill", "#7fa6c9", "-draw", "rectangle 0,0 640,320",
+        "-fill", "#b9d2e6", "-draw", "rectangle 0,140 640,320",
+        "-fill", "#5b6f86", "-draw", "polygon 0,320 0,190 80,110 150,170 240,70 330,160 420,90 520,170 600,120 640,150 640,320",
+        "-fill", "#eef4fa", "-draw", "polygon 216,96 240,70 262,92 250,100 240,90", "-draw", "polygon 400,110 420,90 440,108",
+        "-fill", "#3e4d5e", "-draw", "polygon 0,320 0,250 120,210 260,240 400,205 520,235 640,215 640,320",
+        "-fill", "#56606a", "-draw", "rectangle 430,180 560,230", "-fill", "#6b7580", "-draw", "ellipse 495,182 66,20 180,360",
+        "-stroke", "#2c333b", "-strokewidth", "4", "-draw", "line 150,230 150,120", "-draw", "line 140,130 160,130",
+        "-stroke", "none", "-fill", "#ff4b3a", "-draw", "circle 150,118 150,123"])
+    out["env-ridge/ground"] = (640, 96, [
+        "-stroke", "none", "-fill", "#6d6a66", "-draw", "rectangle 0,0 640,96",
+        "-fill", "#85817b", "-draw", "rectangle 0,0 640,8",
+        "-fill", "#5a5753", "-draw", "ellipse 110,50 46,10 0,360", "-draw", "ellipse 380,72 70,12 0,360",
+        "-draw", "ellipse 560,34 40,8 0,360",
+        "-fill", "#e9d34a", "-draw", "rectangle 0,86 640,90"])
+    out["env-ridge/pine"] = (120, 230, [
+        "-stroke", "none", "-fill", "#3b2a1c", "-draw", "rectangle 54,180 66,230",
+        "-fill", "#2e4a3a", "-draw", "polygon 60,10 100,90 20,90", "-draw", "polygon 60,60 110,150 10,150",
+        "-draw", "polygon 60,110 116,190 4,190",
+        "-fill", "#f2f6fa", "-draw", "polygon 60,10 74,38 46,38"])
+    out["env-ridge/barrels"] = (100, 64, [
+        "-stroke", "#2d3a2a", "-strokewidth", "3", "-fill", "#4f6b3f", "-draw", "rectangle 6,12 46,64",
+        "-draw", "rectangle 52,20 92,64", "-fill", "none", "-draw", "line 6,30 46,30", "-draw", "line 52,38 92,38"])
     out["crate"] = (96, 96, [
         "-stroke", "#5a3a18", "-strokewidth", "6", "-fill", "#b07a3a", "-draw", "rectangle 4,4 92,92",
         "-draw", "line 4,4 92,92", "-draw", "line 92,4 4,92", "-fill", "none", "-draw", "rectangle 14,14 82,82"])

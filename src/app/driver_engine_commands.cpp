@@ -39,7 +39,7 @@ void frames(HeadlessDriver& d, const HeadlessDriver::Args& args) {
 
 void wait(HeadlessDriver& d, const HeadlessDriver::Args& args) {
     auto s = args.size() == 1 ? parseDecimal(args[0]) : std::nullopt;
-    if (!s || *s < 0 || *s > kMaxDriverWaitSeconds || *s / d.frameTime() > static_cast<double>(kMaxDriverFrames))
+    if (!s || !isDriverDuration(*s, d.frameTime()))
         return d.usage("wait");
     // Whole frames until the unscaled clock has moved on by S seconds.
     const double target = d.engine().time().unscaledTime + *s - kTimeSlack;
@@ -91,11 +91,11 @@ void set(HeadlessDriver& d, const HeadlessDriver::Args& args) {
             return d.fail("not a 32-bit int: " + value);
         prefs.setInt(key, static_cast<int32_t>(*v));
     } else if (type == "float") {
-        auto v = parseDecimal(value);
-        // Beyond the float range the cast would store an infinity, which is refused as text.
-        if (!v || std::abs(*v) > std::numeric_limits<float>::max())
+        const auto v = parseDecimal(value);
+        const std::optional<float> f = v ? floatFromDecimal(*v) : std::nullopt;
+        if (!f)
             return d.fail("not a float: " + value);
-        prefs.setFloat(key, static_cast<float>(*v));
+        prefs.setFloat(key, *f);
     } else if (type == "string") {
         prefs.setString(key, value);
     } else {

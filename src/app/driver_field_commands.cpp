@@ -43,13 +43,13 @@ std::string whyNotWritten(FieldWrite result, const std::string& name, const Fiel
 void setfield(HeadlessDriver& d, const HeadlessDriver::Args& args) {
     if (args.size() < 5)
         return d.usage("setfield");
-    const DriverComponent found = findDriverComponent(d.engine(), args[0], args[1]);
-    if (!found.component)
-        return d.fail(found.error);
+    const Result<Component*> found = findDriverComponent(d.engine(), args[0], args[1]);
+    if (!found)
+        return d.fail(found.error());
     const auto name = parseFieldName(args[2]);
     if (!name)
         return d.fail("not a field name: " + args[2]);
-    const Field* f = found.component->findField(name->name);
+    const Field* f = (*found)->findField(name->name);
     if (!f)
         return d.fail(args[0] + " " + args[1] + " has no field " + std::string(name->name));
     static constexpr std::string_view kKinds[] = {"int", "float", "double", "bool", "string", "ref"};
@@ -68,10 +68,10 @@ void setfield(HeadlessDriver& d, const HeadlessDriver::Args& args) {
 void call(HeadlessDriver& d, const HeadlessDriver::Args& args) {
     if (args.size() != 3)
         return d.usage("call");
-    const DriverComponent found = findDriverComponent(d.engine(), args[0], args[1]);
-    if (!found.component)
-        return d.fail(found.error);
-    if (!found.component->callMethod(args[2]))
+    const Result<Component*> found = findDriverComponent(d.engine(), args[0], args[1]);
+    if (!found)
+        return d.fail(found.error());
+    if (!(*found)->callMethod(args[2]))
         return d.fail(args[0] + " " + args[1] + " has no method " + args[2]);
     d.ok();
 }

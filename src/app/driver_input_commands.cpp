@@ -49,7 +49,7 @@ void swipe(HeadlessDriver& d, const HeadlessDriver::Args& args) {
     Input& input = d.engine().service<Input>();
     const auto points = args.size() == 5 ? screenPoints(input, args, 2) : std::nullopt;
     const auto seconds = args.size() == 5 ? parseDecimal(args[4]) : std::nullopt;
-    if (!points || !seconds || *seconds < 0)
+    if (!points || !seconds || !isDriverDuration(*seconds, d.frameTime()))
         return d.usage("swipe");
     const Vec2 from = (*points)[0];
     const Vec2 to = (*points)[1];

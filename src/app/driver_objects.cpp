@@ -11,14 +11,14 @@ Component* componentOfType(const GameObject& object, std::string_view type) {
     return nullptr;
 }
 
-DriverComponent findDriverComponent(Engine& engine, std::string_view path, std::string_view type) {
+Result<Component*> findDriverComponent(Engine& engine, std::string_view path, std::string_view type) {
     GameObject* object = engine.find(path);
     if (!object)
-        return {nullptr, "no active object " + std::string(path)};
+        return Failure{"no active object " + std::string(path)};
     Component* c = componentOfType(*object, type);
     if (!c)
-        return {nullptr, object->path() + " has no component " + std::string(type)};
-    return {c, {}};
+        return Failure{object->path() + " has no component " + std::string(type)};
+    return c;
 }
 
 std::optional<FieldName> parseFieldName(std::string_view text) {
@@ -34,13 +34,13 @@ std::optional<FieldName> parseFieldName(std::string_view text) {
 }
 
 FieldPlace findDriverField(Engine& engine, std::string_view path, std::string_view type, std::string_view name) {
-    const DriverComponent found = findDriverComponent(engine, path, type);
-    if (!found.component)
-        return {nullptr, std::nullopt, found.error};
+    const Result<Component*> found = findDriverComponent(engine, path, type);
+    if (!found)
+        return {nullptr, std::nullopt, found.error()};
     const auto parsed = parseFieldName(name);
     if (!parsed)
         return {nullptr, std::nullopt, "not a field name: " + std::string(name)};
-    const Field* field = found.component->findField(parsed->name);
+    const Field* field = (*found)->findField(parsed->name);
     if (field && parsed->index && !field->readAt) {
         const bool list = std::holds_alternative<FieldList>(field->read());
         return {nullptr, std::nullopt,

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/result.h"
 #include "platform/engine/engine.h"
 
 namespace vexo {
@@ -24,11 +25,8 @@ std::vector<T*> activeNamed(Engine& engine, std::string_view path) {
 // The first live component of `object` whose class name is `type`.
 Component* componentOfType(const GameObject& object, std::string_view type);
 
-struct DriverComponent {
-    Component* component = nullptr;
-    std::string error; // set when there is no component
-};
-DriverComponent findDriverComponent(Engine& engine, std::string_view path, std::string_view type);
+// The component of class `type` on the object at `path`, or why there is none.
+Result<Component*> findDriverComponent(Engine& engine, std::string_view path, std::string_view type);
 
 struct FieldName {
     std::string_view name;

@@ -26,11 +26,10 @@ void addScreenshotCommand(HeadlessDriver& driver) {
             return;
         }
 #if VEXO_HAS_WINDOW
-        std::string error;
-        if (sdl::saveScreenshot(d.engine(), args[0], error))
+        if (const Status saved = sdl::saveScreenshot(d.engine(), args[0]))
             d.ok();
         else
-            d.fail(error);
+            d.fail(saved.error());
 #else
         d.fail("no renderer");
 #endif

@@ -117,7 +117,7 @@ void untilCommand(HeadlessDriver& d, const HeadlessDriver::Args& args) {
     double limit = kDefaultLimit;
     if (args.size() == condition.words + 1) {
         const auto seconds = parseDecimal(args.back());
-        if (!seconds || *seconds < 0)
+        if (!seconds || !isDriverDuration(*seconds, d.frameTime()))
             return d.usage("until");
         limit = *seconds;
     }

@@ -81,9 +81,12 @@ std::unique_ptr<Engine> launchGame(const LaunchOptions& o, std::optional<WallClo
     }
     if (clockReads)
         engine->clock().advance(*clockReads - engine->clock().now());
-    else
-        engine->clock().advance(std::chrono::duration_cast<std::chrono::system_clock::duration>(
-            std::chrono::duration<double>(o.clockOffset)));
+    else if (!engine->clock().advance(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                 std::chrono::duration<double>(o.clockOffset)))) {
+        std::fprintf(stderr, "vexo: --clock %+.0f is refused: the clock stays within %d years of the real time\n",
+                     o.clockOffset, WallClock::kMaxOffsetYears);
+        return nullptr;
+    }
     if (keepsFiles && !engine->log().writeToFile(logFile))
         Debug::logWarning("Cannot write the log file " + logFile.string() + "; the log stays in memory");
     for (const auto& [key, value] : o.settings)

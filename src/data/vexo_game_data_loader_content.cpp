@@ -31,7 +31,7 @@ std::optional<LevelFromInspector> readLevel(const JsonValue& value, const std::s
 }
 
 void logStop(const std::string& problem) {
-    Debug::logWarning("Level table: " + problem + "; the table stops before it");
+    Debug::logWarning(std::string(kLevelTableFile) + ": " + problem + "; the table stops before it");
 }
 
 } // namespace
@@ -40,13 +40,13 @@ std::vector<MissionsFromInspector> readLevelTable(std::string_view text) {
     std::vector<MissionsFromInspector> table;
     JsonParseResult parsed = parseJson(text);
     if (!parsed.ok()) {
-        Debug::logWarning("Level table: not JSON (" + parsed.error() + "); the table is empty");
+        Debug::logWarning(std::string(kLevelTableFile) + ": not JSON (" + parsed.error() + "); the table is empty");
         return table;
     }
     JsonRecord root(parsed.value(), "the file");
     const JsonArray* missions = root.array("missions");
     if (!missions) {
-        Debug::logWarning("Level table: " + root.error() + "; the table is empty");
+        Debug::logWarning(std::string(kLevelTableFile) + ": " + root.error() + "; the table is empty");
         return table;
     }
     for (size_t m = 0; m < missions->size(); ++m) {

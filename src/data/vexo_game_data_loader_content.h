@@ -13,6 +13,8 @@
 namespace vexo {
 
 inline constexpr const char* kLevelTableAsset = "content/levels";
+// The name its lines give the file.
+inline constexpr const char* kLevelTableFile = "levels.json";
 
 // Every key is required and checked. Numbers count from 1 in order, so entry k is mission
 // (or level) k. The first bad entry is logged and ends the reading: what came before it

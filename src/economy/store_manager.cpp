@@ -5,6 +5,7 @@
 
 #include "core/game_controller.h"
 #include "core/single_instance.h"
+#include "platform/base/saturating.h"
 
 namespace vexo {
 
@@ -19,12 +20,6 @@ constexpr const char* kGrenades = "Gernades";
 constexpr const char* kAirStrikes = "AirStrikeCount";
 constexpr const char* kSelectedArmour = "SelectedArmour";
 
-// Balances stop at the 32-bit limits rather than wrap: a wrapped sum would turn a rich
-// player's balance negative.
-int32_t saturate(int64_t v) {
-    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
-}
 } // namespace
 
 StoreManager::StoreManager() {
@@ -44,13 +39,14 @@ void StoreManager::awake() { claimSingleInstance(*this, GameController::Instance
 
 int32_t StoreManager::read(const char* key, int32_t fallback) const { return engine().prefs().getInt(key, fallback); }
 
+// Balances saturate: a wrapped sum would turn a rich player's balance negative.
 void StoreManager::add(const char* key, int32_t quantity) {
-    engine().prefs().setInt(key, saturate(int64_t{read(key)} + quantity));
+    engine().prefs().setInt(key, saturatingAdd(read(key), quantity));
 }
 
 void StoreManager::spend(const char* key, int32_t quantity) {
     const int32_t total = std::max(read(key), 0);
-    engine().prefs().setInt(key, saturate(int64_t{total} - quantity));
+    engine().prefs().setInt(key, saturate32(int64_t{total} - quantity));
 }
 
 int32_t StoreManager::GetTotalCoinsCount() const { return read(kCoins); }
@@ -66,7 +62,7 @@ void StoreManager::addSpins(int32_t quantity) { add(kSpins, quantity); }
 
 void StoreManager::consumeSpin() {
     const int64_t left = int64_t{read(kSpins)} - 1;
-    engine().prefs().setInt(kSpins, left <= 0 ? 0 : saturate(left));
+    engine().prefs().setInt(kSpins, left <= 0 ? 0 : saturate32(left));
 }
 
 void StoreManager::GiveMediPack(int32_t quantity) { add(kMediPacks, quantity); }

@@ -67,12 +67,26 @@ void GameSceneController::awake() {
     selectedlevel = h.SelectedLevel;
     if (selectedMission == 1)
         chooseEnvironment();
+    else if (const char* place = missionEnvironment(selectedMission))
+        loadEnvironment(place);
+}
+
+const char* GameSceneController::missionEnvironment(int mission) {
+    switch (mission) {
+    case 2: return kHarbour;
+    case 3: return kRidge;
+    default: return nullptr;
+    }
 }
 
 void GameSceneController::chooseEnvironment() {
     // Only the stages beyond 5 draw, and they draw once: the scene is loaded exactly once.
     const int coin = selectedlevel > 5 ? engine().random().range(1, 3) : 0;
-    sceneval = environmentOf(selectedlevel, coin);
+    loadEnvironment(environmentOf(selectedlevel, coin));
+}
+
+void GameSceneController::loadEnvironment(const std::string& scene) {
+    sceneval = scene;
     if (engine().hasScene(sceneval))
         engine().loadSceneAdditive(sceneval);
     else

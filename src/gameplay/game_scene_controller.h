@@ -15,6 +15,8 @@ class GameSceneController : public Component {
 public:
     static constexpr const char* kSwamp = "Stage_Swamp";
     static constexpr const char* kNinja = "Stage_Ninja";
+    static constexpr const char* kHarbour = "Stage_Harbour";
+    static constexpr const char* kRidge = "Stage_Ridge";
 
     float startTime = 0.0f;
     float elapsedTime = 0.0f;
@@ -54,12 +56,15 @@ public:
     // The environment of mission 1's stage `stage`; `coin` is the draw from {1, 2} that
     // stages beyond 5 use.
     static std::string environmentOf(int stage, int coin);
+    // The one environment of every stage of missions 2 and 3; nullptr for the others.
+    static const char* missionEnvironment(int mission);
 
 private:
     Routine loading();
     Routine winningSequence();
     Routine gameOverSequence();
     void chooseEnvironment();
+    void loadEnvironment(const std::string& scene);
 };
 
 } // namespace vexo

@@ -3,6 +3,7 @@
 #include "data/vexo_map.h"
 #include "platform/base/log.h"
 #include "platform/prefs/prefs.h"
+#include "platform/base/saturating.h"
 
 namespace vexo {
 
@@ -56,7 +57,7 @@ void AchievementModel::updateAchievementModel(Prefs& prefs, int32_t reftype) {
         Debug::log(" achievement id : " + std::to_string(id) + " already Completed");
         return;
     }
-    currentStep += 1;
+    currentStep = saturatingAdd(currentStep, 1);
     setProgress(prefs, currentStep);
     // Equality: a stored count above the steps (definitions changed since) never completes.
     if (currentStep == totalSteps)

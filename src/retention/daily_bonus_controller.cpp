@@ -18,12 +18,12 @@ void DailyBonusController::onDisable() { m_spinning = false; }
 bool DailyBonusController::ChoiceRandom(bool isRegular) {
     if (m_spinning || !Arrow)
         return false;
-    const ProbabilityChoice choice = ProbabilityController::ChoiceRandom(BonusItems, engine().random());
-    if (!choice.ok()) {
-        Debug::logError("VEXO :: wheel : " + (choice.error.empty() ? std::string("no segments") : choice.error));
+    const Result<int> choice = ProbabilityController::ChoiceRandom(BonusItems, engine().random());
+    if (!choice) {
+        Debug::logError("VEXO :: wheel : " + choice.error());
         return false;
     }
-    BonusGanado = choice.position;
+    BonusGanado = *choice;
     isRegularSpin = isRegular;
     const BonusItem& won = BonusItems[static_cast<size_t>(BonusGanado)];
     id = won.ID;

@@ -3,6 +3,7 @@
 #include "core/constants.h"
 #include "core/game_controller.h"
 #include "core/single_instance.h"
+#include "platform/base/saturating.h"
 
 namespace vexo {
 
@@ -55,7 +56,7 @@ void DailyBonusManager::UpdateNextDay() {
     Prefs& prefs = engine().prefs();
     currentDay = prefs.getInt(kDayKey, 1);
     prefs.setInt(claimKey(currentDay), 1);
-    currentDay += 1;
+    currentDay = saturatingAdd(currentDay, 1);
     prefs.setInt(kDayKey, currentDay);
     storeNow(engine(), kTimeKey);
     isClaimed = false;

@@ -9,7 +9,9 @@
 #include "retention/daily_bonus_manager.h"
 #include "ui/rewardpopup_ui_controller.h"
 #include "ui/sound_controller.h"
+#include "ui/menu_links.h"
 #include "ui/ui_screens_handler.h"
+#include "platform/base/saturating.h"
 
 namespace vexo {
 
@@ -18,10 +20,6 @@ std::string imageOf(const std::vector<std::string>& images, int kind) {
     return kind >= 0 && static_cast<size_t>(kind) < images.size() ? images[static_cast<size_t>(kind)] : std::string();
 }
 
-void toMainMenu(Engine& engine) {
-    if (auto* screens = engine.findObjectOfType<UIScreensHandler>())
-        screens->setScreen(ScreenId::MainMenu);
-}
 } // namespace
 
 void DailyBonusRewardItemUI::setData(const DailyBonusRewardItem* bItem) {
@@ -54,7 +52,7 @@ void DailyBonusUIController::onEnable() {
     currentDay = manager->currentDay;
     for (size_t i = 0; i < listOfItemUI.size(); ++i)
         if (DailyBonusRewardItemUI* card = listOfItemUI[i].get()) {
-            const DailyBonusRewardItem* item = manager->getItemByDay(currentDay + static_cast<int>(i));
+            const DailyBonusRewardItem* item = manager->getItemByDay(saturatingAdd(currentDay, static_cast<int32_t>(i)));
             card->gameObject().setActive(item != nullptr);
             card->setData(item);
         }
@@ -73,7 +71,7 @@ void DailyBonusUIController::CollectReward() {
     if (!item || !manager->bonusReady) {
         if (item)
             Debug::log("VEXO :: daily bonus not ready : back to the main menu");
-        toMainMenu(engine());
+        showMainMenu(engine());
         return;
     }
     StoreManager* store = GameController::Instance(engine()).storeManager.get();

@@ -4,6 +4,7 @@
 #include "core/game_controller.h"
 #include "core/progress_reports.h"
 #include "core/single_instance.h"
+#include "platform/base/saturating.h"
 
 namespace vexo {
 
@@ -46,7 +47,7 @@ void DailyLoginManager::checkForDay() {
 void DailyLoginManager::UpdateNextDay() {
     consumeTodaysBonus();
     Prefs& prefs = engine().prefs();
-    currentDay = prefs.getInt(kDayKey, 1) + 1;
+    currentDay = saturatingAdd(prefs.getInt(kDayKey, 1), 1);
     prefs.setInt(kDayKey, currentDay);
     isClaimed = prefs.getInt(claimKey(currentDay), 0) != 0;
     storeNow(engine(), kTimeKey);

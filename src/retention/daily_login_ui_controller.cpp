@@ -15,6 +15,8 @@
 #include "ui/hub_shortcuts.h"
 #include "ui/sound_controller.h"
 #include "ui/ui_screens_handler.h"
+#include "platform/base/saturating.h"
+#include "ui/menu_links.h"
 
 namespace vexo {
 
@@ -78,7 +80,7 @@ void DailyLoginUIController::refreshButtons() {
 
 void DailyLoginUIController::refreshCounter() {
     if (spinsCountText)
-        spinsCountText->text = "X " + std::to_string(freeSpinAvailable() ? spinsAvailable + 1 : spinsAvailable);
+        spinsCountText->text = "X " + std::to_string(freeSpinAvailable() ? saturatingAdd(spinsAvailable, 1) : spinsAvailable);
 }
 
 void DailyLoginUIController::setButtons(bool interactable) {
@@ -95,8 +97,7 @@ void DailyLoginUIController::raiseStoreUpdate() {
 
 void DailyLoginUIController::ButtonPressed(std::string_view action) {
     if (action == "Exit") {
-        if (auto* screens = engine().findObjectOfType<UIScreensHandler>())
-            screens->setScreen(ScreenId::MainMenu);
+        showMainMenu(engine());
     } else if (action == "Play") {
         if (playBtn && !playBtn->interactable)
             return;

@@ -4,6 +4,7 @@
 #include "core/game_controller.h"
 #include "core/progress_reports.h"
 #include "core/single_instance.h"
+#include "platform/base/saturating.h"
 
 namespace vexo {
 
@@ -56,7 +57,7 @@ bool DailyTaskManager::checkForDay() {
 }
 
 void DailyTaskManager::advanceDay() {
-    currentDayId += 1;
+    currentDayId = saturatingAdd(currentDayId, 1);
     storeNow(engine(), kStartedKey);
     engine().prefs().setInt(kDayKey, currentDayId);
     if (DailyTaskGroup* group = getCurrentDayModel())
@@ -85,14 +86,36 @@ void DailyTaskManager::registerTimeTasks() {
     invokeRepeating("checkForTime", kFirstCheck, kCheckPeriod);
 }
 
+bool DailyTaskManager::timeCheckChanges(bool tenMinutes, bool twentyMinutes) {
+    DailyTaskGroup* group = getCurrentDayModel();
+    if (!group || (!tenMinutes && !twentyMinutes))
+        return false;
+    auto counts = [group](int type) {
+        const TaskModel* task = group->getModelWithType(type);
+        return task && !task->isCompleted;
+    };
+    if ((tenMinutes && counts(kTenMinutesType)) || (twentyMinutes && counts(kTwentyMinutesType)))
+        return true;
+    // Counting nothing, the check still begins the next day of a claimed group once a whole
+    // day has passed.
+    return group->isAllClaimed(engine().prefs()) && currentDayId < static_cast<int>(dailyTaskGroupList.size()) &&
+           holdsWholeDay(spanSince(readStoredMoment(engine(), kStartedKey), nowMoment(engine())));
+}
+
 void DailyTaskManager::checkForTime() {
     // Game time: the counter pauses with the game and restarts with every launch.
     const double elapsed = engine().time().time - startedTime;
+    const bool tenMinutes = elapsed >= 600.0 - kTimeSlack;
+    const bool twentyMinutes = elapsed >= 1200.0 - kTimeSlack;
+    // It runs every 20 s in every scene for the whole run: a check that would change
+    // nothing is silent, so an idle day leaves no lines.
+    if (!timeCheckChanges(tenMinutes, twentyMinutes))
+        return;
     Debug::log("oldDate: " + std::to_string(startedTime));
     Debug::log("Difference: " + std::to_string(static_cast<long long>(elapsed)));
-    if (elapsed >= 600.0 - kTimeSlack)
+    if (tenMinutes)
         updateTask(kTenMinutesType);
-    if (elapsed >= 1200.0 - kTimeSlack)
+    if (twentyMinutes)
         updateTask(kTwentyMinutesType);
 }
 

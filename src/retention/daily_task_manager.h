@@ -44,6 +44,8 @@ public:
 
 private:
     bool wholeDaySinceDayBegan();
+    // Whether the time check would count a step or begin a day (else it stays silent).
+    bool timeCheckChanges(bool tenMinutes, bool twentyMinutes);
     void advanceDay();
     void scheduleReminder();
 };

@@ -4,6 +4,7 @@
 
 #include "platform/base/log.h"
 #include "platform/json/json_record.h"
+#include "retention/daily_login_ui_controller.h"
 
 namespace vexo {
 
@@ -45,7 +46,7 @@ void readStepsModel(JsonRecord& r, Model& model) {
 } // namespace
 
 std::vector<DailyBonusRewardItem> readBonusCalendar(const JsonValue& root) {
-    return readEntries<DailyBonusRewardItem>(root, "daily_bonus", "days", "day", [](JsonRecord& r) {
+    return readEntries<DailyBonusRewardItem>(root, "daily_bonus.json", "days", "day", [](JsonRecord& r) {
         DailyBonusRewardItem item;
         r.text("name", item.name);
         r.whole("id", item.id, 1);
@@ -55,17 +56,20 @@ std::vector<DailyBonusRewardItem> readBonusCalendar(const JsonValue& root) {
 }
 
 std::vector<BonusItem> readWheel(const JsonValue& root) {
-    return readEntries<BonusItem>(root, "wheel", "segments", "segment", [](JsonRecord& r) {
+    return readEntries<BonusItem>(root, "wheel.json", "segments", "segment", [](JsonRecord& r) {
         BonusItem item;
         r.whole("ID", item.ID);
         r.number("ProbabilityPercent", item.ProbabilityPercent, 0.0f);
         r.number("Angle", item.Angle);
+        // A segment that pays nothing would still take a bought spin's coins.
+        if (r.ok() && !DailyLoginUIController::prizeMessage(item.ID))
+            r.fail("\"ID\" " + std::to_string(item.ID) + " names no prize of the wheel");
         return item;
     });
 }
 
 std::vector<DailyTaskGroup> readTaskGroups(const JsonValue& root) {
-    return readEntries<DailyTaskGroup>(root, "daily_tasks", "days", "day", [](JsonRecord& r) {
+    return readEntries<DailyTaskGroup>(root, "daily_tasks.json", "days", "day", [](JsonRecord& r) {
         DailyTaskGroup group;
         r.whole("id", group.id, 1);
         r.text("name", group.name);
@@ -87,7 +91,7 @@ std::vector<DailyTaskGroup> readTaskGroups(const JsonValue& root) {
 }
 
 std::vector<AchievementModel> readAchievements(const JsonValue& root) {
-    return readEntries<AchievementModel>(root, "achievements", "achievements", "achievement", [](JsonRecord& r) {
+    return readEntries<AchievementModel>(root, "achievements.json", "achievements", "achievement", [](JsonRecord& r) {
         AchievementModel model;
         readStepsModel(r, model);
         return model;

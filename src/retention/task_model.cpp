@@ -2,6 +2,7 @@
 
 #include "platform/base/log.h"
 #include "platform/prefs/prefs.h"
+#include "platform/base/saturating.h"
 
 namespace vexo {
 
@@ -23,7 +24,7 @@ void TaskModel::updateTaskModel(Prefs& prefs, int32_t reftype) {
         Debug::log(key("") + " already Completed");
         return;
     }
-    currentStep += 1;
+    currentStep = saturatingAdd(currentStep, 1);
     setProgress(prefs, currentStep);
     Debug::log(" p : " + std::to_string(getProgress(prefs)));
     // Equality: a stored count above the steps (definitions changed since) never completes.

@@ -25,7 +25,8 @@ void TopBarUiController::start() {
     if (!refScreenHandler)
         if (auto* handler = engine().findObjectOfType<UIScreensHandler>())
             refScreenHandler = Ref<UIScreensHandler>(*handler);
-    ShowBackBtn(false);
+    // A scene may open on another screen than the main menu before this first frame.
+    showBtnAccordingToScreen(refScreenHandler ? refScreenHandler->screenId : ScreenId::MainMenu);
     updateTopBar();
 }
 

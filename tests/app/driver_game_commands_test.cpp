@@ -28,7 +28,7 @@ struct DriverFixture {
         GameObject& canvas = engine.createObject<RectTransform>("Canvas");
         canvas.addComponent<Canvas>();
         for (const char* menu : {"MainMenu", "Settings"}) {
-            GameObject& panel = createFilling(engine, menu, &canvas);
+            GameObject& panel = createFilling(engine, menu, &canvas).gameObject();
             addButton(panel, "Back", {100, 100});
         }
         GameObject& play = addButton(*engine.find("MainMenu"), "Play", {640, 360});
@@ -41,7 +41,7 @@ struct DriverFixture {
     }
 
     GameObject& addButton(GameObject& parent, const char* name, Vec2 at) {
-        GameObject& o = createRect(engine, name, &parent, {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .anchoredPosition = at, .sizeDelta = {160, 60}});
+        GameObject& o = createRect(engine, name, &parent, {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .anchoredPosition = at, .sizeDelta = {160, 60}}).gameObject();
         o.addComponent<Button>();
         return o;
     }

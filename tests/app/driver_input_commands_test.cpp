@@ -78,10 +78,10 @@ struct CanvasDriver : InputDriver {
         GameObject& canvas = engine.createObject<RectTransform>("Canvas");
         canvas.addComponent<Canvas>();
         GameObject& s = createRect(engine, "Volume", &canvas,
-                                   {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .anchoredPosition = {640, 360}, .sizeDelta = {400, 40}});
+                                   {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .anchoredPosition = {640, 360}, .sizeDelta = {400, 40}}).gameObject();
         slider = &s.addComponent<Slider>();
         GameObject& b = createRect(engine, "Play", &canvas,
-                                   {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .anchoredPosition = {100, 600}, .sizeDelta = {100, 60}});
+                                   {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .anchoredPosition = {100, 600}, .sizeDelta = {100, 60}}).gameObject();
         b.addComponent<Button>().addListener([this] { ++clicks; });
         struct TouchWatcher : Component {
             std::vector<std::string>* frames = nullptr;

@@ -141,6 +141,32 @@ TEST(HeadlessDriverLimits, RefusesWhatWouldNeverEndOrNotFit) {
                   "q = string   quoted  \n");
 }
 
+// Every command that runs the game for some seconds takes the bound of `wait`; the
+// largest float, as `get` prints it, is a float `set` takes.
+TEST(HeadlessDriverLimits, DurationsAreBoundedAsWaitIsAndTheLargestFloatIsTaken) {
+    TempFolder dir("driver-bounds");
+    const auto run = runVexo(dir.path(),
+                             "until scene Nowhere 1e300\n"
+                             "until scene Nowhere 86401\n"
+                             "until scene Nowhere nan\n"
+                             "swipe 1 2 3 4 1e300\n"
+                             "swipe 1 2 3 4 86401\n"
+                             "swipe 1 2 3 4 nan\n"
+                             "wait nan\n"
+                             "set f float 3.4028235e+38\n"
+                             "get f\n"
+                             "set f float -3.4028235e+38\n"
+                             "get f\n"
+                             "set f float 3.4028236e+38\n");
+    const std::string until = "error: usage: until [not] active NAME | scene NAME | screen ID | text NAME = VALUE | "
+                              "field PATH COMPONENT NAME = KIND VALUE [SECONDS]\n";
+    const std::string swipe = "error: usage: swipe X1 Y1 X2 Y2 SECONDS\n";
+    EXPECT_EQ(run.out, until + until + until + swipe + swipe + swipe +
+                           "error: usage: wait SECONDS\n"
+                           "ok\nf = float 3.4028235e+38\nok\nf = float -3.4028235e+38\n"
+                           "error: not a float: 3.4028236e+38\n");
+}
+
 TEST(HeadlessDriverShot, AFullDiskIsAnErrorAndLeavesNoFile) {
     TempFolder dir("driver-shot");
     const auto shot = dir.path() / "screen.png";
@@ -163,6 +189,8 @@ TEST(HeadlessDriverCommandLine, RefusesPathsThatWouldQuietlyDoNothing) {
         {"an empty script name", "--headless --script ''"},
         {"an empty data folder", "--headless --data-dir '' --script /dev/null"},
         {"frames too short to end", "--headless --frame-time 1e-300 --script /dev/null"},
+        {"a clock beyond a hundred years", "--headless --clock +4000000000 --script /dev/null"},
+        {"a clock beyond a hundred years back", "--headless --clock -4000000000 --script /dev/null"},
     };
     for (const auto& c : cases) {
         const int raw = std::system((vexo + " " + c.args + quiet).c_str());

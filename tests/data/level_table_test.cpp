@@ -74,34 +74,34 @@ TEST(LevelTableContent, ABadEntryEndsTheTableThereAndSaysWhy) {
     const std::string stop = "; the table stops before it";
     const Case cases[] = {
         {"not JSON", "{missions: []", {}, ""},
-        {"no missions list", R"({"levels": []})", {}, "Level table: the file \"missions\" is missing; the table is empty"},
-        {"missions not a list", R"({"missions": {}})", {}, "Level table: the file \"missions\" is not a list; the table is empty"},
-        {"root not an object", "[]", {}, "Level table: the file is not an object; the table is empty"},
-        {"mission not an object", table({good, "7"}), {2}, "Level table: mission entry 2 is not an object" + stop},
+        {"no missions list", R"({"levels": []})", {}, "levels.json: the file \"missions\" is missing; the table is empty"},
+        {"missions not a list", R"({"missions": {}})", {}, "levels.json: the file \"missions\" is not a list; the table is empty"},
+        {"root not an object", "[]", {}, "levels.json: the file is not an object; the table is empty"},
+        {"mission not an object", table({good, "7"}), {2}, "levels.json: mission entry 2 is not an object" + stop},
         {"mission out of order", table({good, mission(3, {level(1)})}), {2},
-         "Level table: mission entry 2 \"missionNumber\" is \"3\" where 2 was expected" + stop},
+         "levels.json: mission entry 2 \"missionNumber\" is \"3\" where 2 was expected" + stop},
         {"too few rewards", table({good, mission(2, {level(1), level(2), level(3, R"("bonusList": [50, 10])")})}), {2, 2},
-         "Level table: mission entry 2 level entry 3 \"bonusList\" needs at least 3 entries" + stop},
+         "levels.json: mission entry 2 level entry 3 \"bonusList\" needs at least 3 entries" + stop},
         {"reward not a whole number", table({mission(1, {level(1, R"("bonusList": [50, 1.5, 25])")})}), {0},
-         "Level table: mission entry 1 level entry 1 \"bonusList\" holds something other than a whole number of 0 or more" + stop},
+         "levels.json: mission entry 1 level entry 1 \"bonusList\" holds something other than a whole number of 0 or more" + stop},
         {"negative reward", table({mission(1, {level(1, R"("bonusList": [50, -1, 25])")})}), {0},
-         "Level table: mission entry 1 level entry 1 \"bonusList\" holds something other than a whole number of 0 or more" + stop},
+         "levels.json: mission entry 1 level entry 1 \"bonusList\" holds something other than a whole number of 0 or more" + stop},
         {"empty briefing", table({mission(1, {level(1), level(2, R"("lvlBriefings": "")")})}), {1},
-         "Level table: mission entry 1 level entry 2 \"lvlBriefings\" is empty" + stop},
+         "levels.json: mission entry 1 level entry 2 \"lvlBriefings\" is empty" + stop},
         {"missing time", table({mission(1, {R"({"lvlNumber": "1", "lvlBriefings": "x"})"})}), {0},
-         "Level table: mission entry 1 level entry 1 \"lvlMode\" is missing" + stop},
+         "levels.json: mission entry 1 level entry 1 \"lvlMode\" is missing" + stop},
         {"zero time", table({mission(1, {level(1, R"("lvlTime": 0)")})}), {0},
-         "Level table: mission entry 1 level entry 1 \"lvlTime\" is not positive" + stop},
+         "levels.json: mission entry 1 level entry 1 \"lvlTime\" is not positive" + stop},
         {"time as text", table({mission(1, {level(1, R"("saveMeTime": "5")")})}), {0},
-         "Level table: mission entry 1 level entry 1 \"saveMeTime\" is not a number" + stop},
+         "levels.json: mission entry 1 level entry 1 \"saveMeTime\" is not a number" + stop},
         {"negative cost", table({mission(1, {level(1, R"("saveMeCost": -2)")})}), {0},
-         "Level table: mission entry 1 level entry 1 \"saveMeCost\" is below 0" + stop},
+         "levels.json: mission entry 1 level entry 1 \"saveMeCost\" is below 0" + stop},
         {"level number as a number", table({mission(1, {level(1, R"("lvlNumber": 1)")})}), {0},
-         "Level table: mission entry 1 level entry 1 \"lvlNumber\" is not a text" + stop},
+         "levels.json: mission entry 1 level entry 1 \"lvlNumber\" is not a text" + stop},
         {"failure text not a text", table({mission(1, {level(1, R"("lvlFailedStrings": ["a", 2])")})}), {0},
-         "Level table: mission entry 1 level entry 1 \"lvlFailedStrings\" holds something other than a text" + stop},
+         "levels.json: mission entry 1 level entry 1 \"lvlFailedStrings\" holds something other than a text" + stop},
         {"levels not a list", table({good, R"({"missionNumber": "2", "missionBriefings": "M", "missionBonusPoints": 1, "levels": 3})"}),
-         {2}, "Level table: mission entry 2 \"levels\" is not a list" + stop},
+         {2}, "levels.json: mission entry 2 \"levels\" is not a list" + stop},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -114,7 +114,7 @@ TEST(LevelTableContent, ABadEntryEndsTheTableThereAndSaysWhy) {
         const auto lines = engine.log().takeLines();
         ASSERT_FALSE(lines.empty());
         if (c.line.empty())
-            EXPECT_TRUE(lines.back().starts_with("Level table: not JSON (")) << lines.back();
+            EXPECT_TRUE(lines.back().starts_with("levels.json: not JSON (")) << lines.back();
         else
             EXPECT_EQ(lines.back(), c.line);
     }

@@ -9,6 +9,7 @@
 #include "economy/store_manager.h"
 #include "platform/json/content_file.h"
 #include "platform/json/json_reader.h"
+#include "platform/base/log.h"
 #include "scenes/common/loadout_content.h"
 
 namespace vexo {
@@ -237,16 +238,34 @@ TEST(LoadoutContent, TheShippedFilesGiveFourGunsAndThreeCharactersWithRisingPric
 
 TEST(LoadoutContent, AListStopsBeforeItsFirstBadEntrySoPositionsKeepTheirKeys) {
     auto characters = readCharacters(parse(R"({"characters": [
-        {"name": "A", "characterCost": 0, "characterPrefab": "P", "PlayerHUDPortrait": "p",
+        {"name": "A", "characterCost": 0, "characterPrefab": "Player_Ranger", "PlayerHUDPortrait": "p",
          "items": [{"name": "Health", "values": [1, 2], "cost": [0, 5]},
                    {"name": "Damage", "values": [1], "cost": [0]}]},
         {"name": "B", "characterCost": 10, "items": [{"name": "Health", "values": [1], "cost": [0]}]},
-        {"name": "C", "characterCost": 10, "characterPrefab": "P", "PlayerHUDPortrait": "p",
+        {"name": "C", "characterCost": 10, "characterPrefab": "Player_Ranger", "PlayerHUDPortrait": "p",
          "items": [{"name": "Health", "values": [1], "cost": [0]}, {"name": "Damage", "values": [1], "cost": [0]}]}
     ]})"));
     ASSERT_EQ(characters.size(), 1u);
     EXPECT_EQ(characters[0].name, "A");
     EXPECT_EQ(characters[0].upgradeItems[1].id, 1);
+}
+
+// A hero that could be bought but not fielded: its stage would have no player.
+TEST(LoadoutContent, AHeroWhoseTemplateDoesNotExistIsLeftOutWithTheFileAndEntry) {
+    Log log;
+    auto characters = readCharacters(parse(R"({"characters": [
+        {"name": "A", "characterCost": 0, "characterPrefab": "Player_Kunoichi", "PlayerHUDPortrait": "p",
+         "items": [{"name": "Health", "values": [1], "cost": [0]}, {"name": "Damage", "values": [1], "cost": [0]}]},
+        {"name": "B", "characterCost": 10, "characterPrefab": "Player_Nobody", "PlayerHUDPortrait": "p",
+         "items": [{"name": "Health", "values": [1], "cost": [0]}, {"name": "Damage", "values": [1], "cost": [0]}]}
+    ]})"));
+    ASSERT_EQ(characters.size(), 1u);
+    EXPECT_EQ(characters[0].characterPrefab, "Player_Kunoichi");
+    const auto lines = log.takeLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "Loadout: characters.json entry 2 \"characterPrefab\" Player_Nobody names no fighter template;"
+                        " the list stops before it"),
+              lines.end());
 }
 
 TEST(LoadoutContent, StorePacksReplaceTheTablesTheyGiveAndABadTableKeepsTheBuiltInOne) {

@@ -111,6 +111,25 @@ TEST(Consumables, EachIsTakenOnceInTheFrameOfUseAndRefusedAtZero) {
     }
 }
 
+TEST(Consumables, OnAPhoneTheTouchControlsCarryTheSameActionsAndTheHudRowHides) {
+    EngineOptions options;
+    options.platform = RuntimePlatform::Android;
+    LoadoutStage s([](Prefs& p) { p.setInt("MissilesCount", 2); }, 1, std::move(options));
+    EXPECT_EQ(s.engine.find("HUD/LoadoutButtons"), nullptr) << "one set of buttons on screen";
+    EXPECT_EQ(s.text("TouchScreenControls/FireMissile/CountBadge/missileCountText"), "2");
+    Input& touch = s.engine.service<Input>();
+    touch.touchBegan(1, {1280 - 150, 440}); // "FireMissile"
+    s.step(3);
+    EXPECT_EQ(s.ledger().GetMissileCount(), 1) << "a finger held on it fires once";
+    touch.touchEnded(1, {1280 - 150, 440});
+    s.step();
+    touch.touchBegan(2, {1280 - 220, 330}); // "Shoot"
+    s.step();
+    touch.touchEnded(2, {1280 - 220, 330});
+    s.step();
+    EXPECT_EQ(s.gun().totalBullets, gunStatsOf(GameController::Instance(s.engine).weaponManager->GetGunModelWithId(0)).totalBullets - 1);
+}
+
 TEST(Consumables, AMedipackHealsAShareUpToTheMaximumAndIsKeptAtFullHealth) {
     LoadoutStage s([](Prefs& p) { p.setInt("MedicPackCount", 2); });
     const int max = s.health().MaxHp;

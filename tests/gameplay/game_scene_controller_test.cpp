@@ -60,13 +60,29 @@ TEST(GameSceneControllerEnvironment, MissionOneLoadsItsStageSceneOnce) {
     }
 }
 
-TEST(GameSceneControllerEnvironment, OtherMissionsKeepTheirScene) {
-    Engine engine;
-    GameController::Instance(engine).SelectedMission = 2;
-    auto& stage = engine.createObject("Stage").addComponent<GameSceneController>();
-    runFrames(engine, 1);
-    EXPECT_EQ(stage.sceneval, "");
-    EXPECT_EQ(stage.selectedMission, 2);
+TEST(GameSceneControllerEnvironment, MissionsTwoAndThreeFightInPlacesOfTheirOwn) {
+    struct Case {
+        int mission;
+        int stage;
+        const char* scene; // "" for none
+    };
+    const Case cases[] = {{2, 1, "Stage_Harbour"}, {2, 17, "Stage_Harbour"}, {3, 1, "Stage_Ridge"},
+                          {3, 20, "Stage_Ridge"}, {4, 1, ""}};
+    for (const Case& c : cases) {
+        Engine engine;
+        std::map<std::string, int> loads;
+        for (const char* name : {"Stage_Swamp", "Stage_Ninja", "Stage_Harbour", "Stage_Ridge"})
+            engine.registerScene(name, [&loads, name](Engine&) { ++loads[name]; });
+        GameController::Instance(engine).SelectedMission = c.mission;
+        GameController::Instance(engine).SelectedLevel = c.stage;
+        auto& stage = engine.createObject("Stage").addComponent<GameSceneController>();
+        runFrames(engine, 3);
+        EXPECT_EQ(stage.sceneval, c.scene) << c.mission;
+        EXPECT_EQ(stage.selectedMission, c.mission);
+        EXPECT_EQ(loads.size(), *c.scene ? 1u : 0u) << c.mission;
+        if (*c.scene)
+            EXPECT_EQ(loads[c.scene], 1) << c.mission;
+    }
 }
 
 // A controller alone, its clock started.

@@ -128,14 +128,20 @@ void stageTenLoadout(Prefs& p) {
     p.setInt("Gun1Damage", 1);
 }
 
-TEST(LoadoutBalance, ABoughtLoadoutTurnsStageFiveFromLostToWon) {
+// How often the starter wins is the campaign's tuning (scripts/balance.py measures it);
+// what holds whatever the tuning is that a few purchases win clearly, with health to spare.
+TEST(LoadoutBalance, ABoughtLoadoutWinsStageFiveClearlyWithHealthToSpare) {
     constexpr int kSeeds = 8;
     const Tally starter = fight(5, kSeeds, [](Prefs&) {});
     const Tally bought = fight(5, kSeeds, stageFiveLoadout);
     print("starter", 5, kSeeds, starter);
     print("bought", 5, kSeeds, bought);
-    EXPECT_LE(starter.won, kSeeds / 2) << "the starter loadout loses stage 5 often";
     EXPECT_GE(bought.won, kSeeds - 1) << "a few purchases win it clearly";
+    EXPECT_GE(bought.won, starter.won);
+    ASSERT_GT(bought.won, 0);
+    const int boughtLeft = bought.healthLeft / bought.won;
+    const int starterLeft = starter.won ? starter.healthLeft / starter.won : 0;
+    EXPECT_GE(boughtLeft, 2 * starterLeft) << "the purchases are felt in the health a win leaves";
 }
 
 TEST(LoadoutBalance, ABoughtLoadoutWinsStageTenMoreOftenThanTheStarter) {

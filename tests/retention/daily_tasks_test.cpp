@@ -130,6 +130,25 @@ TEST(DailyTasks, TheOnlineTimeCountersStepAtTenAndTwentyMinutesOfGameTime) {
     d.engine().setTimeScale(1.0f);
 }
 
+// The check runs every 20 s in every scene: before ten minutes, and once its task is done,
+// it changes nothing and writes nothing; only the check that counts a step logs.
+TEST(DailyTasks, TheTimeCheckLogsOnlyWhenItCountsAStep) {
+    Device d;
+    d.launch();
+    ASSERT_EQ(tasks(d).currentDayId, 1); // day 1 has a type 1 task of one step
+    d.engine().log().takeLines();        // the launch's own day check
+    d.play(590, 0.5);
+    EXPECT_FALSE(d.logged("Difference: ")) << "before ten minutes";
+    d.play(20, 0.5);
+    EXPECT_EQ(d.loggedCount("Difference: "), 1) << "the check that counts";
+    EXPECT_TRUE(d.logged(" p : 1"));
+    d.engine().log().takeLines();
+    d.play(3600, 0.5);
+    EXPECT_FALSE(d.logged("Difference: ")) << "an hour of checks with nothing to count";
+    EXPECT_FALSE(d.logged("already Completed"));
+    EXPECT_FALSE(d.logged("update model type not exist"));
+}
+
 TEST(DailyTasks, ATenMinuteTaskCompletesAtTheFirstCheckAfterTenMinutes) {
     Device d;
     d.launch();

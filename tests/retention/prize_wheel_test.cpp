@@ -30,9 +30,12 @@ std::map<int, double> shares(std::vector<BonusItem> items, int spins) {
     Random random(7);
     std::map<int, double> wins;
     for (int i = 0; i < spins; ++i) {
-        const ProbabilityChoice c = ProbabilityController::ChoiceRandom(items, random);
-        EXPECT_TRUE(c.ok());
-        wins[items[static_cast<size_t>(c.position)].ID] += 1.0 / spins;
+        const Result<int> c = ProbabilityController::ChoiceRandom(items, random);
+        if (!c) {
+            ADD_FAILURE() << c.error();
+            continue;
+        }
+        wins[items[static_cast<size_t>(*c)].ID] += 1.0 / spins;
     }
     return wins;
 }
@@ -65,13 +68,13 @@ TEST(ProbabilityController, TheListIsLeftSortedLargestFirst) {
 TEST(ProbabilityController, ATotalOverOneHundredIsRefusedAndAnEmptyWheelHasNoWinner) {
     std::vector<BonusItem> over = segments({60, 30, 20});
     Random random(1);
-    const ProbabilityChoice refused = ProbabilityController::ChoiceRandom(over, random);
+    const Result<int> refused = ProbabilityController::ChoiceRandom(over, random);
     EXPECT_FALSE(refused.ok());
-    EXPECT_EQ(refused.error, "Overall probability is greater than 1");
+    EXPECT_EQ(refused.error(), "Overall probability is greater than 1");
     std::vector<BonusItem> exact = segments({50, 30, 20});
     EXPECT_TRUE(ProbabilityController::ChoiceRandom(exact, random).ok()) << "exactly 100 is fine";
     std::vector<BonusItem> none;
-    EXPECT_EQ(ProbabilityController::ChoiceRandom(none, random).position, -1);
+    EXPECT_EQ(ProbabilityController::ChoiceRandom(none, random).error(), "no segments");
 }
 
 // A wheel of eight segments with its pointer and sounds, spun outside any scene.
@@ -81,10 +84,10 @@ struct Wheel {
     Transform* arrow = nullptr;
 
     Wheel() {
-        GameObject& root = createRect(engine, "Wheel", nullptr);
+        GameObject& root = createRect(engine, "Wheel", nullptr).gameObject();
         wheel = &root.addComponent<DailyBonusController>();
         wheel->BonusItems = segments({18, 5, 10, 7, 15, 10, 25, 10});
-        arrow = &createRect(engine, "Arrow", &root).transform();
+        arrow = &createRect(engine, "Arrow", &root).gameObject().transform();
         wheel->Arrow = Ref<Transform>(*arrow);
         Audio& audio = engine.service<Audio>();
         for (auto [field, clip] : {std::pair{&wheel->SpineSound, "wheel_tick"}, {&wheel->ChoiceEndedSound, "wheel_stop"}}) {

@@ -2,9 +2,12 @@
 // start marker and one wave set per stage, and the fight set up without a stage flow.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 
 #include "core/game_controller.h"
+#include "gameplay/breakable_object.h"
 #include "gameplay/enemy_wave_system_manager.h"
 #include "gameplay/game_scene_controller.h"
 #include "gameplay/health_bar.h"
@@ -18,6 +21,13 @@
 #include "platform/ui/text.h"
 #include "scenes/game/game_scene.h"
 #include "scenes/common/templates_ui.h"
+#include "platform/base/log.h"
+#include "platform/engine/resources.h"
+#include "support/run_vexo.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 namespace vexo {
 namespace {
@@ -83,6 +93,28 @@ TEST(GameScene, OnAPhoneThePadAndButtonsOfTheTouchControlsDriveThePlayer) {
     touch.touchEnded(2, {1060, 200});
 }
 
+TEST(GameScene, TheHudCountsTheBlowsLandedInARow) {
+    test::FightRun run(1, 1);
+    auto* stage = GameController::Instance(run.engine).gameSceneController.get();
+    for (int i = 0; i < 30 * 10 && !stage->isGameStarted; ++i)
+        run.step();
+    EnemyAI* enemy = run.nearestEnemy();
+    PlayerCombat* player = run.player();
+    ASSERT_TRUE(enemy && player);
+    enemy->attackList.clear();
+    enemy->health()->MaxHp = enemy->health()->CurrentHp = 100000;
+    enemy->transform().setPosition(player->transform().position() + Vec3{0.8f, 0, 0});
+    player->currentDirection = DIRECTION::Left;
+    auto* label = run.engine.find("HUD/combo")->getComponent<Text>();
+    ASSERT_NE(label, nullptr);
+    player->doAction(INPUTACTION::PUNCH);
+    run.step(18);
+    EXPECT_EQ(label->text, "") << "one blow is no combo";
+    player->doAction(INPUTACTION::PUNCH);
+    run.step(18);
+    EXPECT_EQ(label->text, "2 HITS");
+}
+
 TEST(WaveContent, TheAuthoredSetsGrowAndBossesComeEveryFifthStage) {
     Engine engine;
     const WaveContent content = loadWaveContent(engine.resources());
@@ -101,6 +133,50 @@ TEST(WaveContent, TheAuthoredSetsGrowAndBossesComeEveryFifthStage) {
                 boss = boss || content.kind(e.enemyTemplate.substr(6))->boss;
         EXPECT_EQ(boss, (k + 1) % 5 == 0) << "stage " << k + 1;
     }
+}
+
+TEST(WaveContent, EachKindFightsItsOwnWayWithItsStrongestBlowWoundUpAndEachBossWithABlowOfItsOwn) {
+    Engine engine;
+    const WaveContent content = loadWaveContent(engine.resources());
+    ASSERT_FALSE(content.kinds.empty());
+    std::map<std::string, int> kindsUsing;
+    for (const EnemyKind& kind : content.kinds)
+        for (const EnemyAttack& a : kind.attacks)
+            ++kindsUsing[a.name];
+    for (const EnemyKind& kind : content.kinds) {
+        ASSERT_GE(kind.attacks.size(), 2u) << kind.id;
+        const auto strongest = std::max_element(kind.attacks.begin(), kind.attacks.end(),
+                                                [](const EnemyAttack& a, const EnemyAttack& b) { return a.damage < b.damage; });
+        EXPECT_GE(strongest->windUp, 0.3f) << kind.id << ": " << strongest->name << " must be readable";
+        if (kind.boss)
+            EXPECT_TRUE(std::any_of(kind.attacks.begin(), kind.attacks.end(),
+                                    [&](const EnemyAttack& a) { return kindsUsing[a.name] == 1; }))
+                << kind.id << " has no blow of its own";
+    }
+}
+
+TEST(WaveContent, AnAttackThatDoesNotReadIsLeftOutAndAKindWithoutAttacksPunchesAndKicks) {
+    const auto parsed = parseJson(R"({
+      "enemies": {
+        "plain": {"name": "Plain", "figure": "thug", "maxHp": 30, "damage": 6, "speed": 2.0, "tactic": "ENGAGE",
+                  "attackInterval": 1.5, "defendChance": 0.0, "knockDown": true},
+        "odd": {"name": "Odd", "figure": "thug", "maxHp": 30, "damage": 5, "speed": 2.0, "tactic": "ENGAGE",
+                "attackInterval": 1.5, "defendChance": 0.0, "knockDown": false, "attacks": [
+          {"name": "Slap", "pose": "punch", "damage": 4, "reach": 0.8, "windUp": 0.0, "duration": 0.4, "knockDown": false},
+          {"name": "Dance", "pose": "tango", "damage": 9, "reach": 0.8, "windUp": 0.2, "duration": 0.4, "knockDown": false}]}
+      },
+      "stages": [{"stage": 1, "waves": [{"area": [0, 16], "enemies": [{"kind": "plain", "x": 10, "z": 1}]}]}]})");
+    ASSERT_TRUE(parsed.ok());
+    const WaveContent content = parseWaveContent(parsed.value());
+    const EnemyKind* plain = content.kind("plain");
+    const EnemyKind* odd = content.kind("odd");
+    ASSERT_NE(plain, nullptr);
+    ASSERT_NE(odd, nullptr);
+    ASSERT_EQ(plain->attacks.size(), 2u);
+    EXPECT_EQ(plain->attacks[1].damage, 8);
+    EXPECT_TRUE(plain->attacks[1].knockDown);
+    ASSERT_EQ(odd->attacks.size(), 1u) << "an unknown pose leaves the attack out";
+    EXPECT_EQ(odd->attacks[0].name, "Slap");
 }
 
 TEST(WaveContent, BadEntriesAreLeftOutAndAGapFightsTheSetBefore) {
@@ -125,6 +201,42 @@ TEST(WaveContent, BadEntriesAreLeftOutAndAGapFightsTheSetBefore) {
     EXPECT_EQ(content.stages[1].waves[0].enemies.size(), 1u) << "stage 2 fights stage 1's set";
     ASSERT_EQ(content.stages[2].waves.size(), 1u) << "a wave whose area runs backwards is left out";
     EXPECT_EQ(content.stages[2].attackers, 3);
+}
+
+// Every stage would be won as it starts without a wave to fight: waves without a readable
+// enemy are left out, and an overlay's file without a single readable stage gives way to
+// the built-in one.
+TEST(WaveContent, NoStageIsLeftWithoutAFight) {
+    const auto parsed = parseJson(R"({
+      "enemies": {"thug": {"name": "Thug", "figure": "thug", "maxHp": 30, "damage": 5, "speed": 2.0,
+                           "tactic": "ENGAGE", "attackInterval": 1.5, "defendChance": 0.0, "knockDown": false}},
+      "stages": [
+        {"stage": 1, "waves": [{"area": [0, 16], "enemies": []},
+                               {"area": [0, 16], "enemies": [{"kind": "ghost", "x": 3, "z": 1}]},
+                               {"area": [0, 16], "enemies": [{"kind": "thug", "x": 3, "z": 1}]}]},
+        {"stage": 2, "waves": [{"area": [0, 16], "enemies": [{"kind": "ghost", "x": 3, "z": 1}]}]}
+      ]})");
+    ASSERT_TRUE(parsed.ok());
+    const WaveContent content = parseWaveContent(parsed.value());
+    ASSERT_EQ(content.stages.size(), 1u) << "stage 2 has no wave of its own; stages past the list fight the last set";
+    EXPECT_EQ(content.stages[0].waves.size(), 1u) << "only the wave with a readable enemy";
+
+    for (const char* text : {"", "{", "{}", R"({"enemies": {}, "stages": []})",
+                             R"({"enemies": {}, "stages": [{"stage": 1, "waves": [{"area": [0, 16], "enemies": []}]}]})"}) {
+        SCOPED_TRACE(text);
+        test::TempFolder overlay("waves-overlay");
+        std::filesystem::create_directories(overlay.path() / "content");
+        std::ofstream(overlay.path() / "content" / "waves.json") << text;
+        Resources resources;
+        resources.setOverlay(overlay.path());
+        Log log;
+        const WaveContent fallback = loadWaveContent(resources);
+        EXPECT_EQ(fallback.stages.size(), 20u) << "the built-in sets";
+        const std::vector<std::string>& lines = log.lines();
+        EXPECT_NE(std::find(lines.begin(), lines.end(),
+                            "vexo :: waves.json: no stage has a wave set that reads; the built-in wave sets are used"),
+                  lines.end());
+    }
 }
 
 } // namespace
@@ -154,6 +266,38 @@ TEST(GameScene, EachEnemyHasAnObjectNameOfItsOwnAndItsDisplayNameOnTheHealthBar)
     auto* bar = run.engine.find("EnemyHealthBar")->getComponent<HealthBar>();
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->nameField->text, "Swamp Thug") << "the display name keeps its blank";
+}
+
+} // namespace
+} // namespace vexo
+
+namespace vexo {
+namespace {
+
+TEST(GameScene, EveryMissionFightsInItsOwnSceneryWithCratesToBreak) {
+    struct Case {
+        int mission;
+        int stage;
+        const char* environment;
+    };
+    const Case cases[] = {{1, 1, "Environment_swamp"}, {1, 4, "Environment_ninja"}, {2, 1, "Environment_harbour"},
+                          {3, 1, "Environment_ridge"}};
+    for (const Case& c : cases) {
+        EngineOptions options;
+        Engine engine(std::move(options));
+        registerUiTemplates(engine);
+        registerGameScene(engine);
+        engine.settings().setNumber("fight.mission", c.mission);
+        engine.settings().setNumber("fight.stage", c.stage);
+        engine.loadScene(kGameScene);
+        engine.applyPendingLoads();
+        test::runFrames(engine, 3);
+        GameObject* place = engine.find(c.environment);
+        ASSERT_NE(place, nullptr) << c.environment;
+        for (const char* part : {"Backdrop0", "Ground0", "Prop0", "Front0", "Crate1"})
+            EXPECT_NE(place->findChild(part), nullptr) << c.environment << " has no " << part;
+        EXPECT_NE(place->findChild("Crate1")->getComponent<BreakableObject>(), nullptr) << c.environment;
+    }
 }
 
 } // namespace

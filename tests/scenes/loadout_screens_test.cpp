@@ -397,6 +397,25 @@ TEST(WeaponScreen, BuyingAGunChargesItAndBrowsingWraps) {
     EXPECT_TRUE(s.shown("upgradeBtnPressed0"));
 }
 
+TEST(WeaponScreen, AnOwnedGunShownIsCarriedAndALockedOneKeepsTheCarriedGunsMark) {
+    Loadout s(1500);
+    s.show(ScreenId::WeaponSelection);
+    EXPECT_EQ(s.stored("SelectedGun"), 0);
+    EXPECT_EQ(s.text("carriedGunText"), "Carried: Viper P9");
+    s.click("GunClicked1");
+    EXPECT_TRUE(s.shown("GunClickedSelected0")) << "a locked gun is shown, not carried";
+    EXPECT_FALSE(s.shown("GunClickedSelected1"));
+    EXPECT_EQ(s.stored("SelectedGun"), 0);
+    s.click("GunBuyClicked");
+    EXPECT_EQ(s.stored("SelectedGun"), 1) << "bought and shown: carried";
+    EXPECT_TRUE(s.shown("GunClickedSelected1"));
+    EXPECT_FALSE(s.shown("GunClickedSelected0"));
+    EXPECT_EQ(s.text("carriedGunText"), "Carried: Hornet SMG");
+    s.click("GunClicked2");
+    EXPECT_EQ(s.stored("SelectedGun"), 1);
+    EXPECT_EQ(s.text("carriedGunText"), "Carried: Hornet SMG");
+}
+
 // --- characters ----------------------------------------------------------------------------
 
 TEST(CharacterScreen, AtFirstStartCharacterZeroIsChosenAndALockedOneHidesNext) {

@@ -68,10 +68,19 @@ TEST(StoreScene, OpensOnTheStoreUnderTheTopBarAndItsBackShowsTheMainMenu) {
     ASSERT_NE(screens, nullptr);
     EXPECT_EQ(screens->screenId, ScreenId::Store);
     EXPECT_EQ(engine.find("Canvas/Screens/StoreScreen/BackClicked"), nullptr) << "the top bar brings the back button";
+    GameObject* back = engine.find("Canvas/TopBar/Back");
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->activeSelf()) << "the top bar's first frame keeps Back on the store";
+    EXPECT_FALSE(back->parent()->findChild("Exit")->activeSelf());
     engine.find("Canvas/Screens/StoreScreen")->getComponent<StoreUIController>()->BackClicked();
     runFrames(engine, 2);
     EXPECT_EQ(screens->screenId, ScreenId::MainMenu);
     EXPECT_TRUE(engine.find("Canvas/Screens/MainMenu")->activeSelf());
+
+    screens->setScreen(ScreenId::Store);
+    runFrames(engine, 1);
+    ASSERT_TRUE(back->getComponent<Button>()->press());
+    EXPECT_EQ(screens->screenId, ScreenId::MainMenu) << "the top bar's Back leads to the main menu in this scene";
 }
 
 } // namespace

@@ -33,7 +33,7 @@ struct GiftScene {
         GameObject& canvas = createCanvas(engine);
         screens = &canvas.addComponent<UIScreensHandler>();
         for (const char* name : {"MainMenu", "DailyBonus"}) {
-            GameObject& screen = createFilling(engine, name, &canvas);
+            GameObject& screen = createFilling(engine, name, &canvas).gameObject();
             screens->allScreens.emplace_back(screen);
         }
         screens->allScreens[1]->setActive(false);
@@ -108,7 +108,7 @@ struct CongratsScene {
     CongratsScene() {
         registerUiTemplates(engine);
         GameObject& canvas = createCanvas(engine);
-        manager = &createFilling(engine, "PopUps", &canvas).addComponent<UIPopUpManager>();
+        manager = &createFilling(engine, "PopUps", &canvas).gameObject().addComponent<UIPopUpManager>();
         runFrames(engine, 1, kStep);
     }
 };

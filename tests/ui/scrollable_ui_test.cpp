@@ -17,11 +17,11 @@ struct ScrollScene {
 
     ScrollScene(Vec2 viewport, Vec2 item, int gap) {
         engine.registerTemplate("Row", [item](Engine& e, GameObject* parent) -> GameObject& {
-            return createRect(e, "Row", parent, {.sizeDelta = item});
+            return createRect(e, "Row", parent, {.sizeDelta = item}).gameObject();
         });
         GameObject& canvas = createCanvas(engine);
-        GameObject& view = createRect(engine, "Viewport", &canvas, {.sizeDelta = viewport});
-        GameObject& content = createRect(engine, "Content", &view, {.sizeDelta = {0, 0}});
+        GameObject& view = createRect(engine, "Viewport", &canvas, {.sizeDelta = viewport}).gameObject();
+        GameObject& content = createRect(engine, "Content", &view, {.sizeDelta = {0, 0}}).gameObject();
         container = rectTransformOf(content);
         list = &content.addComponent<ScrollableUi>();
         list->Gap = gap;

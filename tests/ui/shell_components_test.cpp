@@ -75,13 +75,13 @@ struct PromoPanel {
             catalogue->hotGamesList = {{"H", "https://h.example", "icon-h"}};
         }
         GameObject& canvas = createCanvas(engine);
-        GameObject& object = createFilling(engine, "Panel", &canvas);
+        GameObject& object = createFilling(engine, "Panel", &canvas).gameObject();
         object.setActive(false);
-        GameObject& featuredRoot = createFilling(engine, "Featured", &object);
-        GameObject& hotRoot = createFilling(engine, "Hot", &object);
+        GameObject& featuredRoot = createFilling(engine, "Featured", &object).gameObject();
+        GameObject& hotRoot = createFilling(engine, "Hot", &object).gameObject();
         for (int i = 0; i < 3; ++i) {
-            featured.push_back(&createRect(engine, std::string("F").append(std::to_string(i)), &featuredRoot).addComponent<GamePromoItem>());
-            createRect(engine, std::string("H").append(std::to_string(i)), &hotRoot).addComponent<GamePromoItem>();
+            featured.push_back(&createRect(engine, std::string("F").append(std::to_string(i)), &featuredRoot).gameObject().addComponent<GamePromoItem>());
+            createRect(engine, std::string("H").append(std::to_string(i)), &hotRoot).gameObject().addComponent<GamePromoItem>();
         }
         panel = &object.addComponent<PromotionalSplashUIController>();
         panel->splashPromoRoot = Ref<GameObject>(featuredRoot);
@@ -143,8 +143,8 @@ TEST(Share, OffAndroidNothingIsSharedAndNothingFails) {
 TEST(ObjectTextureOffset, ScrollsWithTheGameClockAndStandsStillWhileItIsStopped) {
     Engine engine;
     GameObject& canvas = createCanvas(engine);
-    GameObject& window = createRect(engine, "Window", &canvas, {.sizeDelta = {400, 100}});
-    GameObject& strip = createRect(engine, "Strip", &window, {.sizeDelta = {800, 100}});
+    GameObject& window = createRect(engine, "Window", &canvas, {.sizeDelta = {400, 100}}).gameObject();
+    GameObject& strip = createRect(engine, "Strip", &window, {.sizeDelta = {800, 100}}).gameObject();
     auto& scroll = window.addComponent<ObjectTextureOffset>();
     scroll.rend = *rectTransformOf(strip);
     runFrames(engine, 30, 0.05); // 1.5 s: three quarters of a picture at 0.5 a second

@@ -28,7 +28,7 @@ struct PopUpScene {
     PopUpScene() {
         registerUiTemplates(engine);
         GameObject& canvas = createCanvas(engine);
-        GameObject& popups = createFilling(engine, "PopUps", &canvas);
+        GameObject& popups = createFilling(engine, "PopUps", &canvas).gameObject();
         manager = &popups.addComponent<UIPopUpManager>();
         small = &createPopUpBar(engine, "SmallPopUpBar", popups, {500, 300});
         manager->smallPopUpBar = *small;

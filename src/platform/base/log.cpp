@@ -17,7 +17,7 @@ const char* levelName(LogLevel level) {
 
 Log::Log() = default;
 
-Log::~Log() = default;
+Log::~Log() { flush(); }
 
 Log* Log::current() { return LiveList<Log>::newest(); }
 
@@ -28,15 +28,37 @@ void Log::write(LogLevel level, std::string_view line) {
         std::fprintf(stderr, "[%s] %.*s\n", levelName(level), static_cast<int>(line.size()), line.data());
     if (m_file) {
         std::fprintf(m_file.get(), "[%s] %.*s\n", levelName(level), static_cast<int>(line.size()), line.data());
-        // A crash must not take the last lines with it.
-        std::fflush(m_file.get());
+        m_unflushed = true;
+        // A crash must not take a warning, or anything before it, with it.
+        if (level >= LogLevel::Warning)
+            flush();
+        else
+            flushIfDueSlow();
     }
     m_sinks.emit(level, line);
 }
 
 bool Log::writeToFile(const std::filesystem::path& path) {
+    flush();
     m_file.reset(std::fopen(path.c_str(), "w"));
-    return m_file != nullptr;
+    if (!m_file)
+        return false;
+    // The library's buffer writes by size: one write a block, not one a line.
+    std::setvbuf(m_file.get(), nullptr, _IOFBF, kFileBufferBytes);
+    m_lastFlush = std::chrono::steady_clock::now();
+    return true;
+}
+
+void Log::flush() {
+    if (m_file && m_unflushed)
+        std::fflush(m_file.get());
+    m_unflushed = false;
+    m_lastFlush = std::chrono::steady_clock::now();
+}
+
+void Log::flushIfDueSlow() {
+    if (std::chrono::steady_clock::now() - m_lastFlush >= m_flushInterval)
+        flush();
 }
 
 std::vector<std::string> Log::takeLines() {

@@ -1,6 +1,7 @@
 #pragma once
 // Debug log with levels and capturable sinks. Each Engine owns one Log and makes it
 // current while it lives; code without an engine at hand writes through Debug::log.
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -42,8 +43,19 @@ public:
     // The least level the echo shows; every level by default.
     void setEchoFrom(LogLevel least) { m_echoFrom = least; }
     // Also writes every later line to `path`, replacing what was there. False when the
-    // file cannot be opened; the log goes on without it.
+    // file cannot be opened; the log goes on without it. Lines reach the file in blocks:
+    // when the buffer fills, when `flushInterval` has passed since the last write-out
+    // (checked as lines come and by flushIfDue), and at once with every warning or error,
+    // so a crash leaves every line up to its last warning. The rest goes when the log ends.
     bool writeToFile(const std::filesystem::path& path);
+    static constexpr size_t kFileBufferBytes = 64 * 1024;
+    void setFlushInterval(std::chrono::steady_clock::duration interval) { m_flushInterval = interval; }
+    // Writes out what waits when the interval has passed; the engine calls it every frame.
+    void flushIfDue() {
+        if (m_unflushed)
+            flushIfDueSlow();
+    }
+    void flush();
 
     // The log that Debug::log writes to, the newest live one; nullptr when none lives.
     static Log* current();
@@ -61,6 +73,10 @@ private:
         void operator()(std::FILE* file) const { std::fclose(file); }
     };
     std::unique_ptr<std::FILE, FileCloser> m_file;
+    bool m_unflushed = false;
+    std::chrono::steady_clock::duration m_flushInterval = std::chrono::seconds(1);
+    std::chrono::steady_clock::time_point m_lastFlush;
+    void flushIfDueSlow();
 };
 
 namespace Debug {

@@ -20,7 +20,7 @@ constexpr float kDepthReach = 0.45f;
 constexpr const char* kPropTag = "Destroyable";
 constexpr float kGroundHitTime = 0.3f;
 // Blocks further apart than this (seconds) are not in a row.
-constexpr double kBlocksInARow = 1.0;
+constexpr double kBlocksInARow = 2.0;
 // Hit-stop: both fighters hold still a few frames when a blow lands, longer for one that
 // knocks down.
 constexpr float kHitStop = 0.1f;
@@ -50,20 +50,34 @@ void CombatUnit::awake() {
         gameObject().addComponent<UnitState>();
 }
 
+template <class T>
+T* CombatUnit::sibling(Ref<T>& kept) const {
+    // The first live one of its object, as getComponent finds it: it stays the first while
+    // it lives, since components only join at the end.
+    if (T* t = kept.get())
+        return t;
+    T* found = gameObject().getComponent<T>();
+    if (found)
+        kept = Ref<T>(found);
+    return found;
+}
+
+UnitState* CombatUnit::unitState() const { return sibling(m_unitState); }
+
 UNITSTATE CombatUnit::state() const {
-    auto* s = gameObject().getComponent<UnitState>();
+    auto* s = unitState();
     return s ? s->currentState : UNITSTATE::IDLE;
 }
 
 void CombatUnit::setState(UNITSTATE s) {
-    if (auto* st = gameObject().getComponent<UnitState>()) {
+    if (auto* st = unitState()) {
         if (st->currentState != s)
             m_stateTime = 0.0f;
         st->SetState(s);
     }
 }
 
-HealthSystem* CombatUnit::health() const { return gameObject().getComponent<HealthSystem>(); }
+HealthSystem* CombatUnit::health() const { return sibling(m_health); }
 
 bool CombatUnit::isDead() const {
     const HealthSystem* h = health();
@@ -200,18 +214,24 @@ int CombatUnit::strike(const DamageObject& attack) {
         const float top = p.y + (unit && unit->isLyingDown() ? kLyingHeight : kBodyHeight);
         if (boxY + half < p.y || boxY - half > top)
             continue;
-        targets.emplace_back(Ref<GameObject>(o), d);
+        targets.push_back({Ref<GameObject>(o), d, unit});
     }
     // Hits land after the search: a hit may destroy a prop or spawn objects.
-    for (auto& [object, d] : targets)
-        if (object) {
-            d->Hit(record);
+    int landed = 0;
+    for (const StrikeTarget& t : targets)
+        if (t.object) {
+            t.damageable->Hit(record);
             ++hits;
+            // A unit that took it, not one that blocked it.
+            if (t.unit && t.object && t.unit->m_lastDamageTime == e.time().time)
+                ++landed;
         }
     targets.clear();
     // The blow that lands holds the attacker as long as the one it hit.
     if (hits > 0)
         hitStop(hitStopOf(attack));
+    if (landed > 0)
+        onBlowsLanded(landed);
     return hits;
 }
 
@@ -219,11 +239,13 @@ bool CombatUnit::blockedTowards(float dx) const {
     const Vec3 here = transform().position();
     return UnitPlane::of(engine()).anyNear(here.x, kBodyHalfWidth * 2.0f, [&](const UnitPlane::Entry& entry) {
         const CombatUnit* other = entry.unit;
-        if (other == this || other->isDead() || other->isLyingDown() || other->gameObject().tag() == gameObject().tag())
+        if (other == this)
             return false;
-        const Vec3 p = other->transform().position();
-        const float ahead = (p.x - here.x) * (dx < 0.0f ? -1.0f : 1.0f);
-        return ahead > 0.0f && ahead < kBodyHalfWidth * 2.0f && std::fabs(p.z - here.z) < kDepthReach * 0.6f;
+        // Where it stands first: it is the cheap test, and all of them are.
+        const float ahead = (entry.x - here.x) * (dx < 0.0f ? -1.0f : 1.0f);
+        if (!(ahead > 0.0f && ahead < kBodyHalfWidth * 2.0f && std::fabs(entry.z - here.z) < kDepthReach * 0.6f))
+            return false;
+        return !other->isDead() && !other->isLyingDown() && other->gameObject().tag() != gameObject().tag();
     });
 }
 

@@ -95,6 +95,8 @@ protected:
     virtual bool raiseGuard(const DamageObject&) { return false; }
     virtual void onHitTaken() {}
     virtual void onGuardBroken() {}
+    // Its melee blow took health from `units` units.
+    virtual void onBlowsLanded(int /*units*/) {}
 
     float m_height = 0.0f;
     float m_verticalSpeed = 0.0f;
@@ -111,8 +113,19 @@ protected:
 private:
     friend class UnitPlane;
     int m_planeIndex = -1;
+    // The unit's own state and health, found once rather than at every ask.
+    template <class T>
+    T* sibling(Ref<T>& kept) const;
+    UnitState* unitState() const;
+    mutable Ref<UnitState> m_unitState;
+    mutable Ref<HealthSystem> m_health;
     // What a strike found, kept from strike to strike so that a strike allocates nothing.
-    std::vector<std::pair<Ref<GameObject>, IDamagable*>> m_strikeTargets;
+    struct StrikeTarget {
+        Ref<GameObject> object;
+        IDamagable* damageable;
+        const CombatUnit* unit; // or nullptr for a prop
+    };
+    std::vector<StrikeTarget> m_strikeTargets;
     void applyHeight();
     void standUp();
     void blocked(const DamageObject& damage);

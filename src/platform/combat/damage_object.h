@@ -4,14 +4,16 @@
 // above its feet).
 #include <string>
 
-#include "platform/base/object.h"
+#include "platform/engine/game_object.h"
 
 namespace vexo {
 
-class GameObject;
-
 struct DamageObject {
-    std::string animTrigger;
+    // The figure's pose while the blow is given.
+    enum class Pose { Punch, Kick };
+
+    std::string animTrigger; // the attack's name
+    Pose pose = Pose::Punch;
     int damage = 0;
     float duration = 1.0f;
     float comboResetTime = 0.5f;
@@ -23,6 +25,9 @@ struct DamageObject {
     float CollSize = 0.0f;
     float collDistance = 0.0f;
     float collHeight = 0.0f;
+    // Seconds the attacker shows the blow coming before the attack itself starts: time to
+    // read it and guard or step away.
+    float windUp = 0.0f;
     Ref<GameObject> inflictor;
 
     DamageObject() = default;

@@ -18,6 +18,10 @@ constexpr float kStrikeAt = 0.45f;
 constexpr float kDepthAligned = 0.3f;
 constexpr float kDeathLinger = 2.0f;
 constexpr float kPersonalSpace = 0.7f;
+// Two enemies closer than this along x and in depth stand inside each other.
+constexpr float kOverlapX = 0.5f;
+constexpr float kOverlapZ = 0.3f;
+constexpr float kStepAside = 2.0f; // units per second
 // Far enough in depth from an opponent to walk past it.
 constexpr float kPassBy = 0.4f;
 
@@ -31,6 +35,9 @@ EnemyAI::EnemyAI() {
     field("enemyTactic", enemyTactic);
     field("attackInterval", attackInterval);
     field("distanceClass", [this] { return distanceClass(); });
+    // The blow being wound up, for a player's eye or a bot: its name and the seconds left.
+    field("windUp", [this] { return m_windUpLeft; });
+    field("windUpAttack", [this] { return m_windUpAttack ? m_windUpAttack->animTrigger : std::string(); });
 }
 
 void EnemyAI::awake() {
@@ -79,28 +86,30 @@ template <class Visit>
 bool EnemyAI::anyNeighbour(float x, float z, float reachX, Visit&& visit) const {
     // Neighbours are visited in the order they woke, and whether one comes later
     // than this one settles ties, so they settle the same way in every replay.
+    // The plane's entries stand where the units' transforms do (it hears every move), so
+    // the visit reads them rather than each neighbour's transform.
     UnitPlane& plane = UnitPlane::of(engine());
-    std::vector<EnemyAI*>& near = plane.enemyScratch();
+    std::vector<UnitPlane::Entry>& near = plane.enemyScratch();
     near.clear();
     plane.anyNear(x, reachX, [&](const UnitPlane::Entry& entry) {
         EnemyAI* other = entry.enemy;
-        if (other && other != this && !other->isDead()) {
-            const Vec3 p = other->transform().position();
-            if (std::fabs(p.x - x) < reachX && std::fabs(p.z - z) < kPersonalSpace * 0.5f)
-                near.push_back(other);
-        }
+        if (other && other != this && std::fabs(entry.x - x) < reachX && std::fabs(entry.z - z) < kPersonalSpace * 0.5f &&
+            !other->isDead())
+            near.push_back(entry);
         return false;
     });
-    std::sort(near.begin(), near.end(), [](const EnemyAI* a, const EnemyAI* b) { return a->wakeOrder() < b->wakeOrder(); });
-    for (EnemyAI* other : near)
-        if (visit(other->transform().position(), other->wakeOrder() > wakeOrder()))
+    std::sort(near.begin(), near.end(), [](const UnitPlane::Entry& a, const UnitPlane::Entry& b) {
+        return a.enemy->wakeOrder() < b.enemy->wakeOrder();
+    });
+    for (const UnitPlane::Entry& other : near)
+        if (visit(other, other.enemy->wakeOrder() > wakeOrder()))
             return true;
     return false;
 }
 
 bool EnemyAI::nearerOneAt(float x, float z, float reachX, float towardX) const {
     const float mine = std::fabs(transform().position().x - towardX);
-    return anyNeighbour(x, z, reachX, [&](Vec3 p, bool afterThis) {
+    return anyNeighbour(x, z, reachX, [&](const UnitPlane::Entry& p, bool afterThis) {
         const float theirs = std::fabs(p.x - towardX);
         return theirs < mine - 0.05f || (std::fabs(theirs - mine) <= 0.05f && afterThis);
     });
@@ -160,7 +169,7 @@ void EnemyAI::WalkTo(float distance, float margin) {
     // Of two that crowd each other, the one further from the target yields: it waits
     // behind, or steps back and aside when they stand level; one going round steps aside.
     const float gap = std::fabs(here.x - there.x);
-    anyNeighbour(here.x, here.z, kPersonalSpace, [&](Vec3 p, bool afterThis) {
+    anyNeighbour(here.x, here.z, kPersonalSpace, [&](const UnitPlane::Entry& p, bool afterThis) {
         const float theirGap = std::fabs(p.x - there.x);
         const bool level = std::fabs(gap - theirGap) < 0.05f;
         const float aside = here.z > p.z || (here.z == p.z && afterThis) ? 1.0f : -1.0f;
@@ -176,6 +185,39 @@ void EnemyAI::WalkTo(float distance, float margin) {
     });
 }
 
+void EnemyAI::keepApart(float dt) {
+    // Walking never takes an enemy into another, but a knock-back or a fall can: whoever
+    // finds itself inside others steps out of them, in depth where that frees it and the
+    // strip has room, else along x. Its walk does not take the step back this frame.
+    m_stepAside = {};
+    if (isDead() || isFrozen() || !isGrounded())
+        return;
+    const Vec3 here = transform().position();
+    Vec2 away;
+    anyNeighbour(here.x, here.z, kOverlapX, [&](const UnitPlane::Entry& p, bool afterThis) {
+        if (std::fabs(p.z - here.z) >= kOverlapZ)
+            return false;
+        // Ties go by the scene's order, the same way in every replay.
+        const float tieSide = afterThis ? 1.0f : -1.0f;
+        away.x += std::fabs(p.x - here.x) < 1e-4f ? tieSide : sign(here.x - p.x);
+        away.y += std::fabs(p.z - here.z) < 1e-4f ? tieSide : sign(here.z - p.z);
+        return false;
+    });
+    if (away.x == 0.0f && away.y == 0.0f)
+        return;
+    const PlaneBounds& bounds = PlaneBounds::of(engine());
+    Vec3 next = here;
+    const float stepZ = here.z + sign(away.y) * kStepAside * dt;
+    if (away.y != 0.0f && stepZ <= bounds.maxZ && stepZ >= bounds.minZ) {
+        next.z = stepZ;
+        m_stepAside.y = sign(away.y);
+    } else {
+        next.x += (away.x != 0.0f ? sign(away.x) : 1.0f) * kStepAside * dt;
+        m_stepAside.x = sign(next.x - here.x);
+    }
+    transform().setPosition(bounds.clamp(next));
+}
+
 void EnemyAI::Ready() { m_walk = {}; }
 
 void EnemyAI::Attack() {
@@ -185,7 +227,19 @@ void EnemyAI::Attack() {
     const DamageObject& attack = attackList[static_cast<size_t>(m_attackIndex % static_cast<int>(attackList.size()))];
     ++m_attackIndex;
     lastAttackTime = engine().time().time;
-    beginAttack(attack, attack.animTrigger == "Kick" ? UNITSTATE::KICK : UNITSTATE::PUNCH);
+    if (attack.windUp > 0.0f) {
+        m_windUpAttack = &attack;
+        m_windUpLeft = attack.windUp;
+        setState(UNITSTATE::ATTACK);
+        return;
+    }
+    strikeWith(attack);
+}
+
+void EnemyAI::strikeWith(const DamageObject& attack) {
+    m_windUpAttack = nullptr;
+    m_windUpLeft = 0.0f;
+    beginAttack(attack, attack.pose == DamageObject::Pose::Kick ? UNITSTATE::KICK : UNITSTATE::PUNCH);
 }
 
 bool EnemyAI::cliffSpotted() const {
@@ -215,16 +269,23 @@ bool EnemyAI::raiseGuard(const DamageObject&) {
     return engine().random().value() < defendChance;
 }
 
-void EnemyAI::onHitTaken() { dropAttack(); }
+void EnemyAI::abandonAttack() {
+    dropAttack();
+    // A blow on a unit winding up stops the blow it was about to give.
+    m_windUpAttack = nullptr;
+    m_windUpLeft = 0.0f;
+}
+
+void EnemyAI::onHitTaken() { abandonAttack(); }
 
 void EnemyAI::onGuardBroken() {
-    dropAttack();
+    abandonAttack();
     // The cooldown counts from when the unit is on its feet again.
     m_guardLowered = engine().time().time + guardBreakTime;
 }
 
 void EnemyAI::onDeath() {
-    dropAttack();
+    abandonAttack();
     engine().destroy(gameObject(), kDeathLinger);
 }
 
@@ -234,6 +295,7 @@ void EnemyAI::update() {
         return;
     if (!target || !target->activeInHierarchy())
         findTarget();
+    keepApart(dt);
     if (updateReactions(dt))
         return;
     const UNITSTATE s = state();
@@ -242,6 +304,12 @@ void EnemyAI::update() {
             setState(UNITSTATE::IDLE);
             m_guardLowered = engine().time().time;
         }
+        return;
+    }
+    if (s == UNITSTATE::ATTACK && m_windUpAttack) {
+        m_windUpLeft -= dt;
+        if (m_windUpLeft <= 0.0f)
+            strikeWith(*m_windUpAttack);
         return;
     }
     if (s == UNITSTATE::PUNCH || s == UNITSTATE::KICK || s == UNITSTATE::ATTACK) {
@@ -257,8 +325,12 @@ void EnemyAI::update() {
         return;
     }
     decide();
-    if (state() == UNITSTATE::PUNCH || state() == UNITSTATE::KICK)
+    if (state() == UNITSTATE::PUNCH || state() == UNITSTATE::KICK || state() == UNITSTATE::ATTACK)
         return;
+    if (m_walk.x == -m_stepAside.x && m_stepAside.x != 0.0f)
+        m_walk.x = 0.0f;
+    if (m_walk.y == -m_stepAside.y && m_stepAside.y != 0.0f)
+        m_walk.y = 0.0f;
     if (m_walk.x != 0.0f || m_walk.y != 0.0f) {
         movePlane({m_walk.x * walkSpeed, m_walk.y * depthSpeed}, dt);
         setState(UNITSTATE::WALK);

@@ -54,6 +54,11 @@ public:
     // The kit's own step engages; the game replaces it.
     virtual void decide();
 
+    // Winding up a blow (state ATTACK): the attack to come and the seconds before it
+    // starts; nullptr and 0 otherwise.
+    const DamageObject* windingUp() const { return m_windUpAttack; }
+    float windUpLeft() const { return m_windUpLeft; }
+
 protected:
     void onDeath() override;
     void onHitTaken() override;
@@ -62,6 +67,9 @@ protected:
 
 private:
     void findTarget();
+    void strikeWith(const DamageObject& attack);
+    void keepApart(float dt);
+    void abandonAttack();
     // Another live enemy stands about where this one does, nearer to the target (or level
     // with it and woken after this one).
     bool crowdsNearerOne() const;
@@ -70,14 +78,18 @@ private:
     // Another live enemy within reachX of x and half a personal space of z stands nearer to
     // towardX than this one (or level with it and woken after this one).
     bool nearerOneAt(float x, float z, float reachX, float towardX) const;
-    // visit(position, comesLater) for each other live enemy near (x, z), in the order they
-    // woke, until it answers true; comesLater: woken after this one.
+    // visit(entry, comesLater) for each other live enemy near (x, z), its plane entry
+    // giving where it stands, in the order they woke, until it answers true; comesLater:
+    // woken after this one.
     template <class Visit>
     bool anyNeighbour(float x, float z, float reachX, Visit&& visit) const;
 
     Vec2 m_walk; // this frame's walking direction, set by WalkTo
+    Vec2 m_stepAside; // this frame's step out of another enemy, set by keepApart
     double m_guardLowered = -100.0;
     int m_attackIndex = 0;
+    const DamageObject* m_windUpAttack = nullptr; // into attackList
+    float m_windUpLeft = 0.0f;
 };
 
 } // namespace vexo

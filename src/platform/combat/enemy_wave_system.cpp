@@ -71,6 +71,7 @@ void EnemyWaveSystem::startWave(int index) {
         if (const auto* ai = enemy->getComponent<EnemyAI>())
             enemy->setName(unitObjectName(ai->enemyName, index + 1, static_cast<int>(m_alive.size()) + 1));
         m_alive.emplace_back(*enemy);
+        ++m_spawned;
     }
     Debug::log("EnemyWaveSystem: wave " + std::to_string(index + 1) + " of " + std::to_string(EnemyWaves.size()) +
                " with " + std::to_string(m_alive.size()) + " enemies");
@@ -130,6 +131,14 @@ void EnemyWaveSystem::update() {
         return;
     if (m_current + 1 < static_cast<int>(EnemyWaves.size())) {
         startWave(m_current + 1);
+        return;
+    }
+    if (m_spawned == 0) {
+        if (!m_toldNothingToFight)
+            Debug::logError("EnemyWaveSystem: " + gameObject().name() + " has " +
+                            std::to_string(EnemyWaves.size()) +
+                            " waves and no enemy could be made for them; the stage is not won without a fight");
+        m_toldNothingToFight = true;
         return;
     }
     m_finished = true;

@@ -2,7 +2,9 @@
 // The enemy waves of one stage, as a scene object that starts switched off. Switched on,
 // it spawns its first wave; each cleared wave spawns the next. While a wave runs, the
 // units and the camera are held inside its trigger area. When the last wave is cleared it
-// runs a short slow motion and a fade and opens the menu "LevelComplete".
+// runs a short slow motion and a fade and opens the menu "LevelComplete". A stage in which
+// no enemy ever came (no waves, or none whose enemies could be made) is never won: it says
+// so in the log and waits for the player to leave it.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +66,8 @@ private:
 
     int m_current = -1;
     bool m_finished = false;
+    int m_spawned = 0; // enemies made for this stage so far
+    bool m_toldNothingToFight = false;
     std::vector<Ref<GameObject>> m_alive;
     double m_nextTactics = 0.0;
     struct Ranked {

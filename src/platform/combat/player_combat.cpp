@@ -32,6 +32,7 @@ PlayerCombat::PlayerCombat() {
     field("jumpForce", jumpForce);
     field("punchComboIndex", [this] { return m_punchIndex; });
     field("kickComboIndex", [this] { return m_kickIndex; });
+    field("combo", [this] { return comboHits(); });
     expose("Revive", &PlayerCombat::Revive);
 }
 
@@ -192,6 +193,15 @@ void PlayerCombat::update() {
     } else {
         setState(UNITSTATE::IDLE);
     }
+}
+
+int PlayerCombat::comboHits() const {
+    return engine().time().time - m_lastLanded <= comboWindow ? m_comboHits : 0;
+}
+
+void PlayerCombat::onBlowsLanded(int units) {
+    m_comboHits = comboHits() + units;
+    m_lastLanded = engine().time().time;
 }
 
 void PlayerCombat::onDeath() {

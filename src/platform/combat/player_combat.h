@@ -44,12 +44,18 @@ public:
     // Back on its feet with full health, after a continue.
     void Revive();
 
+    // Blows landed in a row: each within comboWindow of the last, none taken meanwhile.
+    int comboHits() const;
+    float comboWindow = 1.5f;
+
     int punchComboIndex() const { return m_punchIndex; }
     int kickComboIndex() const { return m_kickIndex; }
     const DamageObject* currentAttack() const { return m_attack; }
 
 protected:
     void onDeath() override;
+    void onHitTaken() override { m_comboHits = 0; }
+    void onBlowsLanded(int units) override;
 
 private:
     void readInput();
@@ -63,6 +69,8 @@ private:
     double m_punchEnd = -100.0;
     double m_kickEnd = -100.0;
     bool m_deathHandled = false;
+    int m_comboHits = 0;
+    double m_lastLanded = -100.0;
     ConnectionId m_actionListener = 0;
 };
 

@@ -31,7 +31,7 @@ void Projectile::start() {
 void Projectile::end() {
     if (!EffectOnEnd.empty())
         if (GameObject* effect = engine().instantiate(EffectOnEnd))
-            effect->transform().setPosition(transform().position());
+            effect->transform().setPosition(transform().position() + endEffectOffset);
     engine().destroy(gameObject());
 }
 

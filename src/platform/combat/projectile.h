@@ -19,6 +19,7 @@ public:
     std::string EffectOnSpawn; // template; "" for none
     // Made where the shot ends, whether it hit or flew its range out; "" for none.
     std::string EffectOnEnd;
+    Vec3 endEffectOffset; // from where the shot ends: an explosion stands on the ground
     DamageObject damage;
     float lifetime = 4.0f;     // seconds before it is gone unspent
     float range = 1000.0f;     // distance along x before it is gone unspent

@@ -21,6 +21,8 @@ constexpr double kBlinkPeriod = 0.1;
 constexpr float kBlinkAlpha = 0.3f;
 // A broken guard shows: the figure reels, washed in the spark's yellow.
 constexpr Color kGuardBrokenTint{1.0f, 0.85f, 0.35f, 1.0f};
+// A blow wound up glows red: the strongest attacks announce themselves.
+constexpr Color kWindUpTint{1.0f, 0.45f, 0.4f, 1.0f};
 } // namespace
 
 WorldSprite::WorldSprite() {
@@ -34,8 +36,9 @@ const char* UnitFigure::poseOf(UNITSTATE state) {
     switch (state) {
     case UNITSTATE::WALK: return "walk";
     case UNITSTATE::PUNCH:
-    case UNITSTATE::ATTACK:
     case UNITSTATE::GROUNDPUNCH: return "punch";
+    // Winding up a blow: drawn back, arms up, before it comes.
+    case UNITSTATE::ATTACK: return "defend";
     case UNITSTATE::KICK:
     case UNITSTATE::GROUNDKICK:
     case UNITSTATE::JUMPKICK: return "kick";
@@ -68,7 +71,8 @@ void UnitFigure::lateUpdate() {
     // An untouchable unit blinks, on game time: a paused game holds the blink too.
     const bool dim = unit->isInvulnerable() &&
                      static_cast<long long>(engine().time().time / kBlinkPeriod) % 2 == 0;
-    sprite->tint = unit->isGuardBroken() ? kGuardBrokenTint : Color::white();
+    const bool windingUp = unit->state() == UNITSTATE::ATTACK;
+    sprite->tint = unit->isGuardBroken() ? kGuardBrokenTint : windingUp ? kWindUpTint : Color::white();
     sprite->tint.a = dim ? kBlinkAlpha : 1.0f;
 }
 

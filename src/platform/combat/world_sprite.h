@@ -22,15 +22,17 @@ public:
     WorldSprite();
 };
 
-// Follows a unit's state with its pose "fight/<character>/<pose>", its facing, and a
-// short white flash after damage.
+// Follows a unit's state with its pose "fight/<character>/<pose>", its facing, a short
+// white flash after damage, a blink while untouchable and a tint while it winds up a blow
+// or reels from a broken guard.
 class UnitFigure : public Component {
 public:
     std::string character;
     UnitFigure();
     void lateUpdate() override;
 
-    // "idle", "walk", "punch", "kick", "jump", "defend", "hit", "down", "death".
+    // "idle", "walk", "punch", "kick", "jump", "defend", "hit", "down", "death"; a wind-up
+    // (ATTACK) draws back as "defend".
     static const char* poseOf(UNITSTATE state);
 };
 

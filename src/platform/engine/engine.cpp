@@ -9,6 +9,26 @@
 namespace vexo {
 
 namespace {
+// Lends a kept vector's room to a list made for one call and takes it back, emptied, at
+// the end, so that the call allocates only when the list outgrows every earlier one. A
+// nested call finds the room lent out and makes its own.
+template <class T>
+class Borrowed {
+public:
+    explicit Borrowed(std::vector<T>& room) : m_room(room) { list.swap(m_room); }
+    ~Borrowed() {
+        list.clear();
+        if (list.capacity() > m_room.capacity())
+            list.swap(m_room);
+    }
+    Borrowed(const Borrowed&) = delete;
+    Borrowed& operator=(const Borrowed&) = delete;
+    std::vector<T> list;
+
+private:
+    std::vector<T>& m_room;
+};
+
 bool hasQueuedAncestor(const GameObject& object) {
     for (const GameObject* p = object.parent(); p; p = p->parent())
         if (!p->isAlive())
@@ -125,6 +145,7 @@ void Engine::step(double realDeltaSeconds) {
     endOfFrame();
 
     m_prefs->endFrame();
+    m_log.flushIfDue();
     m_inFrame = false;
 }
 
@@ -372,7 +393,8 @@ void Engine::destroy(Component& component) {
 void Engine::runDelayedDestroys() {
     if (m_delayedDestroys.empty())
         return;
-    std::vector<DelayedDestroy> due;
+    Borrowed<DelayedDestroy> borrowed(m_dueRoom);
+    auto& due = borrowed.list;
     std::erase_if(m_delayedDestroys, [&](DelayedDestroy& d) {
         if (!d.object)
             return true;
@@ -404,7 +426,8 @@ void Engine::runDestroyHooks(GameObject& object) {
 void Engine::processDestroys() {
     // Hooks may destroy more; every object of the round gets its hooks before any goes.
     while (!m_destroyQueue.empty() || !m_componentDestroyQueue.empty()) {
-        std::vector<Component*> components;
+        Borrowed<Component*> goingComponents(m_componentsRoom);
+        auto& components = goingComponents.list;
         components.swap(m_componentDestroyQueue);
         for (Component* c : components) {
             if (c->gameObject().m_destroyQueued)
@@ -422,7 +445,8 @@ void Engine::processDestroys() {
             std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
         }
 
-        std::vector<GameObject*> round;
+        Borrowed<GameObject*> goingObjects(m_roundRoom);
+        auto& round = goingObjects.list;
         size_t hooked = 0;
         while (!m_destroyQueue.empty()) {
             round.insert(round.end(), m_destroyQueue.begin(), m_destroyQueue.end());
@@ -437,7 +461,8 @@ void Engine::processDestroys() {
         }
         sweepRegistries();
         // Detach the tops of the round; each takes its subtree with it.
-        std::vector<std::unique_ptr<GameObject>> doomed;
+        Borrowed<std::unique_ptr<GameObject>> detached(m_doomedRoom);
+        auto& doomed = detached.list;
         for (GameObject* object : round) {
             if (hasQueuedAncestor(*object))
                 continue;

@@ -319,6 +319,11 @@ private:
     std::vector<GameObject*> m_destroyQueue;       // alive in memory until processed
     std::vector<Component*> m_componentDestroyQueue;
     std::vector<DelayedDestroy> m_delayedDestroys;
+    // Room kept for the lists of one round of destroys (see Borrowed in engine.cpp).
+    std::vector<DelayedDestroy> m_dueRoom;
+    std::vector<Component*> m_componentsRoom;
+    std::vector<GameObject*> m_roundRoom;
+    std::vector<std::unique_ptr<GameObject>> m_doomedRoom;
 
     int m_batchDepth = 0;
     std::vector<Ref<GameObject>> m_batchTouched;

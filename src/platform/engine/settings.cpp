@@ -31,6 +31,16 @@ std::optional<Settings::Value> valueOf(const Json& j) {
     }
     return v;
 }
+
+const char* kindName(Settings::Value::Kind kind) {
+    switch (kind) {
+    case Settings::Value::Kind::String: return "a text";
+    case Settings::Value::Kind::Number: return "a number";
+    case Settings::Value::Kind::Bool: return "true or false";
+    case Settings::Value::Kind::Null: return "null";
+    }
+    return "a value";
+}
 } // namespace
 
 void Settings::put(std::string key, Value value) {
@@ -62,7 +72,16 @@ bool Settings::mergeJson(std::string_view jsonText, std::string_view origin) {
             } else if (it->is_object()) {
                 walk(*it, key, depth + 1);
             } else if (auto v = valueOf(*it)) {
-                put(key, std::move(*v));
+                // A later file changes values, not their kinds: a text where a number was
+                // would read as the getter's default, silently.
+                const auto present = m_values.find(key);
+                if (present != m_values.end() && present->second.kind != Value::Kind::Null &&
+                    v->kind != Value::Kind::Null && present->second.kind != v->kind)
+                    Debug::logWarning("Settings: " + std::string(origin) + ": \"" + key + "\" holds " +
+                                      kindName(v->kind) + " where " + kindName(present->second.kind) +
+                                      " was; ignored");
+                else
+                    put(key, std::move(*v));
             } else {
                 Debug::logWarning("Settings: " + std::string(origin) + ": \"" + key + "\" holds a list; ignored");
             }

@@ -79,12 +79,12 @@ void PrefsCheckpointer::run() {
         m_running = true;
     }
     {
-        const std::string failure = open();
-        if (failure.empty())
+        const Status opened = open();
+        if (opened)
             pin();
         const std::lock_guard lock(m_mutex);
         m_running = false;
-        report(failure, reported);
+        report(opened, reported);
     }
     m_idle.notify_all();
     while (true) {
@@ -106,27 +106,27 @@ void PrefsCheckpointer::run() {
         }
         // Cleared before the checkpoint, so a commit during it asks for the next one.
         m_requested = false;
-        const std::string failure = pass(revisit);
+        const Status passed = pass(revisit);
         {
             const std::lock_guard lock(m_mutex);
             m_running = false;
-            report(failure, reported);
+            report(passed, reported);
         }
         m_idle.notify_all();
     }
 }
 
-void PrefsCheckpointer::report(const std::string& failure, bool& reported) {
+void PrefsCheckpointer::report(const Status& outcome, bool& reported) {
     // The log belongs to the main thread: the failure waits there for the next commit.
-    if (failure.empty() || reported)
+    if (outcome || reported)
         return;
-    m_failure = "Prefs: background checkpoint of \"" + m_file.string() + "\" failed (" + failure +
+    m_failure = "Prefs: background checkpoint of \"" + m_file.string() + "\" failed (" + outcome.error() +
                 "); the next one tries again";
     m_failed = true;
     reported = true;
 }
 
-std::string PrefsCheckpointer::open() {
+Status PrefsCheckpointer::open() {
     const char* vfs = m_vfs.empty() ? nullptr : m_vfs.c_str();
     const struct {
         SqliteDb& db;
@@ -140,7 +140,7 @@ std::string PrefsCheckpointer::open() {
         connection.db.reset(raw);
         if (rc != SQLITE_OK) {
             connection.db.reset();
-            return sqlite3_errstr(rc);
+            return Failure{sqlite3_errstr(rc), rc};
         }
     }
     static const std::string settings = "PRAGMA synchronous = NORMAL; PRAGMA journal_size_limit = " +
@@ -168,10 +168,9 @@ void PrefsCheckpointer::unpin() {
         sqlite3_exec(m_pin.get(), "COMMIT", nullptr, nullptr, nullptr);
 }
 
-std::string PrefsCheckpointer::pass(Clock::duration& revisit) {
+Status PrefsCheckpointer::pass(Clock::duration& revisit) {
     revisit = {};
-    if (std::string failure = open(); !failure.empty())
-        return failure;
+    VEXO_TRY(open());
     // Before the first checkpoint: the pin must be in the log before it can be folded in whole.
     pin();
     int logFrames = 0;
@@ -183,7 +182,7 @@ std::string PrefsCheckpointer::pass(Clock::duration& revisit) {
         return {};
     }
     if (rc != SQLITE_OK)
-        return sqlite3_errmsg(m_db.get());
+        return Failure{sqlite3_errmsg(m_db.get()), rc};
     ++m_completed;
     if (folded < logFrames) {
         // Commits came after the pin. The log is not folded in whole, so the new pin is
@@ -206,7 +205,7 @@ std::string PrefsCheckpointer::pass(Clock::duration& revisit) {
     const int started = startLogOver(m_db.get(), [this] { unpin(); });
     pin();
     if (started != SQLITE_OK)
-        return sqlite3_errstr(started);
+        return Failure{sqlite3_errstr(started), started};
     ++m_startedOver;
     return {};
 }

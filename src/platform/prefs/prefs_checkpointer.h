@@ -19,6 +19,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/base/result.h"
 #include "platform/prefs/sqlite_handle.h"
 
 namespace vexo {
@@ -63,11 +64,10 @@ private:
 
     // One pass: a PASSIVE checkpoint, then the pin moves up or the log starts over. Sets
     // `revisit` to when to look again without a request while work is left, or to zero.
-    // Why it failed, or an empty text.
-    std::string pass(Clock::duration& revisit);
-    std::string open();
+    Status pass(Clock::duration& revisit);
+    Status open();
     // Under m_mutex: keeps the first failure for takeFailure().
-    void report(const std::string& failure, bool& reported);
+    void report(const Status& outcome, bool& reported);
     void pin();
     void unpin();
 

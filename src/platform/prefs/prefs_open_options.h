@@ -7,7 +7,8 @@ namespace vexo {
 
 struct PrefsOpenOptions {
     // A lock held by another process is waited for this long before a commit fails. A frame
-    // stalls meanwhile, which beats a change that never lands.
+    // stalls meanwhile, which beats a change that never lands. Once a wait has run out, later
+    // commits try the lock without waiting, each frame, until one gets it.
     std::chrono::milliseconds busyTimeout{4000};
     // The name of a registered SQLite VFS; empty for the default. Tests pass one that fails
     // reads, writes, syncs or locks on demand.

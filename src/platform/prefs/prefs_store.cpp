@@ -158,34 +158,34 @@ std::unique_ptr<PrefsStore> PrefsStore::openFile(const std::filesystem::path& fi
         std::filesystem::create_directories(file.parent_path(), ec);
     }
     mendSideFileModes(file);
-    OpenOutcome outcome = hasForeignHeader(file) ? OpenOutcome{OpenStatus::Damaged, "file is not a database"}
-                                                 : store->open(file.string(), options);
-    if (outcome.status == OpenStatus::Damaged) {
+    Status outcome = hasForeignHeader(file) ? openFailure(OpenFailure::Damaged, "file is not a database")
+                                            : store->open(file.string(), options);
+    if (failureOf(outcome) == OpenFailure::Damaged) {
         store->close();
         const MoveAsideResult moved = moveBrokenFileAside(file, std::chrono::system_clock::now());
         if (!moved) {
-            outcome = {OpenStatus::Unavailable, outcome.reason + "; moving it aside failed: " + moved.error()};
+            outcome = openFailure(OpenFailure::Unavailable, outcome.error() + "; moving it aside failed: " + moved.error());
         } else {
-            Debug::logWarning("Prefs: damaged store " + quoted + " (" + outcome.reason + ") moved aside to \"" +
+            Debug::logWarning("Prefs: damaged store " + quoted + " (" + outcome.error() + ") moved aside to \"" +
                               moved->string() + "\"; starting with fresh preferences");
             outcome = store->open(file.string(), options);
         }
     }
-    if (outcome.status == OpenStatus::Ok) {
+    if (outcome) {
         if (store->m_writeAhead)
             store->m_checkpointer =
                 std::make_unique<PrefsCheckpointer>(file, options.vfs, options.quietBeforeLogStartsOver);
         return store;
     }
     store->close();
-    if (outcome.status == OpenStatus::Newer) {
-        Debug::logError("Prefs: store " + quoted + " " + outcome.reason +
+    if (failureOf(outcome) == OpenFailure::Newer) {
+        Debug::logError("Prefs: store " + quoted + " " + outcome.error() +
                         "; it is left untouched and preferences are kept in memory for this run");
-        return keptInMemory(quoted + " " + outcome.reason);
+        return keptInMemory(quoted + " " + outcome.error());
     }
-    Debug::logError("Prefs: cannot open " + quoted + " (" + outcome.reason +
+    Debug::logError("Prefs: cannot open " + quoted + " (" + outcome.error() +
                     "); preferences are kept in memory for this run");
-    return keptInMemory("cannot open " + quoted + ": " + outcome.reason);
+    return keptInMemory("cannot open " + quoted + ": " + outcome.error());
 }
 
 std::unique_ptr<PrefsStore> PrefsStore::keptInMemory(std::string reason) {
@@ -196,22 +196,30 @@ std::unique_ptr<PrefsStore> PrefsStore::keptInMemory(std::string reason) {
 
 std::unique_ptr<PrefsStore> PrefsStore::openMemory() {
     std::unique_ptr<PrefsStore> store(new PrefsStore());
-    const OpenOutcome outcome = store->open(":memory:", {});
-    if (outcome.status != OpenStatus::Ok) {
+    const Status outcome = store->open(":memory:", {});
+    if (!outcome) {
         // Without SQLite the cache alone holds the values; every commit then reports failure.
         store->close();
-        Debug::logError("Prefs: cannot create an in-memory store (" + outcome.reason + ")");
+        Debug::logError("Prefs: cannot create an in-memory store (" + outcome.error() + ")");
     }
     return store;
 }
 
-PrefsStore::OpenOutcome PrefsStore::failure(int rc) const {
-    const int primary = rc & 0xff;
-    const bool damaged = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT;
-    return {damaged ? OpenStatus::Damaged : OpenStatus::Unavailable, sqlite3_errstr(rc)};
+Failure PrefsStore::openFailure(OpenFailure kind, std::string reason) {
+    return Failure{std::move(reason), static_cast<int>(kind)};
 }
 
-PrefsStore::OpenOutcome PrefsStore::open(const std::string& name, const PrefsOpenOptions& options) {
+PrefsStore::OpenFailure PrefsStore::failureOf(const Status& outcome) {
+    return outcome ? OpenFailure::None : static_cast<OpenFailure>(outcome.code());
+}
+
+Failure PrefsStore::failure(int rc) const {
+    const int primary = rc & 0xff;
+    const bool damaged = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT;
+    return openFailure(damaged ? OpenFailure::Damaged : OpenFailure::Unavailable, sqlite3_errstr(rc));
+}
+
+Status PrefsStore::open(const std::string& name, const PrefsOpenOptions& options) {
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                                    options.vfs.empty() ? nullptr : options.vfs.c_str());
@@ -230,16 +238,13 @@ PrefsStore::OpenOutcome PrefsStore::open(const std::string& name, const PrefsOpe
     // A page the check could not read is an I/O failure, not damage: moving the file aside
     // for it would throw away progress a second try reads whole.
     if (isReadFailure(check.text))
-        return {OpenStatus::Unavailable, "reading failed: " + check.text};
+        return openFailure(OpenFailure::Unavailable, "reading failed: " + check.text);
     if (check.text != "ok")
-        return {OpenStatus::Damaged, "integrity check failed: " + check.text};
+        return openFailure(OpenFailure::Damaged, "integrity check failed: " + check.text);
     bool fresh = false;
-    if (OpenOutcome schema = checkSchema(fresh); schema.status != OpenStatus::Ok)
-        return schema;
-    if (!fresh) {
-        if (OpenOutcome prepared = prepareStatements(); prepared.status != OpenStatus::Ok)
-            return prepared;
-    }
+    VEXO_TRY(checkSchema(fresh));
+    if (!fresh)
+        VEXO_TRY(prepareStatements());
 
     const OneRow mode = queryOne(raw, "PRAGMA journal_mode = WAL");
     if (mode.rc != SQLITE_OK)
@@ -274,7 +279,7 @@ PrefsStore::OpenOutcome PrefsStore::open(const std::string& name, const PrefsOpe
     return {};
 }
 
-PrefsStore::OpenOutcome PrefsStore::checkSchema(bool& fresh) {
+Status PrefsStore::checkSchema(bool& fresh) {
     sqlite3* db = m_db.get();
     const OneRow appId = queryOne(db, "PRAGMA application_id");
     const OneRow version = queryOne(db, "PRAGMA user_version");
@@ -287,19 +292,20 @@ PrefsStore::OpenOutcome PrefsStore::checkSchema(bool& fresh) {
     if (fresh)
         return {};
     if (appId.number != kApplicationId)
-        return {OpenStatus::Damaged, "not a preferences store"};
+        return openFailure(OpenFailure::Damaged, "not a preferences store");
     if (version.number > kSchemaVersion) {
         // Closing would fold a log left by the newer game into its file; that is its job.
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        return {OpenStatus::Newer, "has schema version " + std::to_string(version.number) +
-                                       ", newer than version " + std::to_string(kSchemaVersion) + " of this game"};
+        return openFailure(OpenFailure::Newer, "has schema version " + std::to_string(version.number) +
+                                                   ", newer than version " + std::to_string(kSchemaVersion) +
+                                                   " of this game");
     }
     if (version.number != kSchemaVersion)
-        return {OpenStatus::Damaged, "unknown schema version " + std::to_string(version.number)};
+        return openFailure(OpenFailure::Damaged, "unknown schema version " + std::to_string(version.number));
     return {};
 }
 
-PrefsStore::OpenOutcome PrefsStore::prepareStatements() {
+Status PrefsStore::prepareStatements() {
     const struct {
         SqliteStatement& statement;
         const char* sql;
@@ -319,7 +325,7 @@ PrefsStore::OpenOutcome PrefsStore::prepareStatements() {
         entry.statement.reset(raw);
         // Our own statements only fail to compile against a table that is not ours.
         if (rc == SQLITE_ERROR)
-            return {OpenStatus::Damaged, std::string("wrong schema: ") + sqlite3_errmsg(m_db.get())};
+            return openFailure(OpenFailure::Damaged, std::string("wrong schema: ") + sqlite3_errmsg(m_db.get()));
         if (rc != SQLITE_OK)
             return failure(rc);
     }
@@ -340,6 +346,8 @@ int PrefsStore::onLogCommitted(void* store, sqlite3*, const char*, int pages) {
 
 int PrefsStore::onBusy(void* store, int attempts) {
     auto* self = static_cast<PrefsStore*>(store);
+    if (self->m_lockHeldElsewhere)
+        return 0;
     const auto now = std::chrono::steady_clock::now();
     if (attempts == 0)
         self->m_busySince = now;
@@ -354,16 +362,18 @@ int PrefsStore::onBusy(void* store, int attempts) {
     return 1;
 }
 
-std::string PrefsStore::foldInAndStartOver() {
+Status PrefsStore::foldInAndStartOver() {
     sqlite3* db = m_db.get();
     int logFrames = 0;
     int folded = 0;
     int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &folded);
     if (rc == SQLITE_OK && folded < logFrames)
-        return "another connection reads the log";
+        return Failure{"another connection reads the log"};
     if (rc == SQLITE_OK)
         rc = startLogOver(db);
-    return rc == SQLITE_OK ? std::string() : sqlite3_errmsg(db);
+    if (rc != SQLITE_OK)
+        return Failure{sqlite3_errmsg(db), rc};
+    return {};
 }
 
 void PrefsStore::checkpointIfBehind() {
@@ -371,12 +381,12 @@ void PrefsStore::checkpointIfBehind() {
         return;
     if (m_checkpointer)
         m_checkpointer->holdOff();
-    const std::string failure = foldInAndStartOver();
+    const Status folded = foldInAndStartOver();
     if (m_checkpointer)
         m_checkpointer->resume();
-    if (!failure.empty())
+    if (!folded)
         Debug::logWarning("Prefs: checkpoint of \"" + std::string(sqlite3_db_filename(m_db.get(), nullptr)) +
-                          "\" failed (" + failure + "); the background tries again");
+                          "\" failed (" + folded.error() + "); the background tries again");
 }
 
 int PrefsStore::run(sqlite3_stmt* statement) {
@@ -435,6 +445,7 @@ PrefsCommitResult PrefsStore::commit(bool clearFirst, std::span<const PrefsChang
     if (rc == SQLITE_DONE)
         rc = run(m_commit.get());
     if (rc == SQLITE_DONE) {
+        m_lockHeldElsewhere = false;
         if (m_checkpointer) {
             m_checkpointer->committed();
             if (m_logPages >= kCheckpointPages)
@@ -452,6 +463,11 @@ PrefsCommitResult PrefsStore::commit(bool clearFirst, std::span<const PrefsChang
         return {};
     }
     PrefsCommitResult result = Failure{sqlite3_errmsg(db), rc & 0xff};
+    // The whole busy time-out ran out: the lock is held for long, and waiting for it again
+    // each frame would stall every frame. The changes stay pending and each later commit
+    // tries the lock once, without waiting, until one gets it.
+    if ((rc & 0xff) == SQLITE_BUSY)
+        m_lockHeldElsewhere = true;
     // Some errors end the transaction by themselves; any that is left open must not linger.
     if (!sqlite3_get_autocommit(db))
         run(m_rollback.get());

@@ -76,26 +76,25 @@ public:
     int backgroundStartOvers() const;
 
 private:
-    // Newer: written by a later version of the game; never moved aside nor written to.
-    enum class OpenStatus { Ok, Damaged, Newer, Unavailable };
-    struct OpenOutcome {
-        OpenStatus status = OpenStatus::Ok;
-        std::string reason;
-    };
+    // Why an open failed, as the code of its Status. Newer: written by a later version of
+    // the game; never moved aside nor written to.
+    enum class OpenFailure { None, Damaged, Newer, Unavailable };
+    static Failure openFailure(OpenFailure kind, std::string reason);
+    static OpenFailure failureOf(const Status& outcome);
 
     PrefsStore() = default;
-    OpenOutcome open(const std::string& name, const PrefsOpenOptions& options);
+    Status open(const std::string& name, const PrefsOpenOptions& options);
     // Sets `fresh` for an empty database that still needs the table.
-    OpenOutcome checkSchema(bool& fresh);
-    OpenOutcome prepareStatements();
-    OpenOutcome failure(int rc) const;
+    Status checkSchema(bool& fresh);
+    Status prepareStatements();
+    Failure failure(int rc) const;
     void close();
     int run(sqlite3_stmt* statement);
     static int onLogCommitted(void* store, sqlite3* db, const char* name, int pages);
     static int onBusy(void* store, int attempts);
     // A blocking checkpoint on this connection, then a start-over of the log; for moments
-    // outside the frame's budget. Why it failed, or an empty text.
-    std::string foldInAndStartOver();
+    // outside the frame's budget.
+    Status foldInAndStartOver();
 
     SqliteDb m_db;
     SqliteStatement m_begin;
@@ -111,6 +110,8 @@ private:
     std::chrono::milliseconds m_busyTimeout{0};
     int m_logPagesCap = 0;
     std::chrono::steady_clock::time_point m_busySince;
+    // A commit waited the whole busy time-out; later ones do not wait until one succeeds.
+    bool m_lockHeldElsewhere = false;
     std::string m_inMemoryReason;
     std::unique_ptr<PrefsCheckpointer> m_checkpointer; // last: it goes before the connection
 };

@@ -49,19 +49,15 @@ std::optional<Rgba8> OffscreenCanvas::pixel(int x, int y) const {
     return c;
 }
 
-bool OffscreenCanvas::savePng(const std::filesystem::path& file, std::string& error) const {
-    if (!m_surface) {
-        error = "no renderer";
-        return false;
-    }
+Status OffscreenCanvas::savePng(const std::filesystem::path& file) const {
+    if (!m_surface)
+        return Failure{"no renderer"};
     // Encoded in memory and written whole through a temporary file: SDL_image does not
     // report a failed write, and a broken PNG must not be left under the name.
     std::string png;
     SDL_RWops* sink = SDL_AllocRW();
-    if (!sink) {
-        error = std::string("cannot encode the PNG: ") + SDL_GetError();
-        return false;
-    }
+    if (!sink)
+        return Failure{std::string("cannot encode the PNG: ") + SDL_GetError()};
     sink->hidden.unknown.data1 = &png;
     sink->write = [](SDL_RWops* rw, const void* bytes, size_t size, size_t count) -> size_t {
         static_cast<std::string*>(rw->hidden.unknown.data1)->append(static_cast<const char*>(bytes), size * count);
@@ -71,15 +67,11 @@ bool OffscreenCanvas::savePng(const std::filesystem::path& file, std::string& er
         SDL_FreeRW(rw);
         return 0;
     };
-    if (IMG_SavePNG_RW(m_surface.get(), sink, 1) != 0) {
-        error = "cannot encode the PNG: " + std::string(IMG_GetError());
-        return false;
-    }
-    if (const Status written = writeFileAtomically(file, png); !written) {
-        error = "cannot write " + file.string() + ": " + written.error();
-        return false;
-    }
-    return true;
+    if (IMG_SavePNG_RW(m_surface.get(), sink, 1) != 0)
+        return Failure{"cannot encode the PNG: " + std::string(IMG_GetError())};
+    if (const Status written = writeFileAtomically(file, png); !written)
+        return Failure{"cannot write " + file.string() + ": " + written.error()};
+    return {};
 }
 
 } // namespace vexo::sdl

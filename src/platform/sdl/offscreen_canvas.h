@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/base/result.h"
 #include "platform/sdl/canvas_painter.h"
 #include "platform/sdl/world_painter.h"
 #include "platform/sdl/sdl_handles.h"
@@ -30,7 +31,7 @@ public:
 
     // The colour at an output pixel; nullopt outside the surface.
     std::optional<Rgba8> pixel(int x, int y) const;
-    bool savePng(const std::filesystem::path& file, std::string& error) const;
+    Status savePng(const std::filesystem::path& file) const;
 
     const Letterbox& letterbox() const { return m_box; }
     CanvasPainter* painter() { return m_painter.get(); }

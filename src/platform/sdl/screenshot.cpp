@@ -8,16 +8,14 @@
 
 namespace vexo::sdl {
 
-bool saveScreenshot(Engine& engine, const std::filesystem::path& file, std::string& error) {
+Status saveScreenshot(Engine& engine, const std::filesystem::path& file) {
     const Vec2 screen = engine.service<ScreenShape>().pixels();
     const std::unique_ptr<OffscreenCanvas> canvas = OffscreenCanvas::forResources(
         engine.resources(), static_cast<int>(std::lround(screen.x)), static_cast<int>(std::lround(screen.y)));
-    if (!canvas->ok()) {
-        error = "no renderer";
-        return false;
-    }
+    if (!canvas->ok())
+        return Failure{"no renderer"};
     canvas->paint(engine);
-    return canvas->savePng(file, error);
+    return canvas->savePng(file);
 }
 
 } // namespace vexo::sdl

@@ -3,13 +3,15 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/base/result.h"
+
 namespace vexo {
 class Engine;
 }
 
 namespace vexo::sdl {
 
-// False with `error` set when nothing was written.
-bool saveScreenshot(Engine& engine, const std::filesystem::path& file, std::string& error);
+// Fails, saying why, when nothing was written.
+Status saveScreenshot(Engine& engine, const std::filesystem::path& file);
 
 } // namespace vexo::sdl

@@ -159,7 +159,7 @@ std::optional<Color> parseHexColour(std::string_view text) {
 SpriteTable SpriteTable::parse(std::string_view jsonText, const Resources* resources) {
     SpriteTable table;
     const JsonParseResult parsed = parseJson(jsonText);
-    const JsonObject* root = parsed.value().asObject();
+    const JsonObject* root = parsed ? parsed.value().asObject() : nullptr;
     if (!parsed.ok() || !root) {
         Debug::logError("vexo :: sprites.json is not a JSON object (" +
                         (parsed.ok() ? std::string("wrong kind of value") : parsed.error()) +

@@ -25,7 +25,6 @@ struct Rival {
 constexpr Rival kRivals[] = {{"Kestrel", 4200}, {"Marsh Fox", 2600}, {"Iron Lotus", 1500}, {"Reed Runner", 700},
                              {"Stray Dog", 250}};
 
-RectPlacement centred(float x, float y, Vec2 size) { return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, y}, size}; }
 } // namespace
 
 SocialService::SocialService(Engine& engine) : m_engine(engine) {
@@ -144,23 +143,23 @@ void SocialService::openOverlay(const std::string& view, const std::string& titl
     GameObject& canvas = createCanvas(m_engine, kOverlayName);
     canvas.getComponent<Canvas>()->sortingOrder = 100;
     m_engine.dontDestroyOnLoad(canvas);
-    Image& shade = createRect(m_engine, "Shade", &canvas, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}})
+    Image& shade = createRect(m_engine, "Shade", &canvas, layout::fill()).gameObject()
                        .addComponent<Image>(std::string("ui/shade"));
     shade.color = {0.0f, 0.0f, 0.0f, 0.6f};
-    GameObject& panel = createRect(m_engine, "Panel", &canvas, centred(0, 0, {640, 560}));
+    GameObject& panel = createRect(m_engine, "Panel", &canvas, layout::at(0, 0, {640, 560})).gameObject();
     panel.addComponent<Image>(std::string("ui/panel"));
-    Text& heading = createRect(m_engine, "Title", &panel, centred(0, 230, {560, 60})).addComponent<Text>(title);
+    Text& heading = createRect(m_engine, "Title", &panel, layout::at(0, 230, {560, 60})).gameObject().addComponent<Text>(title);
     heading.fontSize = 40;
     float y = 160.0f;
     for (size_t i = 0; i < rows.size() && i < 8; ++i, y -= 50.0f) {
-        Text& row = createRect(m_engine, "Row" + std::to_string(i + 1), &panel, centred(0, y, {560, 44}))
+        Text& row = createRect(m_engine, "Row" + std::to_string(i + 1), &panel, layout::at(0, y, {560, 44})).gameObject()
                         .addComponent<Text>(rows[i]);
         row.fontSize = 26;
     }
-    GameObject& close = createRect(m_engine, "CloseSocial", &panel, centred(0, -225, {200, 64}));
+    GameObject& close = createRect(m_engine, "CloseSocial", &panel, layout::at(0, -225, {200, 64})).gameObject();
     close.addComponent<Image>(std::string("ui/button"));
     close.addComponent<Button>().addListener([this] { closeView(); });
-    Text& label = createRect(m_engine, "Label", &close, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}})
+    Text& label = createRect(m_engine, "Label", &close, layout::fill()).gameObject()
                       .addComponent<Text>(std::string("CLOSE"));
     label.fontSize = 28;
 }

@@ -16,6 +16,9 @@ class RectTransform;
 
 class Canvas : public Component {
 public:
+    // The width layouts are made for: the canvas of a 16:9 screen.
+    static constexpr float kLayoutWidth = 1280.0f;
+
     // Among several canvases the higher order is drawn, and hit, on top; equal orders
     // follow the order of the roots.
     int sortingOrder = 0;

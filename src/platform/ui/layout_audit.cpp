@@ -45,9 +45,9 @@ public:
         Rect box;             // of the content when there is any, else of the art
         bool content = false;
         bool rotated = false;
-        bool layer = false;   // it lays a picture over the whole screen: a window over the rest
+        bool layer = false;   // it lays a picture over all its parent: a window over the rest
     };
-    std::optional<Drawn> visit(const GameObject& o, float alpha) {
+    std::optional<Drawn> visit(const GameObject& o, float alpha, const Rect& parentBox) {
         if (!o.activeInHierarchy())
             return std::nullopt;
         for (const CanvasGroup* g : o.getComponents<CanvasGroup>())
@@ -62,12 +62,13 @@ public:
         if (rt && (control || text || draws(o, alpha))) {
             const Rect r = rt->worldRect();
             all = Drawn{r, control || text, std::fabs(rt->localRotation()) > 0.01f,
-                        !control && !text && inside(m_screen, r, m_options.tolerance)};
+                        !control && !text && inside(parentBox, r, m_options.tolerance)};
             checkOwn(o, r, control || text);
         }
         std::vector<std::pair<const GameObject*, Drawn>> children;
+        const Rect box = rt ? rt->worldRect() : parentBox;
         for (const auto& child : o.children())
-            if (std::optional<Drawn> d = visit(*child, alpha))
+            if (std::optional<Drawn> d = visit(*child, alpha, box))
                 children.emplace_back(child.get(), *d);
         checkSiblings(children);
         for (const auto& [child, d] : children) {
@@ -190,7 +191,7 @@ std::vector<std::string> auditLayout(Engine& engine, const LayoutAuditOptions& o
             return;
         const RectTransform* rt = rectTransformOf(root);
         Audit audit(options, rt ? rt->worldRect() : Rect{});
-        audit.visit(root, 1.0f);
+        audit.visit(root, 1.0f, rt ? rt->worldRect() : Rect{});
         findings.insert(findings.end(), audit.findings.begin(), audit.findings.end());
     });
     return findings;

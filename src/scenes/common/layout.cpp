@@ -4,36 +4,6 @@
 
 namespace vexo::layout {
 
-namespace {
-
-RectPlacement anchored(Vec2 anchor, float x, float y, Vec2 size) {
-    return {.anchorMin = anchor, .anchorMax = anchor, .pivot = {0.5f, 0.5f}, .anchoredPosition = {x, y},
-            .sizeDelta = size};
-}
-
-RectPlacement strip(float anchorY, float y, float height) {
-    return {.anchorMin = {0, anchorY}, .anchorMax = {1, anchorY}, .pivot = {0.5f, 0.5f}, .anchoredPosition = {0, y},
-            .sizeDelta = {0, height}};
-}
-
-} // namespace
-
-RectPlacement at(float x, float y, Vec2 size) { return anchored({0.5f, 0.5f}, x, y, size); }
-RectPlacement top(float x, float y, Vec2 size) { return anchored({0.5f, 1.0f}, x, y, size); }
-RectPlacement bottom(float x, float y, Vec2 size) { return anchored({0.5f, 0.0f}, x, y, size); }
-RectPlacement topLeft(float x, float y, Vec2 size) { return anchored({0.0f, 1.0f}, x, y, size); }
-RectPlacement topRight(float x, float y, Vec2 size) { return anchored({1.0f, 1.0f}, x, y, size); }
-RectPlacement bottomLeft(float x, float y, Vec2 size) { return anchored({0.0f, 0.0f}, x, y, size); }
-RectPlacement bottomRight(float x, float y, Vec2 size) { return anchored({1.0f, 0.0f}, x, y, size); }
-RectPlacement fill(float inset) {
-    return {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .pivot = {0.5f, 0.5f}, .anchoredPosition = {0, 0},
-            .sizeDelta = {-2 * inset, -2 * inset}};
-}
-
-RectPlacement topStrip(float y, float height) { return strip(1.0f, y, height); }
-RectPlacement bottomStrip(float y, float height) { return strip(0.0f, y, height); }
-RectPlacement middleStrip(float y, float height) { return strip(0.5f, y, height); }
-
 RectTransform& rect(GameObject& object) {
     RectTransform* r = rectTransformOf(object);
     assert(r && "interface objects are made with a RectTransform");
@@ -41,12 +11,12 @@ RectTransform& rect(GameObject& object) {
 }
 
 RectTransform& group(Engine& e, std::string name, GameObject& parent, const RectPlacement& place) {
-    return rect(createRect(e, std::move(name), &parent, place));
+    return createRect(e, std::move(name), &parent, place);
 }
 
 Image& image(Engine& e, std::string name, GameObject& parent, const RectPlacement& place, std::string sprite,
              Color tint) {
-    Image& i = createRect(e, std::move(name), &parent, place).addComponent<Image>(std::move(sprite));
+    Image& i = createRect(e, std::move(name), &parent, place).gameObject().addComponent<Image>(std::move(sprite));
     i.color = tint;
     return i;
 }
@@ -57,7 +27,7 @@ Image& backdrop(Engine& e, GameObject& parent, std::string sprite) {
 
 Text& text(Engine& e, std::string name, GameObject& parent, const RectPlacement& place, std::string content, int size,
            TextAnchor alignment, Color color) {
-    Text& t = createRect(e, std::move(name), &parent, place).addComponent<Text>(std::move(content));
+    Text& t = createRect(e, std::move(name), &parent, place).gameObject().addComponent<Text>(std::move(content));
     t.fontSize = size;
     t.alignment = alignment;
     t.color = color;
@@ -66,7 +36,7 @@ Text& text(Engine& e, std::string name, GameObject& parent, const RectPlacement&
 
 Button& button(Engine& e, std::string name, GameObject& parent, const RectPlacement& place, std::string label,
                std::string sprite) {
-    GameObject& object = createRect(e, std::move(name), &parent, place);
+    GameObject& object = createRect(e, std::move(name), &parent, place).gameObject();
     object.addComponent<Image>(std::move(sprite));
     if (!label.empty())
         text(e, "Label", object, fill(), std::move(label), kButtonText);
@@ -120,13 +90,13 @@ Text& screenTitle(Engine& e, GameObject& screen, std::string title, float x) {
 }
 
 GameObject& screen(Engine& e, std::string name, GameObject& parent) {
-    GameObject& s = createFilling(e, std::move(name), &parent);
+    GameObject& s = createFilling(e, std::move(name), &parent).gameObject();
     s.setActive(false);
     return s;
 }
 
 Popup popup(Engine& e, std::string name, GameObject& parent, Vec2 size, std::string title) {
-    GameObject& window = createFilling(e, std::move(name), &parent);
+    GameObject& window = createFilling(e, std::move(name), &parent).gameObject();
     window.setActive(false);
     window.addComponent<Image>("ui/shade");
     GameObject& body = panel(e, "Panel", window, at(0, 0, size), "ui/popup");

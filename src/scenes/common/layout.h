@@ -43,20 +43,7 @@ inline constexpr Color kCash{0.369f, 0.878f, 0.541f, 1.0f};
 inline constexpr Color kSuccess{0.243f, 0.812f, 0.431f, 1.0f};
 inline constexpr Color kDanger{0.937f, 0.294f, 0.294f, 1.0f};
 
-// --- placements: a rectangle of `size` whose centre sits at (x, y) from an anchor ---------
-RectPlacement at(float x, float y, Vec2 size);                    // from the parent's centre
-RectPlacement top(float x, float y, Vec2 size);                   // from the top edge's middle
-RectPlacement bottom(float x, float y, Vec2 size);                // from the bottom edge's middle
-RectPlacement topLeft(float x, float y, Vec2 size);
-RectPlacement topRight(float x, float y, Vec2 size);
-RectPlacement bottomLeft(float x, float y, Vec2 size);
-RectPlacement bottomRight(float x, float y, Vec2 size);
-RectPlacement fill(float inset = 0.0f);                           // the parent less `inset` on each side
-// A band across the parent's whole width, `height` high, its centre `y` from the top (or
-// bottom) edge: bars and backdrops, which cover the screen at every shape.
-RectPlacement topStrip(float y, float height);
-RectPlacement bottomStrip(float y, float height);
-RectPlacement middleStrip(float y, float height); // `y` from the parent's middle
+// Placements (at, top, topLeft, fill, topStrip, ...) are in platform/ui/rect_placement.h.
 
 // The RectTransform every interface object has.
 RectTransform& rect(GameObject& object);

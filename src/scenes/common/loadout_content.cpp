@@ -6,6 +6,7 @@
 #include "economy/whole_number.h"
 #include "platform/base/log.h"
 #include "platform/json/json_record.h"
+#include "scenes/common/fighter_templates.h"
 
 namespace vexo {
 
@@ -85,6 +86,8 @@ std::vector<CharacterModel> readCharacters(const JsonValue& file) {
         r.text("name", c.name, JsonRecord::Empty::Refused);
         r.whole("characterCost", c.characterCost, 0);
         r.text("characterPrefab", c.characterPrefab);
+        if (r.ok() && !isFighterTemplate(c.characterPrefab))
+            r.fail("\"characterPrefab\" " + c.characterPrefab + " names no fighter template");
         r.text("PlayerHUDPortrait", c.PlayerHUDPortrait);
         readItems(r, r.where(), 2, c.upgradeItems);
     });

@@ -12,6 +12,7 @@
 #include "platform/audio/audio_source.h"
 #include "scenes/common/ads_objects.h"
 #include "ui/sound_controller.h"
+#include "platform/json/content_file.h"
 
 namespace vexo {
 
@@ -48,10 +49,11 @@ void addLevelTable(Engine& engine) {
     // The first table of the run is already filled; a copy only has to remove itself.
     if (VexoGameDataLoaderInspector::isCreated(engine))
         return;
-    if (std::optional<std::string> text = engine.resources().loadText(kLevelTableAsset))
+    if (std::optional<std::string> text = loadContentText(engine.resources(), kLevelTableAsset))
         table.mission = readLevelTable(*text);
     else
-        Debug::logError(std::string("Level table: ") + kLevelTableAsset + " is missing; the table is empty");
+        Debug::logError(std::string(kLevelTableFile) + ": " + kLevelTableAsset +
+                        " is missing or too large; the table is empty");
 }
 
 } // namespace

@@ -22,64 +22,43 @@ namespace vexo {
 
 namespace {
 
-Text& addLabel(Engine& e, std::string name, GameObject& parent, const RectPlacement& place, std::string text, int size) {
-    Text& label = createRect(e, std::move(name), &parent, place).addComponent<Text>(std::move(text));
-    label.fontSize = size;
-    return label;
-}
-
-// A button that calls `method` on `target` while the target lives.
-template <class T>
-GameObject& addButton(Engine& e, std::string name, GameObject& parent, const RectPlacement& place, T& target,
-                      void (T::*method)()) {
-    GameObject& object = createRect(e, name, &parent, place);
-    object.addComponent<Image>("button");
-    createRect(e, "Label", &object, {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}})
-        .addComponent<Text>(std::move(name));
-    object.addComponent<Button>().addListener([ref = Ref<T>(target), method] {
-        if (ref)
-            (ref.get()->*method)();
-    });
-    return object;
-}
-
 GameObject& buildCongratsScreen(Engine& e, GameObject* parent) {
-    GameObject& window = createFilling(e, UIPopUpManager::kRewardTemplate, parent);
+    GameObject& window = createFilling(e, UIPopUpManager::kRewardTemplate, parent).gameObject();
     window.setActive(false);
     auto& controller = window.addComponent<CongratsUIController>();
 
-    GameObject& root = createFilling(e, "Root", &window);
+    GameObject& root = createFilling(e, "Root", &window).gameObject();
     root.addComponent<Image>("congrats_backdrop").color = {0, 0, 0, 0.7f};
     controller.root = layout::rect(root);
 
     // The bars wait off screen and slide in when the window shows.
-    GameObject& bar = createRect(e, "CongratsBar", &root, {.anchoredPosition = {layout::kOffScreenLeft, 180}, .sizeDelta = {900, 120}});
+    GameObject& bar = createRect(e, "CongratsBar", &root, {.anchoredPosition = {layout::kOffScreenLeft, 180}, .sizeDelta = {900, 120}}).gameObject();
     bar.addComponent<Image>("congrats_bar");
     controller.congratsBar = layout::rect(bar);
-    controller.title = addLabel(e, "Title", bar, {.sizeDelta = {880, 100}}, "CONGRATULATIONS", 48);
+    controller.title = layout::text(e, "Title", bar, {.sizeDelta = {880, 100}}, "CONGRATULATIONS", 48);
 
-    controller.desc = addLabel(e, "Desc", root, {.anchoredPosition = {0, 40}, .sizeDelta = {900, 60}}, "", 28);
-    controller.reward = addLabel(e, "Reward", root, {.anchoredPosition = {0, -40}, .sizeDelta = {400, 80}}, "", 56);
+    controller.desc = layout::text(e, "Desc", root, {.anchoredPosition = {0, 40}, .sizeDelta = {900, 60}}, "", 28);
+    controller.reward = layout::text(e, "Reward", root, {.anchoredPosition = {0, -40}, .sizeDelta = {400, 80}}, "", 56);
 
     GameObject& bottom = createRect(e, "BottomBar", &root,
                                     {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .pivot = {0.5f, 0},
-                                     .anchoredPosition = {0, -200}, .sizeDelta = {1280, 140}});
+                                     .anchoredPosition = {0, -200}, .sizeDelta = {1280, 140}}).gameObject();
     controller.bottomBar = layout::rect(bottom);
-    addButton(e, "OK", bottom, {.sizeDelta = {240, 80}}, controller, &CongratsUIController::OK);
+    layout::button(e, "OK", bottom, {.sizeDelta = {240, 80}}, "OK", controller, &CongratsUIController::OK, "button");
     return window;
 }
 
 GameObject& buildFloatingText(Engine& e, GameObject* parent) {
-    GameObject& floating = createRect(e, UIPopUpManager::kFloatingTextTemplate, parent, {.sizeDelta = {700, 60}});
+    GameObject& floating = createRect(e, UIPopUpManager::kFloatingTextTemplate, parent, {.sizeDelta = {700, 60}}).gameObject();
     floating.setActive(false);
-    Text& label = addLabel(e, "Desc", floating, {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}}, "", 32);
+    Text& label = layout::text(e, "Desc", floating, {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}}, "", 32);
     floating.addComponent<AnimatedText>().desc = label;
     return floating;
 }
 
 // The rate-us window: its panels wait off screen and slide in when it shows.
 GameObject& buildRateUsScreen(Engine& e, GameObject* parent) {
-    GameObject& window = createFilling(e, RateUsController::kTemplate, parent);
+    GameObject& window = createFilling(e, RateUsController::kTemplate, parent).gameObject();
     window.setActive(false);
     window.addComponent<Image>("ui/shade");
     auto& screen = window.addComponent<RateUsScreen>();
@@ -124,7 +103,7 @@ GameObject& buildRateUsScreen(Engine& e, GameObject* parent) {
 } // namespace
 
 GameObject& buildNotEnoughCashLayout(Engine& e, GameObject* parent) {
-    GameObject& window = createFilling(e, UIPopUpManager::kNotEnoughCashTemplate, parent);
+    GameObject& window = createFilling(e, UIPopUpManager::kNotEnoughCashTemplate, parent).gameObject();
     window.setActive(false);
     window.addComponent<Image>("ui/shade");
     // Anchored at the left edge, the bar waits off screen and slides to x 394; the bottom
@@ -137,7 +116,7 @@ GameObject& buildNotEnoughCashLayout(Engine& e, GameObject* parent) {
     layout::image(e, "Picture", window, layout::at(330, 60, {200, 200}), "icons/cash").raycastTarget = false;
     GameObject& bottom = createRect(e, "BottomBar", &window,
                                     {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .pivot = {0.5f, 0},
-                                     .anchoredPosition = {0, -200}, .sizeDelta = {1280, 140}});
+                                     .anchoredPosition = {0, -200}, .sizeDelta = {1280, 140}}).gameObject();
     Button& video = layout::button(e, "WatchVideo", bottom, layout::at(-150, 0, layout::kMainButton), "",
                                    "ui/button-success");
     layout::image(e, "Icon", video.gameObject(), layout::at(-60, 0, {56, 56}), "icons/video").raycastTarget = false;
@@ -173,24 +152,18 @@ void registerUiTemplates(Engine& engine) {
 }
 
 GameObject& createPopUpBar(Engine& e, std::string name, GameObject& parent, Vec2 size) {
-    GameObject& bar = createRect(e, std::move(name), &parent, {.sizeDelta = size});
+    GameObject& bar = createRect(e, std::move(name), &parent, {.sizeDelta = size}).gameObject();
     bar.setActive(false);
     bar.addComponent<Image>("popup_bar");
     auto& ui = bar.addComponent<PopUpBaseUI>();
-    ui.title = addLabel(e, "Title", bar,
+    ui.title = layout::text(e, "Title", bar,
                         {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .sizeDelta = {-40, 60}}, "", 36);
     // Between the title line and the buttons' row.
-    ui.description = addLabel(e, "Description", bar,
+    ui.description = layout::text(e, "Description", bar,
                               {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .anchoredPosition = {0, 15}, .sizeDelta = {-40, -170}},
                               "", 28);
     for (auto [action, x] : {std::pair{"Ok", -130.0f}, std::pair{"Cancel", 130.0f}}) {
-        GameObject& button = createRect(e, action, &bar,
-                                        {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .pivot = {0.5f, 0},
-                                         .anchoredPosition = {x, 20}, .sizeDelta = {220, 70}});
-        button.addComponent<Image>("button");
-        button.addComponent<Button>();
-        createRect(e, "Label", &button, {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}})
-            .addComponent<Text>(action);
+        layout::button(e, action, bar, layout::bottom(x, 55, {220, 70}), action, "button");
     }
     ui.okBtn = Ref<GameObject>(bar.findChild("Ok"));
     ui.cancelBtn = Ref<GameObject>(bar.findChild("Cancel"));
@@ -198,15 +171,15 @@ GameObject& createPopUpBar(Engine& e, std::string name, GameObject& parent, Vec2
 }
 
 GameObject& createGiftPopUp(Engine& e, std::string name, GameObject& parent) {
-    GameObject& popup = createFilling(e, std::move(name), &parent);
+    GameObject& popup = createFilling(e, std::move(name), &parent).gameObject();
     popup.setActive(false);
     popup.addComponent<Image>("gift_backdrop").color = {0, 0, 0, 0.7f};
     auto& controller = popup.addComponent<RewardpopupUIController>();
     controller.cg = popup.addComponent<CanvasGroup>();
     controller.reward = createRect(e, "Reward", &popup, {.anchoredPosition = {0, 40}, .sizeDelta = {240, 240}})
+                            .gameObject()
                             .addComponent<Image>("gift");
-    addButton(e, "OK", popup, {.anchoredPosition = {0, -200}, .sizeDelta = {240, 80}}, controller,
-              &RewardpopupUIController::okPressed);
+    layout::button(e, "OK", popup, {.anchoredPosition = {0, -200}, .sizeDelta = {240, 80}}, "OK", controller, &RewardpopupUIController::okPressed, "button");
     return popup;
 }
 

@@ -68,12 +68,16 @@ void buildEnvironment(Engine& e, const Look& look) {
 
 constexpr Look kSwamp{"swamp", "tree", "reeds", 5.5f, {3.2f, 5.0f}, {1.6f, 1.0f}};
 constexpr Look kNinja{"ninja", "lantern", "stone", 7.0f, {1.2f, 3.2f}, {1.2f, 0.7f}};
+constexpr Look kHarbour{"harbour", "lamp", "bollard", 8.0f, {1.2f, 3.8f}, {1.2f, 0.9f}};
+constexpr Look kRidge{"ridge", "pine", "barrels", 6.0f, {2.2f, 4.2f}, {1.5f, 0.9f}};
 
 } // namespace
 
 void registerEnvironmentScenes(Engine& engine) {
     engine.registerScene(kSwampScene, [](Engine& e) { buildEnvironment(e, kSwamp); });
     engine.registerScene(kNinjaScene, [](Engine& e) { buildEnvironment(e, kNinja); });
+    engine.registerScene(kHarbourScene, [](Engine& e) { buildEnvironment(e, kHarbour); });
+    engine.registerScene(kRidgeScene, [](Engine& e) { buildEnvironment(e, kRidge); });
 }
 
 } // namespace vexo

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/loading_bar.h"
+#include "gameplay/combo_counter.h"
 #include "gameplay/health_bar.h"
 #include "platform/combat/input_manager.h"
 #include "platform/combat/menu_manager.h"
@@ -77,6 +78,10 @@ MenuManager& buildFightHud(Engine& e, GameObject& canvas) {
     GameObject& hud = layout::group(e, "HUD", canvas).gameObject();
     buildHealthBar(e, hud, "PlayerHealthBar", true);
     buildHealthBar(e, hud, "EnemyHealthBar", false);
+    // Under the player's bar, clear of the banner's strip.
+    auto& combo = layout::text(e, "combo", hud, layout::topLeft(170, -112, {280, 44}), "", layout::kHeading,
+                               TextAnchor::MiddleLeft, layout::kGold);
+    hud.addComponent<ComboCounter>().combo = Ref<Text>(combo);
 
     GameObject& host = layout::group(e, "UIManager", canvas).gameObject();
     auto& menus = host.addComponent<MenuManager>();

@@ -1,5 +1,8 @@
 #include "scenes/game/fight_templates.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "gameplay/breakable_object.h"
 #include "gameplay/fight_loadout.h"
 #include "gameplay/health_pickup.h"
@@ -14,6 +17,7 @@
 #include "platform/combat/world_sprite.h"
 #include "platform/engine/engine.h"
 #include "scenes/game/wave_content.h"
+#include "scenes/common/fighter_templates.h"
 
 namespace vexo {
 
@@ -33,6 +37,10 @@ constexpr FighterDef kFighters[] = {
     {"Player_Kunoichi", "kunoichi", 135, 3.9f, 8, 13},
     {"Player_Juggernaut", "juggernaut", 200, 2.9f, 11, 14},
 };
+// The character files are checked against the shared list: it must name exactly these.
+static_assert(std::size(kFighters) == kFighterTemplates.size() &&
+              std::all_of(std::begin(kFighters), std::end(kFighters),
+                          [](const FighterDef& def) { return isFighterTemplate(def.templateName); }));
 
 DamageObject attack(const char* trigger, int damage, float duration, float size, float distance, float height) {
     DamageObject d;
@@ -105,13 +113,22 @@ GameObject& buildEnemy(Engine& e, GameObject* parent, const EnemyKind& kind) {
     ai.attackInterval = kind.attackInterval;
     ai.defendChance = kind.defendChance;
     ai.currentDirection = DIRECTION::Right;
-    const float reach = kind.boss ? 1.25f : 1.0f;
-    ai.attackRangeDistance = 1.0f * reach;
-    ai.attackList = {attack("Punch", kind.damage, 0.5f, 1.0f, 0.8f * reach, 1.3f),
-                     attack("Kick", kind.damage + kind.damage / 3, 0.6f, 1.1f, 0.95f * reach, 0.9f)};
-    ai.attackList[0].hitSFX = "punch";
-    ai.attackList[1].hitSFX = "kick";
-    ai.attackList[1].knockDown = kind.knockDown;
+    // Bosses are bigger: they stand and reach a quarter further.
+    const float scale = kind.boss ? 1.25f : 1.0f;
+    float nearest = 1e9f;
+    for (const EnemyAttack& a : kind.attacks) {
+        const bool kick = a.pose == DamageObject::Pose::Kick;
+        DamageObject blow = attack(a.name.c_str(), a.damage, a.duration, kick ? 1.1f : 1.0f, a.reach * scale,
+                                   kick ? 0.9f : 1.3f);
+        blow.pose = a.pose;
+        blow.windUp = a.windUp;
+        blow.knockDown = a.knockDown;
+        blow.hitSFX = a.knockDown ? "hit" : kick ? "kick" : "punch";
+        ai.attackList.push_back(std::move(blow));
+        nearest = std::min(nearest, a.reach * scale);
+    }
+    // It stands where its shortest blow still lands.
+    ai.attackRangeDistance = nearest + 0.2f * scale;
     if (kind.boss) {
         ai.knockDownTime = 0.7f;
         ai.hitRecoverTime = 0.25f;
@@ -166,6 +183,7 @@ void registerLoadoutTemplates(Engine& engine) {
         missile.destroyOnHit = true;
         missile.radius = 0.5f;
         missile.EffectOnEnd = "Explosion";
+        missile.endEffectOffset = {0.0f, -1.0f, -0.02f};
         sprite(o, "fight/missile", {1.0f, 0.4f}, 0.05f);
         return o;
     });

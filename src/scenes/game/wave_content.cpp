@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/base/log.h"
+#include "platform/engine/resources.h"
 #include "platform/json/content_file.h"
 #include "platform/json/json_record.h"
 
@@ -32,6 +33,33 @@ bool tacticFromName(const std::string& name, ENEMYTACTIC& out) {
     return false;
 }
 
+std::optional<EnemyAttack> readAttack(const JsonValue& value, const std::string& where) {
+    EnemyAttack attack;
+    JsonRecord r(value, where);
+    std::string pose;
+    r.text("name", attack.name, JsonRecord::Empty::Refused);
+    r.text("pose", pose);
+    r.whole("damage", attack.damage, 0);
+    r.number("reach", attack.reach, 0.1f);
+    r.number("windUp", attack.windUp, 0.0f);
+    r.number("duration", attack.duration, 0.1f);
+    r.flag("knockDown", attack.knockDown);
+    if (r.ok() && pose != "punch" && pose != "kick")
+        r.fail("\"pose\" is not one of punch, kick");
+    if (!r.ok()) {
+        complain(r.error());
+        return std::nullopt;
+    }
+    attack.pose = pose == "kick" ? DamageObject::Pose::Kick : DamageObject::Pose::Punch;
+    return attack;
+}
+
+// The two blows of a kind that names none.
+std::vector<EnemyAttack> plainAttacks(const EnemyKind& kind) {
+    return {{"Punch", DamageObject::Pose::Punch, kind.damage, 0.8f, 0.0f, 0.5f, false},
+            {"Kick", DamageObject::Pose::Kick, kind.damage + kind.damage / 3, 0.95f, 0.0f, 0.6f, kind.knockDown}};
+}
+
 std::optional<EnemyKind> readKind(const std::string& id, const JsonValue& value) {
     EnemyKind kind;
     kind.id = id;
@@ -55,6 +83,14 @@ std::optional<EnemyKind> readKind(const std::string& id, const JsonValue& value)
         return std::nullopt;
     }
     kind.defendChance = std::min(kind.defendChance, 1.0f);
+    if (r.has("attacks")) {
+        const JsonArray* attacks = r.array("attacks");
+        for (size_t i = 0; attacks && i < attacks->size(); ++i)
+            if (auto attack = readAttack((*attacks)[i], "enemy \"" + id + "\" attack " + std::to_string(i + 1)))
+                kind.attacks.push_back(std::move(*attack));
+    }
+    if (kind.attacks.empty())
+        kind.attacks = plainAttacks(kind);
     return kind;
 }
 
@@ -87,6 +123,11 @@ std::optional<EnemyWave> readWave(const WaveContent& content, const JsonValue& v
             continue;
         }
         wave.enemies.push_back({enemyTemplateName(kind), Vec3{x, 0.0f, z}});
+    }
+    // A wave with nobody in it would be cleared the moment it starts.
+    if (wave.enemies.empty()) {
+        complain(where + " has no enemy that reads; the wave is left out");
+        return std::nullopt;
     }
     return wave;
 }
@@ -157,7 +198,18 @@ WaveContent parseWaveContent(const JsonValue& root) {
 
 WaveContent loadWaveContent(const Resources& resources) {
     const std::optional<JsonValue> root = loadContentFile(resources, "waves");
-    return root ? parseWaveContent(*root) : WaveContent{};
+    WaveContent content = root ? parseWaveContent(*root) : WaveContent{};
+    // Without a single readable stage every stage would be won as it starts: an overlay's
+    // file gives way to the built-in one, as a missions file does.
+    if (content.stages.empty() && !resources.overlayFolder().empty()) {
+        complain("no stage has a wave set that reads; the built-in wave sets are used");
+        const Resources builtIn(resources.builtInFolder());
+        const std::optional<JsonValue> shipped = loadContentFile(builtIn, "waves");
+        content = shipped ? parseWaveContent(*shipped) : WaveContent{};
+    }
+    if (content.stages.empty())
+        Debug::logError(std::string("vexo :: ") + kFile + ": no stage has a wave set; no stage can be won");
+    return content;
 }
 
 } // namespace vexo

@@ -5,12 +5,25 @@
 #include <vector>
 
 #include "platform/combat/combat_values.h"
+#include "platform/combat/damage_object.h"
 #include "platform/combat/enemy_wave_system.h"
 
 namespace vexo {
 
 class JsonValue;
 class Resources;
+
+// One blow of an enemy kind: how far it reaches in front, how long it shows coming
+// (`windUp`) and lasts, what it takes, and whether it knocks down.
+struct EnemyAttack {
+    std::string name;
+    DamageObject::Pose pose = DamageObject::Pose::Punch;
+    int damage = 5;
+    float reach = 0.8f;
+    float windUp = 0.0f;
+    float duration = 0.5f;
+    bool knockDown = false;
+};
 
 struct EnemyKind {
     std::string id;
@@ -24,6 +37,9 @@ struct EnemyKind {
     float defendChance = 0.0f;
     bool knockDown = false;
     bool boss = false;
+    // Given in turn. A kind without "attacks" punches for `damage` and kicks for a third
+    // more, the kick knocking down when `knockDown` says so.
+    std::vector<EnemyAttack> attacks;
 };
 
 struct StageWaves {

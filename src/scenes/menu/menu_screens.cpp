@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/ui/canvas.h"
+#include "platform/ui/fit_width.h"
 #include "scenes/common/layout.h"
 #include "ui/ui_screens_handler.h"
 
@@ -67,6 +68,8 @@ MenuBuild buildMenu(Engine& e, std::span<const MenuScreen> screens) {
             break;
         }
         GameObject& s = layout::screen(e, entry.objectName, screenGroup);
+        // The screens are laid out for 16:9 and shrink to fit a squarer screen.
+        s.addComponent<FitWidth>().minWidth = Canvas::kLayoutWidth;
         menu.screen.push_back(&s);
         handler.addScreen(s, entry.routes);
     }

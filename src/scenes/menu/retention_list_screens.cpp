@@ -20,7 +20,7 @@ constexpr int kRowGap = 14;
 // The parts every row has, wired into `row` (TaskModelUI or AchievementModelUI).
 template <class Row>
 Row& buildRow(Engine& e, GameObject* parent, const char* name) {
-    GameObject& object = createRect(e, name, parent, at(0, 0, kRowSize));
+    GameObject& object = createRect(e, name, parent, at(0, 0, kRowSize)).gameObject();
     object.addComponent<Image>("ui/panel");
     auto& row = object.addComponent<Row>();
     row.heading = text(e, "heading", object, topLeft(250, -30, {460, 40}), "", kBody, TextAnchor::MiddleLeft);

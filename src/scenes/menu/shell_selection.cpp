@@ -32,9 +32,10 @@ GameObject& lockCover(Engine& e, GameObject& parent, const RectPlacement& place,
     return cover.gameObject();
 }
 
-constexpr const char* kMissionNames[] = {"SWAMP", "DOJO", "CITY"};
-constexpr const char* kMissionLines[] = {"Twenty stages in the mangroves.", "Twenty stages at the dojo.",
-                                         "Twenty stages in the night city."};
+// As the level table's briefings tell them: the Black Marsh, Iron Harbour, Skyfall Ridge.
+constexpr const char* kMissionNames[] = {"SWAMP", "HARBOUR", "RIDGE"};
+constexpr const char* kMissionLines[] = {"Twenty stages in the mangroves.", "Twenty stages on the docks.",
+                                         "Twenty stages up the ridge."};
 
 // The level table's briefing of the mission, or a line of our own when it has none.
 std::string missionBriefing(Engine& engine, int mission) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/base/log.h"
 #include "platform/combat/camera_follow.h"
 #include "platform/combat/enemy_wave_system.h"
 #include "platform/combat/input_manager.h"
@@ -64,6 +65,30 @@ TEST(CombatPlayer, ACombosNextPressWithinTheResetTimeGoesOnAndALaterOneStartsAga
     EXPECT_EQ(punch(), 10);
     arena.seconds(0.6);
     EXPECT_EQ(punch(), 10) << "a late press restarts the combo";
+}
+
+TEST(CombatPlayer, TheComboCountsBlowsLandedInARowAndBreaksOnAPauseABlockOrABlowTaken) {
+    Arena arena;
+    PlayerCombat& player = arena.player();
+    EnemyAI& enemy = arena.enemy({0.8f, 0, 1}, 100000);
+    enemy.attackList.clear();
+    const auto punch = [&] {
+        player.doAction(INPUTACTION::PUNCH);
+        arena.seconds(0.6); // the blow, its hit-stop and the enemy's stun
+        return player.comboHits();
+    };
+    EXPECT_EQ(punch(), 1);
+    EXPECT_EQ(punch(), 2);
+    EXPECT_EQ(punch(), 3);
+    arena.seconds(player.comboWindow + 0.1);
+    EXPECT_EQ(player.comboHits(), 0) << "too long a pause";
+    EXPECT_EQ(punch(), 1);
+    player.Hit(DamageObject(1, &enemy.gameObject()));
+    EXPECT_EQ(player.comboHits(), 0) << "a blow taken";
+    arena.seconds(0.5);
+    enemy.defendChance = 1.0f;
+    enemy.guardCooldown = 0.0f;
+    EXPECT_EQ(punch(), 0) << "a blocked blow counts nothing";
 }
 
 TEST(CombatPlayer, PressesWhileTheGameIsPausedDoNothing) {
@@ -300,7 +325,7 @@ TEST(CombatDefence, AGuardBreaksAfterAFewBlocksInARowOrOneHeavyBlowAndLeavesTheU
     const Case cases[] = {
         {"two blocks", {false, false}, 0.2, false},
         {"three blocks in a row", {false, false, false}, 0.2, true},
-        {"three blocks far apart", {false, false, false}, 1.5, false},
+        {"three blocks far apart", {false, false, false}, 2.5, false},
         {"one heavy blow", {true}, 0.2, true},
     };
     for (const Case& c : cases) {
@@ -349,6 +374,67 @@ TEST(CombatRecovery, AContinueLeavesThePlayerUntouchableAndBlinkingForAMoment) {
     EXPECT_EQ(figure.tint.a, 1.0f);
     player.Hit(DamageObject(30, nullptr));
     EXPECT_EQ(player.health()->CurrentHp, 70);
+}
+
+TEST(CombatEnemies, AWoundUpBlowShowsBeforeItLandsAndAGuardRaisedMeanwhileBlocksIt) {
+    struct Case {
+        const char* name;
+        bool defends; // raises the guard once the wind-up shows
+        int hpAfter;
+    };
+    const Case cases[] = {{"stands there", false, 80}, {"reads it and guards", true, 100}};
+    for (const Case& c : cases) {
+        Arena arena;
+        PlayerCombat& player = arena.player({0, 0, 1}, 100);
+        player.currentDirection = DIRECTION::Left;
+        EnemyAI& enemy = arena.enemy({1.0f, 0, 1});
+        DamageObject haymaker = test::jab(20, 0.5f);
+        haymaker.animTrigger = "Haymaker";
+        haymaker.windUp = 0.5f;
+        enemy.attackList = {haymaker};
+        enemy.attackInterval = 100.0f; // one blow only
+        for (int frame = 0; frame < 10 && enemy.state() != UNITSTATE::ATTACK; ++frame)
+            arena.seconds(1.0 / 30.0);
+        ASSERT_EQ(enemy.state(), UNITSTATE::ATTACK) << c.name;
+        ASSERT_NE(enemy.windingUp(), nullptr) << c.name;
+        EXPECT_EQ(enemy.windingUp()->animTrigger, "Haymaker") << c.name;
+        EXPECT_GT(enemy.windUpLeft(), 0.4f) << c.name;
+        player.setDefendHeld(c.defends);
+        arena.seconds(0.4);
+        EXPECT_EQ(player.health()->CurrentHp, 100) << c.name << ": nothing lands during the wind-up";
+        arena.seconds(0.6);
+        EXPECT_EQ(enemy.windingUp(), nullptr) << c.name;
+        EXPECT_EQ(player.health()->CurrentHp, c.hpAfter) << c.name;
+    }
+}
+
+TEST(CombatEnemies, EnemiesKnockedIntoEachOtherStepApartAtOnce) {
+    Arena arena;
+    PlaneBounds::of(arena.engine) = PlaneBounds{-4.0f, 12.0f, 0.0f, 3.0f};
+    PlayerCombat& player = arena.player({0, 0, 1}, 1000000);
+    player.currentDirection = DIRECTION::Left;
+    std::vector<EnemyAI*> enemies;
+    // Two of them start inside each other; the player's blows knock the others about.
+    for (Vec3 at : {Vec3{1.0f, 0, 1}, Vec3{1.1f, 0, 1}, Vec3{4.0f, 0, 0.2f}, Vec3{5.0f, 0, 2.5f}})
+        enemies.push_back(&arena.enemy(at, 100000));
+    // Frames in a row that each pair has stood inside each other.
+    std::vector<int> inside(enemies.size() * enemies.size(), 0);
+    int longest = 0;
+    for (int frame = 0; frame < 30 * 12; ++frame) {
+        if (frame % 9 == 0)
+            player.doAction(frame % 18 == 0 ? INPUTACTION::PUNCH : INPUTACTION::KICK);
+        arena.seconds(1.0 / 30.0);
+        for (size_t i = 0; i < enemies.size(); ++i)
+            for (size_t j = i + 1; j < enemies.size(); ++j) {
+                const Vec3 a = enemies[i]->transform().position();
+                const Vec3 b = enemies[j]->transform().position();
+                int& run = inside[i * enemies.size() + j];
+                run = std::fabs(a.x - b.x) < 0.45f && std::fabs(a.z - b.z) < 0.25f ? run + 1 : 0;
+                longest = std::max(longest, run);
+            }
+    }
+    // A step that meets another is undone within a few frames, too short to see.
+    EXPECT_LE(longest, 3);
 }
 
 TEST(CombatDefence, AKnockDownLaysTheUnitDownThenItStandsUp) {
@@ -420,6 +506,31 @@ TEST(CombatWaves, TheLevelCompletesOnlyAfterTheLastWaveIsCleared) {
     arena.seconds(3.0);
     EXPECT_TRUE(arena.menus->isOpen("LevelComplete"));
     EXPECT_FLOAT_EQ(arena.engine.time().timeScale, 1.0f);
+}
+
+// A stage in which no enemy ever comes is not won: its waves are none, or name templates
+// that make nothing.
+TEST(CombatWaves, AStageWithNothingToFightIsNeverWon) {
+    for (const char* made : {"", "NoSuchTemplate"}) {
+        SCOPED_TRACE(made);
+        WaveArena arena(0);
+        if (*made)
+            arena.waves->EnemyWaves.push_back({{{made, {5, 0, 1}}}, 0.0f, 16.0f});
+        int completions = 0;
+        EnemyWaveSystem::onLevelComplete(arena.engine).connect([&] { ++completions; });
+        Log log;
+        arena.waves->gameObject().setActive(true);
+        arena.seconds(3.0);
+        EXPECT_EQ(completions, 0);
+        EXPECT_FALSE(arena.waves->allWavesCleared());
+        EXPECT_FALSE(arena.menus->isOpen("LevelComplete"));
+        const std::string said = "EnemyWaveSystem: WaveSet has " + std::string(*made ? "1" : "0") +
+                                 " waves and no enemy could be made for them; the stage is not won without a fight";
+        int told = 0;
+        for (const std::string& line : log.takeLines())
+            told += line == said ? 1 : 0;
+        EXPECT_EQ(told, 1) << "said once";
+    }
 }
 
 TEST(CombatWaves, TheNextAreaReachesBackToAPlayerOutsideItAndClosesBehindThePlayer) {

@@ -56,5 +56,24 @@ TEST(SettingsMerge, KeysUpToSixtyFourPartsAreKept) {
     EXPECT_THAT(log.takeLines(), Contains(HasSubstr("levels deep; ignored")));
 }
 
+// An overlay changes values, not their kinds; a value of another kind is refused with a
+// line that names the file and the key, and the value before it stays.
+TEST(SettingsMerge, AValueOfAnotherKindThanTheOneBeforeIsIgnoredWithAWarning) {
+    Log log;
+    Settings settings;
+    ASSERT_TRUE(settings.mergeJson(R"({"latency": 2, "video": {"ready": true}, "url": "http://a", "off": null})",
+                                   "settings.json"));
+    ASSERT_TRUE(settings.mergeJson(R"({"latency": "slow", "video": {"ready": 1}, "url": "http://b", "off": 3})",
+                                   "overlay/settings.json"));
+    EXPECT_EQ(settings.getNumber("latency", -1), 2);
+    EXPECT_TRUE(settings.getBool("video.ready", false));
+    EXPECT_EQ(settings.getString("url", ""), "http://b");
+    EXPECT_EQ(settings.getNumber("off", -1), 3) << "a null holds no kind to keep";
+    EXPECT_EQ(log.takeLines(),
+              (std::vector<std::string>{
+                  "Settings: overlay/settings.json: \"latency\" holds a text where a number was; ignored",
+                  "Settings: overlay/settings.json: \"video.ready\" holds a number where true or false was; ignored"}));
+}
+
 } // namespace
 } // namespace vexo

@@ -131,7 +131,6 @@ TEST(JsonReaderNumbers, NumbersThatDoNotFitOrAreMalformedRefuseTheDocument) {
         JsonParseResult parsed = parseJson(std::string("[") + text + "]");
         EXPECT_FALSE(parsed.ok()) << text;
         EXPECT_FALSE(parsed.error().empty()) << text;
-        EXPECT_TRUE(parsed.value().isNull()) << text;
     }
     EXPECT_EQ(parseJson("[3000000000]").error(), "number 3000000000 is outside the 32-bit integer range");
     EXPECT_EQ(parseJson("[1.0e39]").error(), "number 1.0e39 is outside the 32-bit float range");

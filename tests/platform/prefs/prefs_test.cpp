@@ -382,6 +382,51 @@ TEST(PrefsBusyStore, ALockHeldBrieflyElsewhereIsWaitedFor) {
     EXPECT_EQ(reader.number("locked"), 77);
 }
 
+// A lock another process keeps is waited for once; the frames after that go on without
+// waiting while their changes stay queued, and they are stored once the lock is let go.
+TEST(PrefsBusyStore, ALockHeldForLongIsWaitedForOnceAndFramesGoOn) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kBusy = std::chrono::milliseconds(1500);
+    TempFolder folder;
+    const auto file = folder.file("prefs.db");
+    auto prefs = Prefs::openFile(file, PrefsOpenOptions{kBusy, {}});
+    StoreReader reader(file);
+    ASSERT_EQ(reader.exec("BEGIN IMMEDIATE"), 0);
+    Log log;
+    const auto frame = [&prefs](int value) {
+        const auto start = Clock::now();
+        prefs->beginFrame();
+        prefs->setInt("frame", value);
+        prefs->endFrame();
+        return Clock::now() - start;
+    };
+    EXPECT_GE(frame(1), kBusy) << "the first commit waits the whole time-out";
+    Clock::duration later{};
+    for (int i = 2; i <= 6; ++i)
+        later += frame(i);
+    // Waiting again would take five time-outs.
+    EXPECT_LT(later, kBusy) << "later frames do not wait for the lock";
+    EXPECT_TRUE(prefs->isPending("frame"));
+    EXPECT_EQ(prefs->saveError(), "database is locked");
+    EXPECT_EQ(log.takeLines().size(), 1u) << "one line for the whole run of failures";
+
+    reader.exec("ROLLBACK");
+    frame(7);
+    EXPECT_FALSE(prefs->isPending("frame"));
+    EXPECT_EQ(reader.number("frame"), 7);
+
+    // Once stored again, a lock held briefly is waited for as before.
+    ASSERT_EQ(reader.exec("BEGIN IMMEDIATE"), 0);
+    std::thread holder([&reader] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        reader.exec("ROLLBACK");
+    });
+    frame(8);
+    holder.join();
+    EXPECT_FALSE(prefs->isPending("frame"));
+    EXPECT_EQ(reader.number("frame"), 8);
+}
+
 TEST(PrefsFailedCommitAtExit, LosingChangesIsLogged) {
     TempFolder folder;
     auto prefs = Prefs::openFile(folder.file("prefs.db"), kQuickBusy);

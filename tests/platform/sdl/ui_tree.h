@@ -11,7 +11,7 @@ namespace vexo::test {
 
 // A rectangle at (x, y) of w x h inside `parent`, whose own rectangle starts at its lower left.
 inline GameObject& addRect(Engine& engine, GameObject& parent, const char* name, Rect r) {
-    return createRect(engine, name, &parent, RectPlacement::fromLowerLeft(r));
+    return createRect(engine, name, &parent, RectPlacement::fromLowerLeft(r)).gameObject();
 }
 
 // Sprites of plain, easily told colours over a black backdrop.

@@ -20,7 +20,7 @@ struct Screen {
     GameObject& canvas = createCanvas(engine);
 
     GameObject& rect(const char* name, Rect r, GameObject* parent = nullptr) {
-        return createRect(engine, name, parent ? parent : &canvas, RectPlacement::fromLowerLeft(r));
+        return createRect(engine, name, parent ? parent : &canvas, RectPlacement::fromLowerLeft(r)).gameObject();
     }
     Text& text(const char* name, Rect r, std::string content, int size = 24, GameObject* parent = nullptr) {
         return rect(name, r, parent).addComponent<Text>(std::move(content));

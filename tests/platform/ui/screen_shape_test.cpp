@@ -7,6 +7,7 @@
 #include "platform/engine/engine.h"
 #include "platform/input/input.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/fit_width.h"
 #include "platform/ui/rect_placement.h"
 #include "platform/ui/rect_transform.h"
 
@@ -37,12 +38,12 @@ TEST(ScreenShape, TheCanvasKeepsItsHeightAndTakesTheScreensWidthWithin4To3And21T
 TEST(ScreenShape, ANewScreenRefitsTheCanvasesAndAnchoredWidgetsFollowTheirEdge) {
     Engine engine;
     GameObject& canvas = createCanvas(engine);
-    auto& right = *rectTransformOf(createRect(engine, "Right", &canvas,
-                                             {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .anchoredPosition = {-50, -50},
-                                              .sizeDelta = {60, 60}}));
-    auto& strip = *rectTransformOf(createRect(engine, "Strip", &canvas,
-                                             {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .anchoredPosition = {0, -40},
-                                              .sizeDelta = {0, 80}}));
+    RectTransform& right = createRect(engine, "Right", &canvas,
+                                      {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .anchoredPosition = {-50, -50},
+                                       .sizeDelta = {60, 60}});
+    RectTransform& strip = createRect(engine, "Strip", &canvas,
+                                      {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .anchoredPosition = {0, -40},
+                                       .sizeDelta = {0, 80}});
     EXPECT_FLOAT_EQ(right.worldRect().x, 1280 - 80);
 
     engine.service<Input>().setScreenSize({2400, 1080});
@@ -57,6 +58,30 @@ TEST(ScreenShape, ANewScreenRefitsTheCanvasesAndAnchoredWidgetsFollowTheirEdge) 
 
     // A canvas made later starts at the screen's shape.
     EXPECT_EQ(rectTransformOf(createCanvas(engine, "Later"))->worldRect().width, 1600);
+}
+
+} // namespace
+} // namespace vexo
+
+namespace vexo {
+namespace {
+
+TEST(FitWidth, ALayoutForSixteenByNineShrinksToASquarerScreenAndFillsAWiderOne) {
+    Engine engine;
+    engine.service<Input>().setScreenSize({1024, 768});
+    GameObject& canvas = createCanvas(engine);
+    RectTransform& screen = createRect(engine, "Screen", &canvas);
+    screen.gameObject().addComponent<FitWidth>().minWidth = 1280;
+    RectTransform& corner = createRect(engine, "Corner", &screen.gameObject(),
+                                       {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .anchoredPosition = {-50, -50},
+                                        .sizeDelta = {100, 100}});
+    engine.step(1.0 / 30);
+    EXPECT_EQ(screen.worldRect(), (Rect{0, 90, 960, 540})) << "1280 wide, scaled by 0.75";
+    EXPECT_EQ(corner.worldRect(), (Rect{885, 555, 75, 75})) << "the corner stays on the screen";
+
+    engine.service<Input>().setScreenSize({2400, 1080});
+    engine.step(1.0 / 30);
+    EXPECT_EQ(screen.worldRect(), (Rect{0, 0, 1600, 720})) << "a wider screen is simply filled";
 }
 
 } // namespace

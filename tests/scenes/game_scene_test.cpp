@@ -148,10 +148,11 @@ TEST(WaveContent, EachKindFightsItsOwnWayWithItsStrongestBlowWoundUpAndEachBossW
         const auto strongest = std::max_element(kind.attacks.begin(), kind.attacks.end(),
                                                 [](const EnemyAttack& a, const EnemyAttack& b) { return a.damage < b.damage; });
         EXPECT_GE(strongest->windUp, 0.3f) << kind.id << ": " << strongest->name << " must be readable";
-        if (kind.boss)
+        if (kind.boss) {
             EXPECT_TRUE(std::any_of(kind.attacks.begin(), kind.attacks.end(),
                                     [&](const EnemyAttack& a) { return kindsUsing[a.name] == 1; }))
                 << kind.id << " has no blow of its own";
+        }
     }
 }
 

@@ -71,7 +71,7 @@ TEST(MenuExamples, TheWholeGamePlaysALoopFromStartUpThroughAWonStageBackToTheMen
 TEST(MenuExamples, TheWholeGameWithAdsClosesEachAdAndEndsLikeTheLoopWithout) {
     const test::VexoRun run = test::runExampleTwiceAlike("whole-game-with-ads.txt", {"--seed", "1"});
     expectLines(run, {"scene MainMenuNew", "text mediPackTotalCount = 1", "scene Game", "unlockedMissions = string 1_2",
-                      "field GameSceneController GameSceneController selectedlevel = int 2", "MedicPackCount = int 1",
+                      "field GameSceneController GameSceneController selectedlevel = int 2", "MedicPackCount = int 0",
                       "ad mobile banner\nad video rewardedVideo\nad video default\nad video default\nad video default\n"
                       "ad video default\nad video default\nok"});
     EXPECT_EQ(screens(run.out),

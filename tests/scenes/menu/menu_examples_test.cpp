@@ -66,5 +66,17 @@ TEST(MenuExamples, TheWholeGamePlaysALoopFromStartUpThroughAWonStageBackToTheMen
               (std::vector<std::string>{"0", "3", "12", "0", "6", "2", "0", "8", "7", "4", "0"}));
 }
 
+// The same loop with the default test ads: each full-screen ad is closed as it shows, and
+// the loop still ends where the one without ads does.
+TEST(MenuExamples, TheWholeGameWithAdsClosesEachAdAndEndsLikeTheLoopWithout) {
+    const test::VexoRun run = test::runExampleTwiceAlike("whole-game-with-ads.txt", {"--seed", "1"});
+    expectLines(run, {"scene MainMenuNew", "text mediPackTotalCount = 1", "scene Game", "unlockedMissions = string 1_2",
+                      "field GameSceneController GameSceneController selectedlevel = int 2", "MedicPackCount = int 0",
+                      "ad mobile banner\nad video rewardedVideo\nad video default\nad video default\nad video default\n"
+                      "ad video default\nad video default\nok"});
+    EXPECT_EQ(screens(run.out),
+              (std::vector<std::string>{"0", "3", "12", "0", "6", "2", "0", "8", "7", "4", "0"}));
+}
+
 } // namespace
 } // namespace vexo

@@ -7,6 +7,7 @@
 #include "data/vexo_game_data_loader.h"
 #include "menu_scene.h"
 #include "platform/ui/image.h"
+#include "platform/ui/layout_audit.h"
 #include "platform/ui/text.h"
 #include "ui/level_selection_item.h"
 #include "ui/level_selection_ui.h"
@@ -62,6 +63,20 @@ TEST(MissionSelection, LockCoversShowOnMissionsBeyondTheProgress) {
         for (int m = 1; m <= 3; ++m)
             EXPECT_EQ(s.find("Mission" + std::to_string(m) + "/Lock") != nullptr, m > open) << progress << " " << m;
     }
+}
+
+// The level table's briefings run to five or six lines: each fits its card, under the name.
+TEST(MissionSelection, EachBriefingFitsItsCardBelowTheName) {
+    MenuScene s("3_4");
+    s.screens->setScreen(ScreenId::MissionSelection);
+    s.step(0.1);
+    for (int m = 1; m <= 3; ++m) {
+        const Text* briefing = s.get<Text>("Mission" + std::to_string(m) + "/Briefing");
+        ASSERT_NE(briefing, nullptr);
+        EXPECT_GT(briefing->text.size(), 120u) << "mission " << m << " shows the level table's briefing";
+    }
+    for (const std::string& f : auditLayout(s.engine))
+        EXPECT_EQ(f.find("MissionRoot"), std::string::npos) << f;
 }
 
 TEST(MissionSelection, ALockedMissionOnlyLogsAndAnOpenOneLeadsToItsLevels) {

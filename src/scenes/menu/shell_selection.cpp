@@ -112,7 +112,7 @@ void buildLevelSelection(MenuBuild& menu) {
     }
 
     GameObject& briefing = layout::panel(e, "Briefing", screen, layout::bottom(0, 92, {1240, 150}));
-    ui.lvlNumbText = layout::text(e, "lvlNumbText", briefing, layout::at(-540, 0, {120, 80}), "# -", layout::kTitle,
+    ui.lvlNumbText = layout::text(e, "lvlNumbText", briefing, layout::at(-540, 0, {120, 80}), "", layout::kTitle,
                                   TextAnchor::MiddleCenter, layout::kGold);
     ui.objectives = layout::text(e, "objectives", briefing, layout::at(-190, 16, {560, 84}), "Choose a stage",
                                  20);

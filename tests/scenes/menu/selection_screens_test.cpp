@@ -123,11 +123,14 @@ TEST(LevelSelection, ASelectedStageShowsItsBriefingAndCashAndNextLeadsToTheWeapo
     const LevelFromInspector* level = table->GetMissionWithIndex(1)->GetLevelFromInspector(2);
     ASSERT_NE(level, nullptr);
 
+    EXPECT_EQ(s.text("lvlNumbText"), "") << "no number before a stage is picked";
     ASSERT_TRUE(s.press("Briefing/Next"));
     EXPECT_EQ(s.text("objectives"), "Please select level");
     EXPECT_EQ(s.screen(), toInt(ScreenId::LevelSelection));
+    EXPECT_EQ(s.text("lvlNumbText"), "");
 
     ASSERT_TRUE(s.press(1, 2));
+    EXPECT_EQ(s.text("lvlNumbText"), "# 2");
     EXPECT_EQ(s.text("objectives"), level->lvlBriefings);
     EXPECT_EQ(s.text("Briefing/cash"), std::to_string(level->bonusList.front()));
     ASSERT_TRUE(s.press("Briefing/Next"));

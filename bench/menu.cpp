@@ -1,14 +1,16 @@
 // The main menu scene: its load up to the first drawn frame beside an empty scene's, and
-// its heaviest screens drawn off-screen at 1280 x 720 with the software renderer. Goal for
+// each of its screens drawn off-screen at 1280 x 720 with the software renderer. Goal for
 // a screen at rest: at most 4 ms a frame.
 #include <benchmark/benchmark.h>
 
 #if VEXO_HAS_WINDOW
 
+#include "core/game_controller.h"
 #include "heap_context.h"
 #include "platform/engine/engine.h"
 #include "platform/sdl/offscreen_canvas.h"
 #include "platform/ui/canvas.h"
+#include "retention/daily_bonus_manager.h"
 #include "scenes/game_scenes.h"
 #include "scenes/menu/main_menu_scene.h"
 #include "ui/ui_screens_handler.h"
@@ -53,27 +55,49 @@ void loadToFirstFrame(benchmark::State& state, const char* scene) {
 void BM_LoadMainMenuToFirstFrame(benchmark::State& state) { loadToFirstFrame(state, kMainMenuScene); }
 void BM_LoadEmptySceneToFirstFrame(benchmark::State& state) { loadToFirstFrame(state, kEmptyScene); }
 
-// One screen of the menu, its show animations played out, drawn frame after frame.
+// One screen of the menu, its show animations played out, drawn frame after frame. The
+// daily bonus of a fresh store opens by itself over screen 0, so today's bonus is collected
+// first and the menu loaded again: what is drawn is the screen named, with nothing over it.
 void drawScreen(benchmark::State& state, ScreenId id) {
     Menus menus;
     menus.load(kMainMenuScene);
-    menus.engine.findObjectOfType<UIScreensHandler>()->setScreen(id);
+    if (DailyBonusManager* bonus = GameController::Instance(menus.engine).dailyBonusManager.get())
+        bonus->UpdateNextDay();
+    menus.load(kMainMenuScene);
+    auto* screens = menus.engine.findObjectOfType<UIScreensHandler>();
+    screens->setScreen(id);
     menus.steps(6.0);
+    if (screens->screenId != id) {
+        state.SkipWithError("another screen came over the one named");
+        return;
+    }
     for (auto _ : state)
         menus.canvas->paint(menus.engine);
 }
 
-// Level selection is the heaviest: three maps of 20 stage buttons, each with its number
-// and lock, under the top bar.
-void BM_DrawLevelSelection(benchmark::State& state) { drawScreen(state, ScreenId::LevelSelection); }
-void BM_DrawMainMenu(benchmark::State& state) { drawScreen(state, ScreenId::MainMenu); }
-void BM_DrawMissionSelection(benchmark::State& state) { drawScreen(state, ScreenId::MissionSelection); }
+#define VEXO_DRAW_SCREEN(name)                                                                     \
+    void BM_Draw##name(benchmark::State& state) { drawScreen(state, ScreenId::name); }             \
+    BENCHMARK(BM_Draw##name)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_LoadMainMenuToFirstFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadEmptySceneToFirstFrame)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DrawLevelSelection)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DrawMainMenu)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DrawMissionSelection)->Unit(benchmark::kMillisecond);
+
+// Every screen id, in its order. Mission selection, level selection and the exit dialog
+// (over the main menu) are the heaviest, near 1 ms.
+VEXO_DRAW_SCREEN(MainMenu)
+VEXO_DRAW_SCREEN(MissionSelection)
+VEXO_DRAW_SCREEN(LevelSelection)
+VEXO_DRAW_SCREEN(Settings)
+VEXO_DRAW_SCREEN(ExitDialog)
+VEXO_DRAW_SCREEN(Loading)
+VEXO_DRAW_SCREEN(Store)
+VEXO_DRAW_SCREEN(CharacterSelection)
+VEXO_DRAW_SCREEN(WeaponSelection)
+VEXO_DRAW_SCREEN(DailyLoginSpin)
+VEXO_DRAW_SCREEN(DailyTasks)
+VEXO_DRAW_SCREEN(DailyBonus)
+VEXO_DRAW_SCREEN(Promotions)
+VEXO_DRAW_SCREEN(Achievements)
 
 } // namespace
 

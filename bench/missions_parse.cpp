@@ -1,7 +1,9 @@
 // The built-in missions file from text to filled records (missions, stages, tasks, enemy
 // meta, ad table), beside simdjson's DOM parse of the same text, the true peer (goal: at
 // most 4x); BM_RecordsToSimdjsonRatio runs both interleaved and its "ratio" counter is
-// ours / peer's. nlohmann::json's DOM parse stays as a reference: it fills no records.
+// ours / peer's. Both simdjson benchmarks are labelled with the kernel simdjson chose for
+// this machine (AVX-512, AVX2, ...), on which the ratio depends. nlohmann::json's DOM parse
+// stays as a reference: it fills no records.
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
@@ -125,6 +127,8 @@ void BM_NlohmannDomParse(benchmark::State& state) {
 }
 BENCHMARK(BM_NlohmannDomParse)->Unit(benchmark::kMicrosecond);
 
+std::string simdjsonKernel() { return std::string(simdjson::get_active_implementation()->name()); }
+
 void BM_SimdjsonDomParse(benchmark::State& state) {
     const std::string& text = missionsText();
     simdjson::dom::parser parser;
@@ -137,6 +141,7 @@ void BM_SimdjsonDomParse(benchmark::State& state) {
         benchmark::DoNotOptimize(document);
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+    state.SetLabel(simdjsonKernel());
 }
 BENCHMARK(BM_SimdjsonDomParse)->Unit(benchmark::kMicrosecond);
 
@@ -159,6 +164,7 @@ void BM_RecordsToSimdjsonRatio(benchmark::State& state) {
                 state.SkipWithError("simdjson refused the built-in missions file");
             benchmark::DoNotOptimize(document);
         });
+    state.SetLabel(simdjsonKernel());
 }
 BENCHMARK(BM_RecordsToSimdjsonRatio)->Unit(benchmark::kMicrosecond);
 

@@ -1,15 +1,14 @@
 #include "economy/loadout_links.h"
 
 #include "ui/hub_shortcuts.h"
-#include "ui/ui_screens_handler.h"
+#include "ui/menu_links.h"
 
 namespace vexo {
 
 namespace {
 void open(Engine& e, ScreenId id) {
     playButtonClick(e);
-    if (auto* screens = e.findObjectOfType<UIScreensHandler>())
-        screens->setScreen(id);
+    showScreen(e, id);
 }
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "platform/ui/text.h"
 #include "ui/hub_shortcuts.h"
 #include "ui/not_enough_credit_ui.h"
+#include "ui/menu_links.h"
 #include "ui/ui_screens_handler.h"
 
 namespace vexo {
@@ -147,8 +148,7 @@ void StoreUIController::BackClicked() {
     if (storeScreenId > kBackToArmourPage)
         return;
     gameObject().setActive(false);
-    if (auto* screens = engine().findObjectOfType<UIScreensHandler>())
-        screens->setScreen(ScreenId::MainMenu);
+    showMainMenu(engine());
 }
 
 void StoreUIController::ContinuePressed() {

@@ -236,11 +236,12 @@ void GameSceneController::retryGame(float t) {
 
 std::string GameSceneController::getTimeString(float t) {
     const long long s = static_cast<long long>(std::floor(t));
+    // Appended in turn: GCC 12 sees a false overlap in a literal + std::string.
     if (s < 60)
-        return s > 9 ? " 00 : " + std::to_string(s) : "00 : 0" + std::to_string(s);
+        return std::string(s > 9 ? " 00 : " : "00 : 0").append(std::to_string(s));
     const long long m = s / 60;
     const long long r = s % 60;
-    return "0" + std::to_string(m) + (r > 9 ? " : " : " : 0") + std::to_string(r);
+    return std::string("0").append(std::to_string(m)).append(r > 9 ? " : " : " : 0").append(std::to_string(r));
 }
 
 void GameSceneController::showTime() {

@@ -5,11 +5,9 @@
 #include "core/game_controller.h"
 #include "economy/store_manager.h"
 #include "platform/engine/engine.h"
-#include "platform/input/input.h"
 #include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "ui/animated_text.h"
+#include "ui/floating_notice.h"
 #include "ui/not_enough_credit_ui.h"
 
 namespace vexo {
@@ -97,20 +95,8 @@ void RetryUIController::RewardedVideoCallBack(int32_t) {
 }
 
 void RetryUIController::showNoVideo() {
-    GameObject* floating = engine().instantiate(kFloatingTemplate, &gameObject());
-    if (!floating) {
+    if (!showFloatingNotice(*this, kFloatingTemplate, kNoVideoText))
         Debug::logWarning(std::string("RetryUIController: the template ") + kFloatingTemplate + " is missing");
-        return;
-    }
-    if (auto* rt = rectTransformOf(*floating))
-        rt->setAnchoredPosition({0.0f, 0.0f});
-    floating->transform().setLocalScale(Vec3::one());
-    if (auto* text = floating->getComponent<AnimatedText>())
-        text->setText(kNoVideoText);
-    // The canvas is the plane of the interface: the pointer's canvas point is the place.
-    const Vec2 pointer = engine().service<Input>().pointerCanvasPosition();
-    floating->transform().setPosition({pointer.x, pointer.y, transform().position().z});
-    floating->setActive(true);
 }
 
 void RetryUIController::continueGame() {

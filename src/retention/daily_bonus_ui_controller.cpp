@@ -9,6 +9,7 @@
 #include "retention/daily_bonus_manager.h"
 #include "ui/rewardpopup_ui_controller.h"
 #include "ui/sound_controller.h"
+#include "ui/menu_links.h"
 #include "ui/ui_screens_handler.h"
 #include "platform/base/saturating.h"
 
@@ -19,10 +20,6 @@ std::string imageOf(const std::vector<std::string>& images, int kind) {
     return kind >= 0 && static_cast<size_t>(kind) < images.size() ? images[static_cast<size_t>(kind)] : std::string();
 }
 
-void toMainMenu(Engine& engine) {
-    if (auto* screens = engine.findObjectOfType<UIScreensHandler>())
-        screens->setScreen(ScreenId::MainMenu);
-}
 } // namespace
 
 void DailyBonusRewardItemUI::setData(const DailyBonusRewardItem* bItem) {
@@ -74,7 +71,7 @@ void DailyBonusUIController::CollectReward() {
     if (!item || !manager->bonusReady) {
         if (item)
             Debug::log("VEXO :: daily bonus not ready : back to the main menu");
-        toMainMenu(engine());
+        showMainMenu(engine());
         return;
     }
     StoreManager* store = GameController::Instance(engine()).storeManager.get();

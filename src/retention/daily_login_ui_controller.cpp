@@ -16,6 +16,7 @@
 #include "ui/sound_controller.h"
 #include "ui/ui_screens_handler.h"
 #include "platform/base/saturating.h"
+#include "ui/menu_links.h"
 
 namespace vexo {
 
@@ -96,8 +97,7 @@ void DailyLoginUIController::raiseStoreUpdate() {
 
 void DailyLoginUIController::ButtonPressed(std::string_view action) {
     if (action == "Exit") {
-        if (auto* screens = engine().findObjectOfType<UIScreensHandler>())
-            screens->setScreen(ScreenId::MainMenu);
+        showMainMenu(engine());
     } else if (action == "Play") {
         if (playBtn && !playBtn->interactable)
             return;

@@ -2,7 +2,7 @@
 
 #include "ui/hub_shortcuts.h"
 #include "ui/rewardpopup_ui_controller.h"
-#include "ui/ui_screens_handler.h"
+#include "ui/menu_links.h"
 
 namespace vexo {
 
@@ -37,8 +37,7 @@ void TaskPanelUI::setSelectedBtn(int id) {
 }
 
 void TaskPanelUI::Exit() {
-    if (auto* screens = engine().findObjectOfType<UIScreensHandler>())
-        screens->setScreen(ScreenId::MainMenu);
+    showMainMenu(engine());
     playButtonClick(engine());
 }
 

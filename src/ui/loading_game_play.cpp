@@ -2,13 +2,12 @@
 
 #include "ads/vexo_ads_manager.h"
 #include "core/game_controller.h"
-#include "ui/ui_screens_handler.h"
+#include "ui/menu_links.h"
 
 namespace vexo {
 
 void LoadingGamePlay::LoadScene() {
-    if (auto* screens = engine().findObjectOfType<UIScreensHandler>())
-        screens->setScreen(ScreenId::Loading);
+    showScreen(engine(), ScreenId::Loading);
     LoadNextScene();
     if (VexoAdsManager* ads = GameController::Instance(engine()).adsManager.get()) {
         ads->showInterstitial("LoadingGamePlay");

@@ -3,13 +3,12 @@
 #include "ads/vexo_ads_manager.h"
 #include "core/event_manager.h"
 #include "core/game_controller.h"
-#include "platform/input/input.h"
 #include "platform/tween/tween_to.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "ui/animated_text.h"
 #include "ui/congrats_ui_controller.h"
+#include "ui/floating_notice.h"
 
 namespace vexo {
 
@@ -114,16 +113,7 @@ void NotEnoughCreditUI::WatchVideo() {
             return;
         ads->rewardedVideoCB = std::move(previous);
     }
-    GameObject* floating = engine().instantiate(notAvailVideoText, &gameObject());
-    if (!floating)
-        return;
-    // The canvas is the plane of the interface: the pointer's canvas point is the place.
-    const Vec2 pointer = engine().service<Input>().pointerCanvasPosition();
-    floating->transform().setPosition({pointer.x, pointer.y, transform().position().z});
-    floating->transform().setLocalScale(Vec3::one());
-    if (auto* text = floating->getComponent<AnimatedText>())
-        text->setText("Video Not Available !!!!");
-    floating->setActive(true);
+    showFloatingNotice(*this, notAvailVideoText, "Video Not Available !!!!");
 }
 
 void NotEnoughCreditUI::Cancel() { gameObject().destroy(); }

@@ -4,7 +4,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "ui/sound_controller.h"
-#include "ui/ui_screens_handler.h"
+#include "ui/menu_links.h"
 
 namespace vexo {
 
@@ -70,8 +70,7 @@ void RewardpopupUIController::okPressed() {
     if (endCB == 1) {
         gameObject().setActive(false);
     } else if (endCB == 0) {
-        if (auto* screens = engine().findObjectOfType<UIScreensHandler>())
-            screens->setScreen(ScreenId::MainMenu);
+        showMainMenu(engine());
     }
 }
 

@@ -1,9 +1,8 @@
 #include "ui/ui_pop_up_manager.h"
 
 #include "core/game_controller.h"
-#include "platform/input/input.h"
 #include "platform/ui/rect_transform.h"
-#include "ui/animated_text.h"
+#include "ui/floating_notice.h"
 #include "ui/not_enough_credit_ui.h"
 #include "ui/pop_up_base_ui.h"
 
@@ -83,22 +82,7 @@ GameObject* UIPopUpManager::InitNotEnoughCashPopUp() {
 }
 
 GameObject* UIPopUpManager::NotEnoughText(const std::string& desc) {
-    GameObject* floating = engine().instantiate(kFloatingTextTemplate, &gameObject());
-    if (!floating)
-        return nullptr;
-    Transform& t = floating->transform();
-    if (auto* rt = rectTransformOf(*floating))
-        rt->setAnchoredPosition({0.0f, 0.0f});
-    t.setLocalPosition({0.0f, 0.0f, 0.0f});
-    // The canvas is the plane of the interface, so the pointer's canvas point is already
-    // the world point of the manager's rectangle under it.
-    const Vec2 pointer = engine().service<Input>().pointerCanvasPosition();
-    t.setPosition({pointer.x, pointer.y, transform().position().z});
-    t.setLocalScale(Vec3::one());
-    if (auto* text = floating->getComponent<AnimatedText>())
-        text->setText(desc);
-    floating->setActive(true);
-    return floating;
+    return showFloatingNotice(*this, kFloatingTextTemplate, desc);
 }
 
 void UIPopUpManager::ShowPauseUI() { engine().setTimeScale(0.0f); }

@@ -69,7 +69,7 @@ TEST(RecordFieldsMatch, KeysAlikeStayApart) {
         "timeforWaveGeneration", ""};
     std::string json = "{";
     for (size_t i = kAlike.size(); i-- > 0;)
-        json += "\"" + std::string(kAlike[i]) + "\": " + std::to_string(i) + (i ? ", " : "}");
+        json.append("\"").append(kAlike[i]).append("\": ").append(std::to_string(i)).append(i ? ", " : "}");
     VexoMap map = VexoMap::fromJsonText(json);
     ASSERT_EQ(map.count(), int(kAlike.size()));
     RecordFields fields(map, kAlike);

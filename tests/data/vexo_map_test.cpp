@@ -328,9 +328,9 @@ TEST(VexoMapFromJson, RepeatedKeysKeepTheirFirstPlaceInSmallAndLargeObjects) {
         ASSERT_EQ(map.count(), count) << text;
         const std::vector<std::string> keys = map.Properties();
         for (int i = 0; i < count; ++i)
-            EXPECT_EQ(keys[size_t(i)], "k" + std::to_string(i) + "x") << count;
+            EXPECT_EQ(keys[size_t(i)], std::string("k").append(std::to_string(i)).append("x")) << count;
         EXPECT_EQ(map.GetIntValueForKey("k0x", 0), -1) << count;
-        EXPECT_EQ(map.GetIntValueForKey("k" + std::to_string(count - 1) + "x", 0), -2) << count;
+        EXPECT_EQ(map.GetIntValueForKey(std::string("k").append(std::to_string(count - 1)).append("x"), 0), -2) << count;
         EXPECT_EQ(map.GetIntValueForKey("k1x", 0), 1) << count;
     }
 }

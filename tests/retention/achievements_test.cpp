@@ -21,7 +21,7 @@ AchievementsManager& achievements(Device& d) { return *d.hub().achievementManage
 AchievementModel model(int id, int type, int steps, std::vector<int32_t> reward = {0, 0}) {
     AchievementModel m;
     m.id = id;
-    m.name = "A" + std::to_string(id);
+    m.name = std::string("A").append(std::to_string(id));
     m.type = type;
     m.totalSteps = steps;
     m.rewardType = std::move(reward);

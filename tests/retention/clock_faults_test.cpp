@@ -2,6 +2,7 @@
 // twice within one whole day, and the next one comes when a whole day has passed.
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -168,9 +169,9 @@ TEST(ClockFaults, EveryDailyFeaturePaysOncePerWholeDayWhateverTheClockDoes) {
                 SCOPED_TRACE(std::string(feature.name) + ", " + fault.name +
                              (relaunch ? ", new launch" : ", same run"));
                 Device d;
-                std::optional<ZoneScope> zone;
+                std::unique_ptr<ZoneScope> zone;
                 if (fault.zoneBefore)
-                    zone.emplace(fault.zoneBefore);
+                    zone = std::make_unique<ZoneScope>(fault.zoneBefore);
                 if (fault.startAt)
                     d.setNow(*fault.startAt);
                 d.launch();
@@ -183,7 +184,7 @@ TEST(ClockFaults, EveryDailyFeaturePaysOncePerWholeDayWhateverTheClockDoes) {
 
                 if (fault.zoneAfter) {
                     zone.reset();
-                    zone.emplace(fault.zoneAfter);
+                    zone = std::make_unique<ZoneScope>(fault.zoneAfter);
                 }
                 fault.apply(d, feature);
                 if (relaunch)

@@ -3,7 +3,6 @@
 // puts the old value back after it.
 #include <cstdlib>
 #include <ctime>
-#include <optional>
 #include <string>
 
 namespace vexo::test {
@@ -11,14 +10,16 @@ namespace vexo::test {
 class ZoneScope {
 public:
     explicit ZoneScope(const char* zone) {
-        if (const char* old = std::getenv("TZ"))
+        if (const char* old = std::getenv("TZ")) {
             m_old = old;
+            m_hadOld = true;
+        }
         setenv("TZ", zone, 1);
         tzset();
     }
     ~ZoneScope() {
-        if (m_old)
-            setenv("TZ", m_old->c_str(), 1);
+        if (m_hadOld)
+            setenv("TZ", m_old.c_str(), 1);
         else
             unsetenv("TZ");
         tzset();
@@ -27,7 +28,8 @@ public:
     ZoneScope& operator=(const ZoneScope&) = delete;
 
 private:
-    std::optional<std::string> m_old;
+    std::string m_old;
+    bool m_hadOld = false;
 };
 
 } // namespace vexo::test

@@ -80,8 +80,8 @@ struct PromoPanel {
         GameObject& featuredRoot = createFilling(engine, "Featured", &object).gameObject();
         GameObject& hotRoot = createFilling(engine, "Hot", &object).gameObject();
         for (int i = 0; i < 3; ++i) {
-            featured.push_back(&createRect(engine, "F" + std::to_string(i), &featuredRoot).gameObject().addComponent<GamePromoItem>());
-            createRect(engine, "H" + std::to_string(i), &hotRoot).gameObject().addComponent<GamePromoItem>();
+            featured.push_back(&createRect(engine, std::string("F").append(std::to_string(i)), &featuredRoot).gameObject().addComponent<GamePromoItem>());
+            createRect(engine, std::string("H").append(std::to_string(i)), &hotRoot).gameObject().addComponent<GamePromoItem>();
         }
         panel = &object.addComponent<PromotionalSplashUIController>();
         panel->splashPromoRoot = Ref<GameObject>(featuredRoot);

@@ -2,6 +2,8 @@
 
 namespace vexo {
 
+void detail::deleteLink(Link* link) { delete link; }
+
 Object::~Object() { markDead(); }
 
 void Object::markDead() {
@@ -9,7 +11,7 @@ void Object::markDead() {
     if (m_link) {
         m_link->target = nullptr;
         if (m_link->refs == 0)
-            delete m_link;
+            detail::deleteLink(m_link);
         m_link = nullptr;
     }
 }

@@ -17,6 +17,9 @@ struct Link {
     Object* target = nullptr;
     uint32_t refs = 0;
 };
+// Out of line, so that the compiler does not follow the delete into the code of every Ref
+// copy: GCC 12 then warns of a use after free that the reference count rules out.
+[[gnu::noinline]] void deleteLink(Link* link);
 } // namespace detail
 
 class Object {
@@ -101,7 +104,7 @@ private:
     }
     void release() {
         if (m_link && --m_link->refs == 0 && !m_link->target)
-            delete m_link;
+            detail::deleteLink(m_link);
         m_link = nullptr;
     }
 

@@ -50,20 +50,34 @@ void CombatUnit::awake() {
         gameObject().addComponent<UnitState>();
 }
 
+template <class T>
+T* CombatUnit::sibling(Ref<T>& kept) const {
+    // The first live one of its object, as getComponent finds it: it stays the first while
+    // it lives, since components only join at the end.
+    if (T* t = kept.get())
+        return t;
+    T* found = gameObject().getComponent<T>();
+    if (found)
+        kept = Ref<T>(found);
+    return found;
+}
+
+UnitState* CombatUnit::unitState() const { return sibling(m_unitState); }
+
 UNITSTATE CombatUnit::state() const {
-    auto* s = gameObject().getComponent<UnitState>();
+    auto* s = unitState();
     return s ? s->currentState : UNITSTATE::IDLE;
 }
 
 void CombatUnit::setState(UNITSTATE s) {
-    if (auto* st = gameObject().getComponent<UnitState>()) {
+    if (auto* st = unitState()) {
         if (st->currentState != s)
             m_stateTime = 0.0f;
         st->SetState(s);
     }
 }
 
-HealthSystem* CombatUnit::health() const { return gameObject().getComponent<HealthSystem>(); }
+HealthSystem* CombatUnit::health() const { return sibling(m_health); }
 
 bool CombatUnit::isDead() const {
     const HealthSystem* h = health();
@@ -225,11 +239,13 @@ bool CombatUnit::blockedTowards(float dx) const {
     const Vec3 here = transform().position();
     return UnitPlane::of(engine()).anyNear(here.x, kBodyHalfWidth * 2.0f, [&](const UnitPlane::Entry& entry) {
         const CombatUnit* other = entry.unit;
-        if (other == this || other->isDead() || other->isLyingDown() || other->gameObject().tag() == gameObject().tag())
+        if (other == this)
             return false;
-        const Vec3 p = other->transform().position();
-        const float ahead = (p.x - here.x) * (dx < 0.0f ? -1.0f : 1.0f);
-        return ahead > 0.0f && ahead < kBodyHalfWidth * 2.0f && std::fabs(p.z - here.z) < kDepthReach * 0.6f;
+        // Where it stands first: it is the cheap test, and all of them are.
+        const float ahead = (entry.x - here.x) * (dx < 0.0f ? -1.0f : 1.0f);
+        if (!(ahead > 0.0f && ahead < kBodyHalfWidth * 2.0f && std::fabs(entry.z - here.z) < kDepthReach * 0.6f))
+            return false;
+        return !other->isDead() && !other->isLyingDown() && other->gameObject().tag() != gameObject().tag();
     });
 }
 

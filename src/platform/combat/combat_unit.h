@@ -113,6 +113,12 @@ protected:
 private:
     friend class UnitPlane;
     int m_planeIndex = -1;
+    // The unit's own state and health, found once rather than at every ask.
+    template <class T>
+    T* sibling(Ref<T>& kept) const;
+    UnitState* unitState() const;
+    mutable Ref<UnitState> m_unitState;
+    mutable Ref<HealthSystem> m_health;
     // What a strike found, kept from strike to strike so that a strike allocates nothing.
     struct StrikeTarget {
         Ref<GameObject> object;

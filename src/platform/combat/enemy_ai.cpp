@@ -86,28 +86,30 @@ template <class Visit>
 bool EnemyAI::anyNeighbour(float x, float z, float reachX, Visit&& visit) const {
     // Neighbours are visited in the order they woke, and whether one comes later
     // than this one settles ties, so they settle the same way in every replay.
+    // The plane's entries stand where the units' transforms do (it hears every move), so
+    // the visit reads them rather than each neighbour's transform.
     UnitPlane& plane = UnitPlane::of(engine());
-    std::vector<EnemyAI*>& near = plane.enemyScratch();
+    std::vector<UnitPlane::Entry>& near = plane.enemyScratch();
     near.clear();
     plane.anyNear(x, reachX, [&](const UnitPlane::Entry& entry) {
         EnemyAI* other = entry.enemy;
-        if (other && other != this && !other->isDead()) {
-            const Vec3 p = other->transform().position();
-            if (std::fabs(p.x - x) < reachX && std::fabs(p.z - z) < kPersonalSpace * 0.5f)
-                near.push_back(other);
-        }
+        if (other && other != this && std::fabs(entry.x - x) < reachX && std::fabs(entry.z - z) < kPersonalSpace * 0.5f &&
+            !other->isDead())
+            near.push_back(entry);
         return false;
     });
-    std::sort(near.begin(), near.end(), [](const EnemyAI* a, const EnemyAI* b) { return a->wakeOrder() < b->wakeOrder(); });
-    for (EnemyAI* other : near)
-        if (visit(other->transform().position(), other->wakeOrder() > wakeOrder()))
+    std::sort(near.begin(), near.end(), [](const UnitPlane::Entry& a, const UnitPlane::Entry& b) {
+        return a.enemy->wakeOrder() < b.enemy->wakeOrder();
+    });
+    for (const UnitPlane::Entry& other : near)
+        if (visit(other, other.enemy->wakeOrder() > wakeOrder()))
             return true;
     return false;
 }
 
 bool EnemyAI::nearerOneAt(float x, float z, float reachX, float towardX) const {
     const float mine = std::fabs(transform().position().x - towardX);
-    return anyNeighbour(x, z, reachX, [&](Vec3 p, bool afterThis) {
+    return anyNeighbour(x, z, reachX, [&](const UnitPlane::Entry& p, bool afterThis) {
         const float theirs = std::fabs(p.x - towardX);
         return theirs < mine - 0.05f || (std::fabs(theirs - mine) <= 0.05f && afterThis);
     });
@@ -167,7 +169,7 @@ void EnemyAI::WalkTo(float distance, float margin) {
     // Of two that crowd each other, the one further from the target yields: it waits
     // behind, or steps back and aside when they stand level; one going round steps aside.
     const float gap = std::fabs(here.x - there.x);
-    anyNeighbour(here.x, here.z, kPersonalSpace, [&](Vec3 p, bool afterThis) {
+    anyNeighbour(here.x, here.z, kPersonalSpace, [&](const UnitPlane::Entry& p, bool afterThis) {
         const float theirGap = std::fabs(p.x - there.x);
         const bool level = std::fabs(gap - theirGap) < 0.05f;
         const float aside = here.z > p.z || (here.z == p.z && afterThis) ? 1.0f : -1.0f;
@@ -192,7 +194,7 @@ void EnemyAI::keepApart(float dt) {
         return;
     const Vec3 here = transform().position();
     Vec2 away;
-    anyNeighbour(here.x, here.z, kOverlapX, [&](Vec3 p, bool afterThis) {
+    anyNeighbour(here.x, here.z, kOverlapX, [&](const UnitPlane::Entry& p, bool afterThis) {
         if (std::fabs(p.z - here.z) >= kOverlapZ)
             return false;
         // Ties go by the scene's order, the same way in every replay.

@@ -78,8 +78,9 @@ private:
     // Another live enemy within reachX of x and half a personal space of z stands nearer to
     // towardX than this one (or level with it and woken after this one).
     bool nearerOneAt(float x, float z, float reachX, float towardX) const;
-    // visit(position, comesLater) for each other live enemy near (x, z), in the order they
-    // woke, until it answers true; comesLater: woken after this one.
+    // visit(entry, comesLater) for each other live enemy near (x, z), its plane entry
+    // giving where it stands, in the order they woke, until it answers true; comesLater:
+    // woken after this one.
     template <class Visit>
     bool anyNeighbour(float x, float z, float reachX, Visit&& visit) const;
 

@@ -13,7 +13,8 @@ void UnitPlane::sync() {
     ComponentTypes& types = m_engine.componentTypes();
     for (auto it = units.begin(); it != units.end(); ++it) {
         CombatUnit& unit = *it;
-        m_entries.push_back({unit.transform().position().x, &unit, types.cast<EnemyAI>(it.component())});
+        const Vec3 p = unit.transform().position();
+        m_entries.push_back({p.x, p.z, &unit, types.cast<EnemyAI>(it.component())});
         unit.transform().setMoveListener(&unit);
     }
     std::sort(m_entries.begin(), m_entries.end(), [](const Entry& a, const Entry& b) { return a.x < b.x; });
@@ -29,7 +30,9 @@ void UnitPlane::moved(CombatUnit& unit) {
     const auto index = static_cast<size_t>(unit.m_planeIndex);
     if (unit.m_planeIndex < 0 || index >= m_entries.size() || m_entries[index].unit != &unit)
         return;
-    m_entries[index].x = unit.transform().position().x;
+    const Vec3 p = unit.transform().position();
+    m_entries[index].x = p.x;
+    m_entries[index].z = p.z;
     place(index);
 }
 

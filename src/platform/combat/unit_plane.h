@@ -21,8 +21,10 @@ public:
     explicit UnitPlane(Engine& engine) : m_engine(engine) {}
     static UnitPlane& of(Engine& engine) { return engine.statics<UnitPlane>(); }
 
+    // Where the unit stands (x along, z into depth), as its transform has it now.
     struct Entry {
         float x;
+        float z;
         CombatUnit* unit;
         EnemyAI* enemy; // the unit as an enemy, or nullptr
     };
@@ -43,9 +45,9 @@ public:
 
     // From a unit whose transform moved: keeps its place in the order.
     void moved(CombatUnit& unit);
-    // Room for the enemies one look gathers, kept from look to look so that a frame
-    // allocates nothing.
-    std::vector<EnemyAI*>& enemyScratch() { return m_enemyScratch; }
+    // Room for the enemies' entries one look gathers, kept from look to look so that a
+    // frame allocates nothing.
+    std::vector<Entry>& enemyScratch() { return m_enemyScratch; }
 
 private:
     static constexpr float kSlack = 1e-3f;
@@ -54,7 +56,7 @@ private:
 
     Engine& m_engine;
     std::vector<Entry> m_entries; // sorted by x
-    std::vector<EnemyAI*> m_enemyScratch;
+    std::vector<Entry> m_enemyScratch;
     uint64_t m_version = UINT64_MAX;
 };
 

@@ -16,8 +16,8 @@ using test::runFrames;
 TEST(Signal, CallsInConnectionOrderAndDisconnectsById) {
     Signal<int> s;
     std::vector<std::string> heard;
-    const ConnectionId a = s.connect([&](int v) { heard.push_back("a" + std::to_string(v)); });
-    s.connect([&](int v) { heard.push_back("b" + std::to_string(v)); });
+    const ConnectionId a = s.connect([&](int v) { heard.push_back(std::string("a").append(std::to_string(v))); });
+    s.connect([&](int v) { heard.push_back(std::string("b").append(std::to_string(v))); });
     s.emit(1);
     EXPECT_TRUE(s.disconnect(a));
     EXPECT_FALSE(s.disconnect(a)) << "twice is no error, and says so";
@@ -51,13 +51,13 @@ TEST(Signal, ANestedEmitSeesWhatTheOuterOneChanged) {
     std::vector<std::string> heard;
     ConnectionId b = 0;
     s.connect([&](int depth) {
-        heard.push_back("a" + std::to_string(depth));
+        heard.push_back(std::string("a").append(std::to_string(depth)));
         if (depth == 0) {
             s.disconnect(b);
             s.emit(1);
         }
     });
-    b = s.connect([&](int depth) { heard.push_back("b" + std::to_string(depth)); });
+    b = s.connect([&](int depth) { heard.push_back(std::string("b").append(std::to_string(depth))); });
     s.emit(0);
     // The inner emit began after b left; the outer one began with b.
     EXPECT_EQ(heard, (std::vector<std::string>{"a0", "a1", "b0"}));

@@ -303,8 +303,8 @@ TEST(JsonReaderSequence, ADocumentThatEndsEarlyIsRefusedWhateverCameBefore) {
     const std::string before[] = {
         "[" + numbers + "0]",
         "[[[9085082135159,9085082135159,9085082135159,9085082135159,9085082135159]]]",
-        "{\"a\": [" + numbers + "1], \"b\": {\"c\": \"" + std::string(300, 'x') + "\"}}",
-        "[" + std::string(200, ' ') + "]]]]]]]]]]]]]]]]]]]]]]]]",
+        std::string("{\"a\": [").append(numbers).append("1], \"b\": {\"c\": \"").append(300, 'x').append("\"}}"),
+        std::string("[").append(200, ' ').append("]]]]]]]]]]]]]]]]]]]]]]]]"),
     };
     const std::string endsEarly[] = {
         "[", "[[", std::string(28, '['), "[[[9085082135159,", "[1,", "{\"a\":", "{\"a\":[1]", "[[1]", "[{}",

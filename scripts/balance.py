@@ -18,6 +18,7 @@ import argparse
 import csv
 import json
 import os
+import shutil
 import subprocess
 import sys
 import time
@@ -33,6 +34,8 @@ MAX_ATTEMPTS = 6              # a stage not won by then ends the campaign of tha
 STAGE_WALL = 420.0            # game seconds after which an attempt is called off
 POLL = 2.0                    # game seconds between looks at the stage
 ENOUGH_MEDIPACKS = 2
+ENOUGH_MISSILES = 2
+ENOUGH_AIR_STRIKES = 1
 MAX_PURCHASES_PER_VISIT = 6   # keeps a rich visit to the store short
 
 
@@ -159,40 +162,48 @@ def level_cost(item, level):
 
 
 def shop(exe, data_dir, seed, content):
-    """Spends the cash by the plain policy; returns what it bought, ';'-separated."""
+    """Spends the cash and coins by the plain policy; returns what it bought, ';'-separated."""
     bought = []
     for _ in range(MAX_PURCHASES_PER_VISIT):
         store = Vexo(exe, data_dir, seed, "Store")
         try:
             store.ask("frames 2")
-            cash = int(store.number("get TotalCash"))
-            choice = choose_purchase(store, content, cash)
+            wallet = {"cash": int(store.number("get TotalCash")), "coins": int(store.number("get TotalCoins"))}
+            choice = choose_purchase(store, content, wallet)
             if not choice:
                 break
-            name, price, clicks = choice
+            name, currency, clicks = choice
             for click in clicks:
                 store.ask(f"click {click}")
                 store.ask("frames 1")
             store.ask("frames 1")
-            after = int(store.number("get TotalCash"))
+            paid = int(store.number(f"get {'TotalCash' if currency == 'cash' else 'TotalCoins'}")) < wallet[currency]
         finally:
             store.close()
-        if after >= cash:
+        if not paid:
             break  # the store refused it: nothing more to try this visit
         bought.append(name)
     return ";".join(bought)
 
 
-def choose_purchase(store, content, cash):
-    """(name, price, clicks) of what to buy now, or None."""
+def choose_purchase(store, content, wallet):
+    """(name, currency, clicks) of what to buy now, or None."""
+    cash = wallet["cash"]
+    # Missiles and air strikes are paid in coins, so they never stand in the way of cash.
+    packs = content.store
+    if int(store.number("get MissilesCount")) < ENOUGH_MISSILES and packs["missilePacks"]["price"][0] <= wallet["coins"]:
+        return ("missile", "coins", ["MainScreenitemClicked2", "MissilePackClicked0"])
+    if int(store.number("get AirStrikeCount")) < ENOUGH_AIR_STRIKES and packs["airStrikePacks"]["price"][0] <= wallet["coins"]:
+        return ("airstrike", "coins", ["MainScreenitemClicked3", "AirStrikePackClicked0"])
     owned_guns = [int(store.number(f"get GunUnlocked{k}")) == 1 for k in range(len(content.guns))]
     # A gun when it can buy one: the next one not owned.
     for k, gun in enumerate(content.guns):
         if not owned_guns[k]:
             if gun["weaponCost"] <= cash:
-                return (f"gun{k}", gun["weaponCost"], ["OpenWeapons", f"GunClicked{k}", "GunBuyClicked"])
+                return (f"gun{k}", "cash", ["OpenWeapons", f"GunClicked{k}", "GunBuyClicked"])
             break
-    carried = max(k for k, owned in enumerate(owned_guns) if owned) if any(owned_guns) else 0
+    carried = int(store.number("get SelectedGun"))
+    carried = carried if 0 <= carried < len(owned_guns) and owned_guns[carried] else 0
     candidates = []
     gun = content.guns[carried]
     for i, item in enumerate(gun["items"]):
@@ -208,12 +219,15 @@ def choose_purchase(store, content, cash):
         candidates.append((f"hero-level{min(levels) + 1}", sum(costs),
                            ["OpenCharacters", "CharacterClicked0", "Upgrade"]))
     if int(store.number("get MedicPackCount")) < ENOUGH_MEDIPACKS:
-        candidates.append(("medipack", content.store["mediPacks"]["price"][0], ["MediPackClicked0", "MediPackBuyClicked"]))
-    if not any(int(store.number(f"get PurchaseArmour{k}")) for k in range(len(content.store["armourPacks"]["price"]))):
-        candidates.append(("armour0", content.store["armourPacks"]["price"][0],
+        candidates.append(("medipack", packs["mediPacks"]["price"][0], ["MediPackClicked0", "MediPackBuyClicked"]))
+    if not any(int(store.number(f"get PurchaseArmour{k}")) for k in range(len(packs["armourPacks"]["price"]))):
+        candidates.append(("armour0", packs["armourPacks"]["price"][0],
                            ["MainScreenitemClicked0", "ArmourPackClicked0", "ArmourPackBuySelected"]))
     affordable = [c for c in candidates if c[1] <= cash]
-    return min(affordable, key=lambda c: c[1]) if affordable else None
+    if not affordable:
+        return None
+    name, _, clicks = min(affordable, key=lambda c: c[1])
+    return (name, "cash", clicks)
 
 
 def upgrade_levels(exe, data_dir, seed, content):
@@ -238,9 +252,7 @@ FIELDS = ["policy", "seed", "mission", "stage", "attempt", "won", "outcome", "se
 
 def campaign(exe, out, content, policy, seed, missions, log):
     data_dir = out / "runs" / f"{policy}-{seed}"
-    if data_dir.exists():
-        for f in sorted(data_dir.rglob("*"), reverse=True):
-            f.unlink() if f.is_file() else f.rmdir()
+    shutil.rmtree(data_dir, ignore_errors=True)
     data_dir.mkdir(parents=True)
     rows = []
     for mission in missions:

@@ -33,6 +33,7 @@ void PlayerSpawnPoint::awake() {
     if (!player)
         return;
     playerObj = Ref<GameObject>(*player);
+    spawnedPrefab = prefab;
     player->transform().setPosition(startPosition());
 }
 

@@ -80,8 +80,9 @@ TEST(GameSceneControllerEnvironment, MissionsTwoAndThreeFightInPlacesOfTheirOwn)
         EXPECT_EQ(stage.sceneval, c.scene) << c.mission;
         EXPECT_EQ(stage.selectedMission, c.mission);
         EXPECT_EQ(loads.size(), *c.scene ? 1u : 0u) << c.mission;
-        if (*c.scene)
+        if (*c.scene) {
             EXPECT_EQ(loads[c.scene], 1) << c.mission;
+        }
     }
 }
 

@@ -139,19 +139,22 @@ TEST(WaveContent, EachKindFightsItsOwnWayWithItsStrongestBlowWoundUpAndEachBossW
     Engine engine;
     const WaveContent content = loadWaveContent(engine.resources());
     ASSERT_FALSE(content.kinds.empty());
-    std::map<std::string, int> kindsUsing;
+    // A later mission's tougher kind ("bossWar_m2") is the same fighter as its mission-1 kind.
+    const auto family = [](const std::string& id) { return id.substr(0, id.find("_m")); };
+    std::map<std::string, std::set<std::string>> familiesUsing;
     for (const EnemyKind& kind : content.kinds)
         for (const EnemyAttack& a : kind.attacks)
-            ++kindsUsing[a.name];
+            familiesUsing[a.name].insert(family(kind.id));
     for (const EnemyKind& kind : content.kinds) {
         ASSERT_GE(kind.attacks.size(), 2u) << kind.id;
         const auto strongest = std::max_element(kind.attacks.begin(), kind.attacks.end(),
                                                 [](const EnemyAttack& a, const EnemyAttack& b) { return a.damage < b.damage; });
         EXPECT_GE(strongest->windUp, 0.3f) << kind.id << ": " << strongest->name << " must be readable";
-        if (kind.boss)
+        if (kind.boss) {
             EXPECT_TRUE(std::any_of(kind.attacks.begin(), kind.attacks.end(),
-                                    [&](const EnemyAttack& a) { return kindsUsing[a.name] == 1; }))
+                                    [&](const EnemyAttack& a) { return familiesUsing[a.name].size() == 1; }))
                 << kind.id << " has no blow of its own";
+        }
     }
 }
 
@@ -203,6 +206,33 @@ TEST(WaveContent, BadEntriesAreLeftOutAndAGapFightsTheSetBefore) {
     EXPECT_EQ(content.stages[2].attackers, 3);
 }
 
+TEST(WaveContent, ALaterMissionFightsItsOwnSetsOrElseMissionOnes) {
+    const auto parsed = parseJson(R"({
+      "enemies": {
+        "thug": {"name": "Thug", "figure": "thug", "maxHp": 30, "damage": 5, "speed": 2.0, "tactic": "ENGAGE",
+                 "attackInterval": 1.5, "defendChance": 0.0, "knockDown": false}
+      },
+      "stages": [
+        {"stage": 1, "waves": [{"area": [0, 16], "enemies": [{"kind": "thug", "x": 10, "z": 1}]}]},
+        {"stage": 2, "waves": [{"area": [0, 16], "enemies": [{"kind": "thug", "x": 10, "z": 1}]}]},
+        {"stage": 1, "mission": 2, "attackers": 3,
+         "waves": [{"area": [0, 16], "enemies": [{"kind": "thug", "x": 10, "z": 1}, {"kind": "thug", "x": 11, "z": 2}]}]},
+        {"stage": 3, "mission": 2,
+         "waves": [{"area": [0, 16], "enemies": [{"kind": "thug", "x": 9, "z": 1}]}]},
+        {"stage": 1, "mission": 0, "waves": [{"area": [0, 16], "enemies": [{"kind": "thug", "x": 9, "z": 1}]}]}
+      ]})");
+    ASSERT_TRUE(parsed.ok());
+    const WaveContent content = parseWaveContent(parsed.value());
+    ASSERT_EQ(content.stagesOf(1).size(), 2u) << "a mission below 1 is left out";
+    const std::vector<StageWaves>& second = content.stagesOf(2);
+    ASSERT_EQ(second.size(), 3u);
+    EXPECT_EQ(second[0].attackers, 3);
+    EXPECT_EQ(second[0].waves[0].enemies.size(), 2u);
+    EXPECT_EQ(second[1].waves[0].enemies.size(), 2u) << "mission 2's gap fights its own stage 1";
+    EXPECT_EQ(second[2].waves[0].enemies[0].position.x, 9.0f);
+    EXPECT_EQ(&content.stagesOf(3), &content.stages) << "a mission with no sets fights mission 1's";
+}
+
 // Every stage would be won as it starts without a wave to fight: waves without a readable
 // enemy are left out, and an overlay's file without a single readable stage gives way to
 // the built-in one.
@@ -251,7 +281,7 @@ TEST(GameScene, EachEnemyHasAnObjectNameOfItsOwnAndItsDisplayNameOnTheHealthBar)
     for (int i = 0; i < 30 * 10 && run.engine.findObjectsOfType<EnemyAI>().empty(); ++i)
         run.step();
     const auto enemies = run.engine.findObjectsOfType<EnemyAI>();
-    ASSERT_EQ(enemies.size(), 3u) << "stage 3's first wave: two thugs and a brawler";
+    ASSERT_EQ(enemies.size(), 4u) << "stage 3's first wave: three thugs and a brawler";
     std::set<std::string> names;
     for (EnemyAI* enemy : enemies) {
         const std::string& name = enemy->gameObject().name();
@@ -259,7 +289,7 @@ TEST(GameScene, EachEnemyHasAnObjectNameOfItsOwnAndItsDisplayNameOnTheHealthBar)
         EXPECT_EQ(run.engine.find(name), &enemy->gameObject()) << name;
         names.insert(name);
     }
-    EXPECT_EQ(names, (std::set<std::string>{"SwampThug_1_1", "Brawler_1_2", "SwampThug_1_3"}));
+    EXPECT_EQ(names, (std::set<std::string>{"SwampThug_1_1", "Brawler_1_2", "SwampThug_1_3", "SwampThug_1_4"}));
     EnemyAI* thug = run.engine.find("SwampThug_1_3")->getComponent<EnemyAI>();
     thug->Hit(DamageObject(1, nullptr));
     run.step();

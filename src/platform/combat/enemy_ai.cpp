@@ -98,11 +98,10 @@ bool EnemyAI::anyNeighbour(float x, float z, float reachX, Visit&& visit) const 
             near.push_back(entry);
         return false;
     });
-    std::sort(near.begin(), near.end(), [](const UnitPlane::Entry& a, const UnitPlane::Entry& b) {
-        return a.enemy->wakeOrder() < b.enemy->wakeOrder();
-    });
+    std::sort(near.begin(), near.end(),
+              [](const UnitPlane::Entry& a, const UnitPlane::Entry& b) { return a.wakeOrder < b.wakeOrder; });
     for (const UnitPlane::Entry& other : near)
-        if (visit(other, other.enemy->wakeOrder() > wakeOrder()))
+        if (visit(other, other.wakeOrder > wakeOrder()))
             return true;
     return false;
 }

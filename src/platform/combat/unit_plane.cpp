@@ -14,7 +14,7 @@ void UnitPlane::sync() {
     for (auto it = units.begin(); it != units.end(); ++it) {
         CombatUnit& unit = *it;
         const Vec3 p = unit.transform().position();
-        m_entries.push_back({p.x, p.z, &unit, types.cast<EnemyAI>(it.component())});
+        m_entries.push_back({p.x, p.z, &unit, types.cast<EnemyAI>(it.component()), unit.wakeOrder()});
         unit.transform().setMoveListener(&unit);
     }
     std::sort(m_entries.begin(), m_entries.end(), [](const Entry& a, const Entry& b) { return a.x < b.x; });

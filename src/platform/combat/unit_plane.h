@@ -27,6 +27,7 @@ public:
         float z;
         CombatUnit* unit;
         EnemyAI* enemy; // the unit as an enemy, or nullptr
+        uint64_t wakeOrder; // the unit's, which never changes once it woke
     };
     // visit(entry) for every unit whose x may lie within `reachX` of `x` (a little
     // more: the caller makes the exact test), in order of x, until it answers true.

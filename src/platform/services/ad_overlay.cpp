@@ -4,6 +4,8 @@
 
 namespace vexo {
 
+void TestAdOverlay::awake() { expose("close", &TestAdOverlay::close); }
+
 void TestAdOverlay::close() {
     if (isAlive())
         engine().service<AdStage>().endShow(showId);

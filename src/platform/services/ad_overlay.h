@@ -17,6 +17,8 @@ public:
     double secondsLeft = 0.0; // unscaled seconds until the ad ends by itself
     int showId = 0;
 
+    // The driver's `call TestAdOverlay TestAdOverlay close` presses the close button.
+    void awake() override;
     // The overlay's close button: the ad ends at the next frame, with the outcome it was
     // shown with.
     void close();

@@ -27,10 +27,11 @@ void buildLoading(Engine& e, GameObject& screen) {
 }
 
 void buildHealthBar(Engine& e, GameObject& hud, const char* name, bool isPlayer) {
-    // Each bar fits in the strip beside the banner, which takes the middle half of the top.
+    // Under the banner's strip (the top 100 units): at 4:3 the strip beside the banner is
+    // too narrow for a bar.
     constexpr float kWidth = 280;
-    const RectPlacement place = isPlayer ? layout::topLeft(170, -50, {kWidth, 70})
-                                         : layout::topRight(-170, -50, {kWidth, 70});
+    const RectPlacement place = isPlayer ? layout::topLeft(170, -142, {kWidth, 70})
+                                         : layout::topRight(-170, -142, {kWidth, 70});
     GameObject& group = layout::group(e, name, hud, place).gameObject();
     auto& label = layout::text(e, isPlayer ? "PlayerName" : "EnemyName", group, layout::top(0, -14, {kWidth, 28}), "",
                                layout::kBody, isPlayer ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight);
@@ -78,8 +79,8 @@ MenuManager& buildFightHud(Engine& e, GameObject& canvas) {
     GameObject& hud = layout::group(e, "HUD", canvas).gameObject();
     buildHealthBar(e, hud, "PlayerHealthBar", true);
     buildHealthBar(e, hud, "EnemyHealthBar", false);
-    // Under the player's bar, clear of the banner's strip.
-    auto& combo = layout::text(e, "combo", hud, layout::topLeft(170, -112, {280, 44}), "", layout::kHeading,
+    // Beside the ammunition, under the loadout's row.
+    auto& combo = layout::text(e, "combo", hud, layout::topLeft(400, -290, {280, 44}), "", layout::kHeading,
                                TextAnchor::MiddleLeft, layout::kGold);
     hud.addComponent<ComboCounter>().combo = Ref<Text>(combo);
 

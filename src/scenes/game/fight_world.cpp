@@ -43,15 +43,15 @@ void addSpawnPoint(Engine& e, GameObject& world) {
     }
 }
 
-void addWaveSets(Engine& e, GameObject& world, const WaveContent& content) {
+void addWaveSets(Engine& e, GameObject& world, const std::vector<StageWaves>& stages) {
     GameObject& o = e.createObject("EnemyWaveSystemManager", &world);
     auto& manager = o.addComponent<EnemyWaveSystemManager>();
     for (int k = 1; k <= kStageCount; ++k) {
         GameObject& set = e.createObject("WaveSet" + std::to_string(k), &o);
         set.setActive(false);
         auto& waves = set.addComponent<EnemyWaveSystem>();
-        if (!content.stages.empty()) {
-            const StageWaves& stage = content.stages[std::min<size_t>(static_cast<size_t>(k), content.stages.size()) - 1];
+        if (!stages.empty()) {
+            const StageWaves& stage = stages[std::min<size_t>(static_cast<size_t>(k), stages.size()) - 1];
             waves.EnemyWaves = stage.waves;
             waves.maxAttackers = stage.attackers;
         }
@@ -61,7 +61,7 @@ void addWaveSets(Engine& e, GameObject& world, const WaveContent& content) {
 
 } // namespace
 
-GameObject& buildFightWorld(Engine& e, const WaveContent& content) {
+GameObject& buildFightWorld(Engine& e, const WaveContent& content, int mission) {
     GameObject& world = e.createObject("World");
     addLevelSettings(e, world);
     addFightAudio(e, world);
@@ -70,7 +70,7 @@ GameObject& buildFightWorld(Engine& e, const WaveContent& content) {
     if (e.app().platform == RuntimePlatform::Android)
         input.inputType = INPUTTYPE::TOUCHSCREEN;
     addSpawnPoint(e, world);
-    addWaveSets(e, world, content);
+    addWaveSets(e, world, content.stagesOf(mission));
     world.addComponent<StageFallback>();
     return world;
 }

@@ -38,7 +38,7 @@ void buildGame(Engine& e) {
     applyStageSettings(e);
     const WaveContent content = loadWaveContent(e.resources());
     registerFightTemplates(e, content);
-    buildFightWorld(e, content);
+    buildFightWorld(e, content, GameController::Instance(e).SelectedMission);
     GameBuild game{e, createCanvas(e)};
     MenuManager& menus = buildFightHud(e, game.canvas);
     game.menus = &menus;

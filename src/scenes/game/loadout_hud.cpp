@@ -54,7 +54,7 @@ void countBadge(Engine& e, GameObject& button, LoadoutHud& hud, const LoadoutAct
 }
 
 void buildHudRow(Engine& e, GameObject& hudRoot, LoadoutHud& hud) {
-    GameObject& row = layout::group(e, "LoadoutButtons", hudRoot, layout::topLeft(250, -130, {460, 72})).gameObject();
+    GameObject& row = layout::group(e, "LoadoutButtons", hudRoot, layout::topLeft(250, -222, {460, 72})).gameObject();
     hud.hudButtons = Ref<GameObject>(row);
     for (size_t i = 0; i < std::size(kActions); ++i) {
         const LoadoutAction& a = kActions[i];
@@ -63,10 +63,10 @@ void buildHudRow(Engine& e, GameObject& hudRoot, LoadoutHud& hud) {
         layout::onClick(b, hud, &LoadoutHud::press, a.action);
         countBadge(e, b.gameObject(), hud, a, kHudButton.x);
     }
-    auto& ammo = layout::text(e, "ammoText", hudRoot, layout::topLeft(94, -190, {140, 28}), "0/0", layout::kBody,
+    auto& ammo = layout::text(e, "ammoText", hudRoot, layout::topLeft(94, -282, {140, 28}), "0/0", layout::kBody,
                               TextAnchor::MiddleCenter, layout::kGold);
     hud.ammoText = Ref<Text>(ammo);
-    hud.reloadBar = Ref<Image>(layout::bar(e, "reloadBar", hudRoot, layout::topLeft(94, -210, {128, 8}), "ui/bar-fill-gold"));
+    hud.reloadBar = Ref<Image>(layout::bar(e, "reloadBar", hudRoot, layout::topLeft(94, -302, {128, 8}), "ui/bar-fill-gold"));
 }
 
 // A thin blue bar along the top of the player's health bar.
@@ -106,7 +106,7 @@ void buildLoadoutHud(GameBuild& game) {
     auto& hud = hudRoot->addComponent<LoadoutHud>();
     buildHudRow(e, *hudRoot, hud);
     buildShieldBar(e, *hudRoot, hud);
-    auto& notice = layout::text(e, "loadoutNotice", *hudRoot, layout::top(0, -200, {600, 40}), "", layout::kHeading,
+    auto& notice = layout::text(e, "loadoutNotice", *hudRoot, layout::top(0, -350, {600, 40}), "", layout::kHeading,
                                 TextAnchor::MiddleCenter, layout::kDanger);
     notice.raycastTarget = false;
     hud.notice = Ref<Text>(notice);

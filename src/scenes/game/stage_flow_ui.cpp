@@ -26,8 +26,8 @@ namespace {
 constexpr float kOffScreenX = -1400.0f;
 constexpr int kCounterSize = 140;
 
-// The clock and the pause button sit with the fight's health bars, under the menus and
-// below the banner's strip.
+// The clock sits between the fight's health bars and the pause button under the enemy's,
+// under the menus and below the banner's strip.
 void buildStageHud(Engine& e, GameObject& canvas, GameSceneController& stage, PauseUI& pause) {
     GameObject* hud = canvas.findChild("HUD");
     GameObject& parent = hud ? *hud : canvas;
@@ -35,7 +35,7 @@ void buildStageHud(Engine& e, GameObject& canvas, GameSceneController& stage, Pa
     auto& label = layout::text(e, "timeLabel", clock, layout::fill(), stage.getTimeString(stage.totalTime),
                                layout::kHeading);
     stage.timeLabel = Ref<Text>(label);
-    layout::button(e, "Pause", parent, layout::topRight(-60, -130, {64, 64}), "II", pause, &PauseUI::Pause,
+    layout::button(e, "Pause", parent, layout::topRight(-60, -222, {64, 64}), "II", pause, &PauseUI::Pause,
                    "ui/button-round");
     parent.addComponent<PauseKey>().pause = Ref<PauseUI>(pause);
 }

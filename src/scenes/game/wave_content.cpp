@@ -156,13 +156,16 @@ WaveContent parseWaveContent(const JsonValue& root) {
         if (auto kind = readKind(m.key, m.value))
             content.kinds.push_back(std::move(*kind));
 
-    std::map<int, StageWaves> byStage;
+    std::map<int, std::map<int, StageWaves>> byMission;
     const JsonArray& list = *stages->asArray();
     for (size_t i = 0; i < list.size(); ++i) {
         JsonRecord r(list[i], "stage entry " + std::to_string(i + 1));
         int32_t number = 0;
+        int32_t mission = 1;
         StageWaves stage;
         r.whole("stage", number, 1);
+        if (r.has("mission"))
+            r.whole("mission", mission, 1);
         if (r.has("attackers"))
             r.whole("attackers", stage.attackers, 1);
         const JsonArray* waves = r.array("waves");
@@ -172,28 +175,40 @@ WaveContent parseWaveContent(const JsonValue& root) {
             complain(r.error());
             continue;
         }
+        const std::string name = (mission == 1 ? "" : "mission " + std::to_string(mission) + " ") + "stage " +
+                                 std::to_string(number);
         for (size_t w = 0; w < waves->size(); ++w)
-            if (auto wave = readWave(content, (*waves)[w], "stage " + std::to_string(number) + " wave " + std::to_string(w + 1)))
+            if (auto wave = readWave(content, (*waves)[w], name + " wave " + std::to_string(w + 1)))
                 stage.waves.push_back(std::move(*wave));
         if (stage.waves.empty()) {
-            complain("stage " + std::to_string(number) + " has no wave that reads");
+            complain(name + " has no wave that reads");
             continue;
         }
-        byStage[number] = std::move(stage);
+        byMission[mission][number] = std::move(stage);
     }
-    if (byStage.empty())
-        return content;
-    const int last = byStage.rbegin()->first;
-    for (int k = 1; k <= last; ++k) {
-        auto it = byStage.find(k);
-        if (it != byStage.end())
-            content.stages.push_back(it->second);
-        else if (!content.stages.empty()) {
-            complain("stage " + std::to_string(k) + " is missing; it fights the set of stage " + std::to_string(k - 1));
-            content.stages.push_back(content.stages.back());
+    for (const auto& [mission, byStage] : byMission) {
+        std::vector<StageWaves>& sets = mission == 1 ? content.stages : content.laterMissions[mission];
+        const std::string prefix = mission == 1 ? "" : "mission " + std::to_string(mission) + " ";
+        const int last = byStage.rbegin()->first;
+        for (int k = 1; k <= last; ++k) {
+            auto it = byStage.find(k);
+            if (it != byStage.end())
+                sets.push_back(it->second);
+            else if (!sets.empty()) {
+                complain(prefix + "stage " + std::to_string(k) + " is missing; it fights the set of stage " +
+                         std::to_string(k - 1));
+                sets.push_back(sets.back());
+            }
         }
+        if (sets.empty())
+            content.laterMissions.erase(mission);
     }
     return content;
+}
+
+const std::vector<StageWaves>& WaveContent::stagesOf(int mission) const {
+    const auto it = laterMissions.find(mission);
+    return it != laterMissions.end() ? it->second : stages;
 }
 
 WaveContent loadWaveContent(const Resources& resources) {

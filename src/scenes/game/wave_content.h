@@ -1,6 +1,8 @@
 #pragma once
 // The authored fight content of resources/content/waves.json: the enemy kinds (health,
-// damage, speed, tactic, ...) and one wave set per stage number.
+// damage, speed, tactic, ...) and one wave set per stage number, for mission 1 and, where
+// the file has them, sets of their own for later missions.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -49,16 +51,20 @@ struct StageWaves {
 
 struct WaveContent {
     std::vector<EnemyKind> kinds;
-    std::vector<StageWaves> stages; // entry k-1: stage k
+    std::vector<StageWaves> stages; // mission 1's; entry k-1: stage k
+    std::map<int, std::vector<StageWaves>> laterMissions; // by mission number; entry k-1: stage k
 
     const EnemyKind* kind(const std::string& id) const;
+    // The sets that mission `mission` fights: its own, or mission 1's when it has none.
+    const std::vector<StageWaves>& stagesOf(int mission) const;
 };
 
 // The template an enemy kind is instantiated from.
 std::string enemyTemplateName(const std::string& kindId);
 
 // Bad entries are logged with the file and entry and left out; a stage missing from the
-// numbering fights the set before it.
+// numbering of its mission fights the set before it. An entry's "mission" (1 unless
+// given) says whose set it is.
 WaveContent parseWaveContent(const JsonValue& root);
 WaveContent loadWaveContent(const Resources& resources);
 

@@ -90,8 +90,9 @@ TEST(Result, TryHandsTheFirstFailureUpAndOtherwiseGoesOn) {
         EXPECT_EQ(r.ok(), c.ok) << c.text;
         EXPECT_EQ(r.error(), c.error) << c.text;
         EXPECT_EQ(r.code(), c.code) << c.text;
-        if (r)
+        if (r) {
             EXPECT_EQ(*r, c.value) << c.text;
+        }
     }
 }
 

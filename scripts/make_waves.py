@@ -1,0 +1,123 @@
+#!/usr/bin/env python3
+"""Writes the wave sets of resources/content/waves.json from a few tuning knobs.
+
+The enemy kinds of mission 1 are authored by hand in the file and kept as they are. This
+script writes the "stages" list, 20 sets for each mission, and the tougher kinds that
+missions 2 and 3 fight ("thug_m2", ...: the mission-1 kind with more health and damage).
+The knobs below were tuned with scripts/balance.py; change them and run both again:
+
+    scripts/make_waves.py && make balance
+"""
+import json
+from pathlib import Path
+
+FILE = Path(__file__).resolve().parent.parent / "resources/content/waves.json"
+STAGES = 20
+AREA = 16.0
+DEPTHS = [0.4, 1.3, 2.2, 0.7, 1.6]
+
+# When each kind joins the pool (mission stage number), and how often it is drawn.
+POOL = [(1, "thug", 6), (2, "brawler", 3), (4, "ninja", 3), (6, "bruiser", 2), (7, "lookout", 2), (9, "sentry", 2)]
+BOSSES = {5: "bossSwamp", 10: "bossShadow", 15: "bossWar", 20: "bossOver"}
+BOSS_ESCORT_LESS = 3
+# The mission's last stage is a finale: a longer fight that only a player who heals and
+# guards lasts through.
+FINALE_EXTRA = 1
+
+# Missions 2 and 3 fight the same plan with tougher kinds and a little more of them.
+MISSION_HEALTH = {1: 1.0, 2: 1.1, 3: 1.2}
+MISSION_DAMAGE = {1: 1.0, 2: 1.05, 3: 1.1}
+MISSION_EXTRA = {1: 0, 2: 0, 3: 0}  # enemies added to every wave
+
+
+def wave_count(stage):
+    return 4 if stage < 10 else 5
+
+
+def wave_size(stage, wave):
+    """Enemies in wave `wave` (0-based) of a mission stage, the boss not counted."""
+    return 4 + (stage - 1) // 10 + wave // 3
+
+
+def attackers(stage):
+    return 1 if stage <= 2 else 2 if stage <= 16 else 3
+
+
+def kind_id(kind, mission):
+    return kind if mission == 1 else f"{kind}_m{mission}"
+
+
+def kind_sequence(stage):
+    """The kinds of a stage's enemies in order: each kind of the pool in proportion to its
+    weight, spread evenly (smooth weighted round robin), so neighbouring stages differ only
+    by the kinds that join."""
+    pool = [(kind, weight) for first, kind, weight in POOL if first <= stage]
+    credit = {kind: 0 for kind, _ in pool}
+    total = sum(weight for _, weight in pool)
+    while True:
+        for kind, weight in pool:
+            credit[kind] += weight
+        best = max(pool, key=lambda kw: credit[kw[0]])[0]
+        credit[best] -= total
+        yield best
+
+
+def stage_sets(mission, stage):
+    kinds = kind_sequence(stage)
+    waves = []
+    count = wave_count(stage)
+    for w in range(count):
+        lo = w * AREA
+        n = wave_size(stage, w) + MISSION_EXTRA[mission] + (FINALE_EXTRA if stage == STAGES else 0)
+        boss = w == count - 1 and stage in BOSSES
+        if boss:
+            n -= BOSS_ESCORT_LESS  # the boss's wave is the boss and a smaller escort
+        enemies = []
+        for i in range(n):
+            kind = next(kinds)
+            enemies.append({"kind": kind_id(kind, mission), "x": round(lo + AREA - 1.0 - 1.2 * (i // 5), 1),
+                            "z": DEPTHS[i % len(DEPTHS)]})
+        if boss:
+            enemies.append({"kind": kind_id(BOSSES[stage], mission), "x": lo + AREA - 2.0, "z": 1.5})
+        waves.append({"area": [int(lo), int(lo + AREA)], "enemies": enemies})
+    entry = {"stage": stage}
+    if mission > 1:
+        entry["mission"] = mission
+    entry["attackers"] = attackers(stage)
+    entry["waves"] = waves
+    return entry
+
+
+def tougher(kind, mission):
+    k = dict(kind)
+    hit = lambda damage: round(damage * MISSION_DAMAGE[mission])
+    k["maxHp"] = round(kind["maxHp"] * MISSION_HEALTH[mission])
+    k["damage"] = hit(kind["damage"])
+    if "attacks" in kind:
+        k["attacks"] = [dict(a, damage=hit(a["damage"])) for a in kind["attacks"]]
+    return k
+
+
+def main():
+    content = json.loads(FILE.read_text())
+    base = {k: v for k, v in content["enemies"].items() if "_m" not in k}
+    enemies = dict(base)
+    for mission in (2, 3):
+        for k, v in base.items():
+            enemies[kind_id(k, mission)] = tougher(v, mission)
+    stages = [stage_sets(m, s) for m in (1, 2, 3) for s in range(1, STAGES + 1)]
+    lines = ["{", '  "enemies": {']
+    items = list(enemies.items())
+    for i, (k, v) in enumerate(items):
+        lines.append(f"    {json.dumps(k)}: {json.dumps(v)}" + ("," if i + 1 < len(items) else ""))
+    lines.append("  },")
+    lines.append('  "stages": [')
+    for i, s in enumerate(stages):
+        lines.append("    " + json.dumps(s) + ("," if i + 1 < len(stages) else ""))
+    lines.append("  ]")
+    lines.append("}")
+    FILE.write_text("\n".join(lines) + "\n")
+
+
+if __name__ == "__main__":
+    main()

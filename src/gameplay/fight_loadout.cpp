@@ -5,8 +5,8 @@
 
 #include "core/game_controller.h"
 #include "economy/store_manager.h"
+#include "economy/vexo_character_manager.h"
 #include "economy/weapon_manager_store.h"
-#include "gameplay/carried_character.h"
 #include "gameplay/loadout_stats.h"
 #include "platform/base/log.h"
 #include "platform/combat/blast.h"
@@ -58,11 +58,12 @@ void FightLoadout::start() {
         if (shield)
             shield->setFull(value);
     }
-    if (const CharacterModel* character = carriedCharacter(engine()))
-        if (HealthSystem* h = health()) {
-            h->MaxHp = maxHpWithHealthUpgrade(h->MaxHp, *character);
-            h->CurrentHp = h->MaxHp;
-        }
+    if (const VexoCharacterManager* characters = hub->vexoCharacterManager.get())
+        if (characters->selectedCharacter)
+            if (HealthSystem* h = health()) {
+                h->MaxHp = maxHpWithHealthUpgrade(h->MaxHp, *characters->selectedCharacter);
+                h->CurrentHp = h->MaxHp;
+            }
 }
 
 void FightLoadout::onAction(INPUTACTION action) {

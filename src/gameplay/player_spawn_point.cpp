@@ -33,7 +33,6 @@ void PlayerSpawnPoint::awake() {
     if (!player)
         return;
     playerObj = Ref<GameObject>(*player);
-    spawnedPrefab = prefab;
     player->transform().setPosition(startPosition());
 }
 

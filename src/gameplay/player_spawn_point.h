@@ -14,7 +14,6 @@ public:
     std::string defaultPlayerPrefab;
     std::vector<Ref<GameObject>> playerPos; // entry k-1: the start of stage k
     Ref<GameObject> playerObj;
-    std::string spawnedPrefab; // the template the player was made from; "" before or without one
 
     PlayerSpawnPoint();
     void awake() override;

@@ -4,7 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "gameplay/carried_character.h"
+#include "core/game_controller.h"
+#include "economy/vexo_character_manager.h"
 #include "platform/combat/player_combat.h"
 #include "platform/engine/engine.h"
 
@@ -42,8 +43,9 @@ void VexoCharacterMetaAssigner::applyBonus(PlayerCombat& combat, int16_t bonus) 
 }
 
 void VexoCharacterMetaAssigner::start() {
-    if (const CharacterModel* character = carriedCharacter(engine()))
-        selectedPlayerModel = *character;
+    if (const GameController* hub = GameController::existing(engine()))
+        if (const VexoCharacterManager* characters = hub->vexoCharacterManager.get())
+            selectedPlayerModel = characters->selectedCharacter;
     if (!selectedPlayerModel) {
         Debug::log("Player meta is null , returning back");
         return;

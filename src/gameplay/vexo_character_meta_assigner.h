@@ -1,5 +1,5 @@
 #pragma once
-// On the player's character: adds the carried character's damage upgrade to its attacks
+// On the player's character: adds the chosen character's damage upgrade to its attacks
 // once, on its first frame.
 #include <cstdint>
 #include <optional>

@@ -3,8 +3,6 @@
 // the health upgrade.
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "economy/store_manager.h"
 #include "economy/vexo_character_manager.h"
 #include "economy/weapon_manager_store.h"
@@ -266,44 +264,6 @@ TEST(HealthUpgrade, TheCharactersHealthLevelRaisesTheMaximumHealth) {
         const int gain = static_cast<int>(health.GetItemValuesById(level) - health.GetItemValuesById(0));
         EXPECT_EQ(s.health().MaxHp, baseMax + gain) << "level " << level;
         EXPECT_EQ(s.health().CurrentHp, s.health().MaxHp);
-    }
-}
-
-// A relaunch straight into a stage shows no selection screen: the hero still fights with
-// the levels stored for him, the default hero when none was chosen, the chosen one
-// (handed over as a template name) otherwise.
-TEST(HealthUpgrade, AFreshLaunchStraightIntoAStageFightsWithTheStoredLevels) {
-    struct Case {
-        const char* chosenPrefab;
-        const char* healthKey;
-        const char* damageKey;
-        int32_t character;
-    };
-    const Case cases[] = {{"", "Character0Health", "Character0Damage", 0},
-                          {"Player_Kunoichi", "Character1Health", "Character1Damage", 1}};
-    for (const Case& c : cases) {
-        const auto launch = [&](int32_t level) {
-            return std::make_unique<LoadoutStage>([&](Prefs& p) {
-                p.setInt("CharacterUnlocked" + std::to_string(c.character), 1);
-                p.setInt(c.healthKey, level);
-                p.setInt(c.damageKey, level);
-            }, 1, EngineOptions{}, c.chosenPrefab);
-        };
-        const auto plain = launch(0);
-        const auto bought = launch(5);
-        VexoCharacterManager& characters = *GameController::Instance(bought->engine).vexoCharacterManager;
-        EXPECT_FALSE(characters.selectedCharacter);
-        const CharacterModel& hero = characters.GetCharacterModelWithId(c.character);
-        const int healthGain = static_cast<int>(hero.upgradeItems[0].GetItemValuesById(5) - hero.upgradeItems[0].GetItemValuesById(0));
-        const int damageGain = static_cast<int>(hero.upgradeItems[1].GetItemValuesById(5) - hero.upgradeItems[1].GetItemValuesById(0));
-        ASSERT_GT(healthGain, 0);
-        ASSERT_GT(damageGain, 0);
-        EXPECT_EQ(bought->health().MaxHp, plain->health().MaxHp + healthGain) << c.character;
-        EXPECT_EQ(bought->health().CurrentHp, bought->health().MaxHp) << c.character;
-        EXPECT_EQ(bought->player().PunchCombo.at(0).damage, plain->player().PunchCombo.at(0).damage + damageGain)
-            << c.character;
-        EXPECT_EQ(bought->player().KickCombo.at(0).damage, plain->player().KickCombo.at(0).damage + damageGain)
-            << c.character;
     }
 }
 

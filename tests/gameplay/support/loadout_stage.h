@@ -2,10 +2,8 @@
 // A stage of the gameplay scene with a ledger set up before it loads, stepped past its
 // countdown, and its loadout at hand.
 #include <functional>
-#include <string>
 
 #include "core/game_controller.h"
-#include "economy/global_player_data.h"
 #include "economy/store_manager.h"
 #include "gameplay/fight_loadout.h"
 #include "gameplay/game_scene_controller.h"
@@ -24,12 +22,9 @@ namespace vexo::test {
 struct LoadoutStage {
     Engine engine;
 
-    // chosenPrefab: the hero the menus handed over, "" for none (a launch straight to a stage).
-    explicit LoadoutStage(const std::function<void(Prefs&)>& stored, int stage = 1, EngineOptions options = {},
-                          const std::string& chosenPrefab = "")
+    explicit LoadoutStage(const std::function<void(Prefs&)>& stored, int stage = 1, EngineOptions options = {})
         : engine(std::move(options)) {
         stored(engine.prefs());
-        GlobalPlayerData::of(engine).Player1Prefab = chosenPrefab;
         registerUiTemplates(engine);
         registerGameScene(engine);
         engine.settings().setNumber("fight.stage", stage);

@@ -129,6 +129,11 @@ struct Tour {
             settle(*e, 3.0);
             audit(*e, std::string(kGameScene) + "/" + menu.name);
         }
+        if (GameObject* store = e->find("InGameStore")) {
+            store->sendMessage("Open");
+            settle(*e, 1.0);
+            audit(*e, std::string(kGameScene) + "/InGameStore");
+        }
     }
 };
 

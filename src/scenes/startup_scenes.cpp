@@ -18,10 +18,15 @@ namespace {
 // the "ContentUpdateUrl" address.
 const std::vector<std::string> kContentFiles = {"levels", "weapons", "characters"};
 
+// The game's name over the start-up screens, so the first seconds of a launch say what starts.
+void gameTitle(Engine& engine, GameObject& canvas) {
+    layout::text(engine, "Title", canvas, layout::at(0, 72, {800, 160}), "VEXO", 96);
+}
+
 void buildSplash(Engine& engine) {
     GameObject& canvas = createCanvas(engine);
     layout::backdrop(engine, canvas);
-    layout::text(engine, "Title", canvas, layout::at(0, 72, {800, 160}), "VEXO", 96);
+    gameTitle(engine, canvas);
     layout::text(engine, "Status", canvas, layout::at(0, -176, {800, 40}), "Checking for new missions...");
 
     Image& fill = layout::bar(engine, "LoadingSlider", canvas, layout::at(0, -216, {800, 24}));
@@ -43,6 +48,7 @@ void buildSplash(Engine& engine) {
 void buildLoadingMenu(Engine& engine) {
     GameObject& canvas = createCanvas(engine);
     layout::backdrop(engine, canvas);
+    gameTitle(engine, canvas);
     GameObject& screen = layout::group(engine, "Loading", canvas).gameObject();
     layout::text(engine, "LoadingText", screen, layout::at(0, -136, {600, 40}), "Loading...", layout::kButtonText);
     Image& bar = layout::bar(engine, "LoadingBar", screen, layout::at(0, -180, {800, 24}));
@@ -53,11 +59,12 @@ void buildLoadingMenu(Engine& engine) {
 void buildContentUpdater(Engine& engine) {
     GameObject& canvas = createCanvas(engine);
     layout::backdrop(engine, canvas);
-    Text& progress = layout::text(engine, "Progress", canvas, layout::at(0, 60, {900, 40}), "", 26);
-    Image& bar = layout::bar(engine, "Bar", canvas, layout::at(0, 0, {800, 24}));
-    Image& waitingImage = layout::image(engine, "WaitingBar", canvas, layout::at(0, -40, {48, 48}), "waiting");
+    gameTitle(engine, canvas);
+    Text& progress = layout::text(engine, "Progress", canvas, layout::at(0, -80, {900, 40}), "", 26);
+    Image& bar = layout::bar(engine, "Bar", canvas, layout::at(0, -130, {800, 24}));
+    Image& waitingImage = layout::image(engine, "WaitingBar", canvas, layout::at(0, -170, {48, 48}), "waiting");
 
-    Button& button = layout::button(engine, "ActionButton", canvas, layout::at(0, -180, {280, 72}), "Continue");
+    Button& button = layout::button(engine, "ActionButton", canvas, layout::at(0, -250, {280, 72}), "Continue");
 
     StartUp& updater = canvas.addComponent<StartUp>();
     const std::string base = engine.settings().getString("ContentUpdateUrl");

@@ -100,8 +100,9 @@ void LevelSelectionUI::LevelClicked(int32_t missionNumber, int32_t lvlNumb) {
 }
 
 void LevelSelectionUI::setDetails() {
+    // No number before a stage is picked.
     if (lvlNumbText)
-        lvlNumbText->text = "# " + std::to_string(currentLevelId);
+        lvlNumbText->text = currentLevelId >= 1 ? "# " + std::to_string(currentLevelId) : "";
     if (VexoGameDataLoaderInspector* table = GameController::Instance(engine()).vexoGameDataLoader.get()) {
         const MissionsFromInspector* mission = table->GetMissionWithIndex(currentMissionId);
         const LevelFromInspector* level = mission ? mission->GetLevelFromInspector(currentLevelId) : nullptr;

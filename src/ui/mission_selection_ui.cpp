@@ -1,7 +1,10 @@
 #include "ui/mission_selection_ui.h"
 
+#include <iterator>
+
 #include "ads/vexo_ads_manager.h"
 #include "core/game_controller.h"
+#include "data/vexo_game_data_loader.h"
 #include "platform/ui/text.h"
 #include "ui/hub_shortcuts.h"
 #include "ui/menu_links.h"
@@ -21,12 +24,34 @@ void MissionSelectionUI::awake() {
             missions[k]->setActive(isMissionLocked(static_cast<int>(k) + 1, progress));
 }
 
+namespace {
+
+// As the level table's briefings tell them, for a table without them.
+constexpr const char* kMissionLines[] = {"Twenty stages in the mangroves.", "Twenty stages on the docks.",
+                                         "Twenty stages up the ridge."};
+
+} // namespace
+
+void MissionSelectionUI::setBriefings() {
+    VexoGameDataLoaderInspector* table = GameController::Instance(engine()).vexoGameDataLoader.get();
+    for (size_t k = 0; k < briefings.size(); ++k) {
+        if (!briefings[k])
+            continue;
+        const MissionsFromInspector* m = table ? table->GetMissionWithIndex(static_cast<int>(k) + 1) : nullptr;
+        if (m && !m->missionBriefings.empty())
+            briefings[k]->text = m->missionBriefings;
+        else if (k < std::size(kMissionLines))
+            briefings[k]->text = kMissionLines[k];
+    }
+}
+
 void MissionSelectionUI::onEnable() {
     if (VexoAdsManager* ads = GameController::Instance(engine()).adsManager.get()) {
         ads->LogScreen("Mission Selection-", "default", 1);
         ads->showInterstitial("MissionSelection");
     }
     setDetails();
+    setBriefings();
     setSelectedImage();
 }
 

@@ -17,6 +17,9 @@ public:
     std::vector<Ref<GameObject>> selectedImages; // highlight of mission k+1 at k
     Ref<Transform> MissionRoot;
     Ref<Text> missionsText;
+    // Mission k+1's briefing at k: the level table's, put in each time the screen shows
+    // (the table may wake after the menu is built).
+    std::vector<Ref<Text>> briefings;
     std::vector<std::string> missionDetails{"Mission 1", "Mission 2", "Mission 3"};
     Ref<GameObject> nextBtn;
     Vec3 startPos;
@@ -32,6 +35,7 @@ public:
     void MissionBtnsClicked(const std::string& action);
     void NextButton();
     void setDetails();
+    void setBriefings();
     void setSelectedImage();
     void ShowNextBtn();
     void HideNextBtn();

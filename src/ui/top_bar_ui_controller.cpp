@@ -3,6 +3,7 @@
 #include "core/constants.h"
 #include "core/event_manager.h"
 #include "platform/ui/text.h"
+#include "ui/balance_view.h"
 #include "ui/hub_shortcuts.h"
 #include "ui/menu_services.h"
 #include "ui/rewarded_cash.h"
@@ -72,13 +73,7 @@ void TopBarUiController::ShowExitBtn(bool val) {
 }
 
 void TopBarUiController::updateTopBar() {
-    const LedgerTotals totals = MenuServices::of(engine()).readTotals().value_or(LedgerTotals{});
-    if (coinsCount)
-        coinsCount->text = std::to_string(totals.coins);
-    if (cashCount)
-        cashCount->text = std::to_string(totals.cash);
-    if (xpCount)
-        xpCount->text = std::to_string(totals.xp);
+    showLedgerTotals(engine(), coinsCount.get(), cashCount.get(), xpCount.get());
 }
 
 } // namespace vexo

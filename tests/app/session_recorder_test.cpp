@@ -94,7 +94,7 @@ TEST(SessionRecorderWindow, ASessionPlayedInTheWindowReplaysHeadlessToTheSameEnd
         pushKey(SDLK_a);
         pushKey(SDLK_F3);
         letTheWindowTakeThem();
-        pushClick(640, 540); // StartUp's Continue button: it checks the content again
+        pushClick(640, 610); // StartUp's Continue button: it checks the content again
         letTheWindowTakeThem();
         pushClick(100, 100); // on nothing: kept as the mouse's own events
         pushKey(SDLK_RIGHT);

@@ -14,7 +14,9 @@
 #include "economy/vexo_character_selection_ui.h"
 #include "economy/weapon_manager_store.h"
 #include "economy/weapons_ui_controller.h"
+#include "platform/input/input.h"
 #include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "scenes/menu/menu_screens.h"
@@ -269,6 +271,27 @@ TEST(Store, MissilesAreBoughtWithCoins) {
     EXPECT_EQ(s.stored("MissilesCount"), 3);
     EXPECT_TRUE(s.cashWindowOpen());
     EXPECT_EQ(s.cash(), 5000) << "coins and cash are separate";
+}
+
+// Slid in, the bar sits in the middle of the screen at any shape, with its picture inside it.
+TEST(NotEnoughCashWindow, ShownItsBarIsCentredWithThePictureInside) {
+    for (Vec2 screen : {Vec2{1280, 720}, Vec2{2400, 1080}}) {
+        Loadout s(150);
+        s.engine.service<Input>().setScreenSize(screen);
+        s.show(ScreenId::Store);
+        s.click("MediPackBuyClicked");
+        runFrames(s.engine, 40);
+        auto* window = s.engine.findObjectOfType<NotEnoughCreditUI>();
+        ASSERT_TRUE(window && window->leftBar);
+        GameObject* bar = &window->leftBar->gameObject();
+        const Rect r = window->leftBar->worldRect();
+        const Rect canvas = rectTransformOf(*s.engine.find("Canvas"))->worldRect();
+        EXPECT_NEAR(r.x + r.width / 2, canvas.x + canvas.width / 2, 1.0f) << screen.x;
+        const Rect picture = rectTransformOf(*bar->findChild("Picture"))->worldRect();
+        EXPECT_TRUE(picture.x >= r.x && picture.x + picture.width <= r.x + r.width && picture.y >= r.y &&
+                    picture.y + picture.height <= r.y + r.height)
+            << screen.x;
+    }
 }
 
 TEST(NotEnoughCashWindow, AWatchedVideoPays100OnceAndLeavesTheRewardWindow) {

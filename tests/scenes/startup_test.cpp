@@ -17,6 +17,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/text.h"
 #include "support/recorder.h"
 #include "ui/sound_controller.h"
 #include "data/support/content_server.h"
@@ -45,6 +46,20 @@ struct StartupRun {
         return list.empty() ? 0 : list.front()->missionBonusPoints;
     }
 };
+
+// A launch's first seconds say what starts: each start-up screen carries the game's name.
+TEST(StartupScenes, EveryStartUpScreenShowsTheTitle) {
+    for (const char* scene : {kContentUpdaterScene, "Splash", "MainMenu"}) {
+        StartupRun run;
+        run.engine.loadScene(scene);
+        run.engine.applyPendingLoads();
+        test::runFrames(run.engine, 1);
+        const GameObject* title = run.engine.find("Canvas/Title");
+        ASSERT_NE(title, nullptr) << scene;
+        ASSERT_NE(title->getComponent<Text>(), nullptr) << scene;
+        EXPECT_EQ(title->getComponent<Text>()->text, "VEXO") << scene;
+    }
+}
 
 TEST(StartupScenes, SplashFetchesTheMissionsThenTheTimedBarLeadsToTheMenus) {
     StartupRun run;

@@ -1,11 +1,15 @@
 // The store outside the menu: the stage's in-game store and the "Store" scene.
 #include <gtest/gtest.h>
 
+#include "core/event_manager.h"
+#include "core/game_controller.h"
 #include "economy/in_game_store.h"
+#include "economy/store_manager.h"
 #include "economy/store_ui_controller.h"
 #include "platform/input/input.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
 #include "scenes/game/game_build.h"
 #include "scenes/game_scenes.h"
 #include "scenes/common/persistent_managers.h"
@@ -57,6 +61,27 @@ TEST(InGameStore, OpensByNameAndItsBackContinueAndBackKeyCloseIt) {
     s.engine.service<Input>().pressKey(KeyCode::Escape);
     runFrames(s.engine, 1);
     EXPECT_FALSE(s.store->isOpen()) << "without a screen handler the store answers the back key";
+}
+
+// No top bar shows over the stage: the store shows the balance itself, and keeps it current.
+TEST(InGameStore, ShowsTheBalanceAndFollowsAPurchase) {
+    Stage s;
+    StoreManager* ledger = GameController::Instance(s.engine).storeManager.get();
+    ASSERT_NE(ledger, nullptr);
+    ledger->addCoins(750 - ledger->GetTotalCoinsCount());
+    ledger->addCash(40 - ledger->GetTotalCashCount());
+    s.store->Open();
+    runFrames(s.engine, 1);
+    const auto shown = [&](const char* field) {
+        return s.engine.find(std::string("Canvas/InGameStore/StoreScreen/") + field + "Slot/" + field)
+            ->getComponent<Text>()
+            ->text;
+    };
+    EXPECT_EQ(shown("coinsCount"), "750");
+    EXPECT_EQ(shown("cashCount"), "40");
+    ledger->consumeCoins(250);
+    EventManager::UIUpdate(s.engine).raise();
+    EXPECT_EQ(shown("coinsCount"), "500");
 }
 
 TEST(StoreScene, OpensOnTheStoreUnderTheTopBarAndItsBackShowsTheMainMenu) {

@@ -13,6 +13,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
+#include "platform/ui/text_fit.h"
 
 namespace vexo::sdl {
 
@@ -207,6 +208,15 @@ void CanvasPainter::paintSprite(const SpriteDef& def, const PixelRect& r, Color 
     m_shapes.fillRounded(face, radiusOf(face, faceRadius), colour(def.color));
 }
 
+namespace {
+
+TextAlign textAlignOf(TextAnchor alignment) {
+    const int column = static_cast<int>(alignment) % 3; // left, centre, right
+    return column == 0 ? TextAlign::Left : column == 1 ? TextAlign::Center : TextAlign::Right;
+}
+
+} // namespace
+
 void CanvasPainter::paintText(const Text& text, const Letterbox& box, float alpha, WidgetLook look) {
     const RectTransform* rt = text.rectTransform();
     if (!rt || text.text.empty())
@@ -214,18 +224,25 @@ void CanvasPainter::paintText(const Text& text, const Letterbox& box, float alph
     Color colour = text.color;
     colour.a = clamp01(colour.a) * alpha;
     colour = look.apply(colour);
-    const float pixels = static_cast<float>(text.fontSize) * box.scale() * std::fabs(rt->lossyScale().y);
+    const float unitPixels = box.scale() * std::fabs(rt->lossyScale().y);
+    const PixelRect r = box.toOutput(rt->worldRect());
+    const auto pixelsOf = [&](int units) { return roundPixels(static_cast<float>(units) * unitPixels); };
+    // As the layout audit counts it: a line's box may hold the font's gap below the letters.
+    const int units = fittedFontSize(text, [&](int u) {
+        const Picture* rendered = m_texts.get(text.text, pixelsOf(u), r.w, textAlignOf(text.alignment));
+        return rendered && rendered->width <= r.w + 1 && rendered->height <= r.h + pixelsOf(u) / 4 + 1;
+    });
+    const float pixels = static_cast<float>(units) * unitPixels;
     if (!(pixels >= 1.0f) || !(colour.a > 0.0f))
         return;
-    label(text.text, box.toOutput(rt->worldRect()), roundPixels(pixels), text.alignment, colour);
+    label(text.text, r, roundPixels(pixels), text.alignment, colour);
 }
 
 void CanvasPainter::label(std::string_view text, const PixelRect& r, int pixelSize, TextAnchor alignment,
                           Color colour) {
     const int column = static_cast<int>(alignment) % 3; // left, centre, right
     const int row = static_cast<int>(alignment) / 3;    // upper, middle, lower
-    const TextAlign align = column == 0 ? TextAlign::Left : column == 1 ? TextAlign::Center : TextAlign::Right;
-    const Picture* rendered = m_texts.get(text, pixelSize, r.w, align);
+    const Picture* rendered = m_texts.get(text, pixelSize, r.w, textAlignOf(alignment));
     if (!rendered)
         return;
     const int x = column == 0 ? r.x : column == 1 ? r.x + (r.w - rendered->width) / 2 : r.x + r.w - rendered->width;

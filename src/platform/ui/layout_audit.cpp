@@ -11,6 +11,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text_fit.h"
 
 namespace vexo {
 
@@ -120,12 +121,19 @@ private:
         const Text* text = o.getComponent<Text>();
         if (text && text->drawn() && !text->text.empty() && m_options.measure) {
             const float scale = std::fabs(text->rectTransform()->lossyScale().y);
-            const int size = static_cast<int>(std::lround(text->fontSize * (scale > 0 ? scale : 1.0f)));
-            const Vec2 need = m_options.measure(text->text, size, r.width);
+            const auto pixels = [&](int units) {
+                return static_cast<int>(std::lround(static_cast<float>(units) * (scale > 0 ? scale : 1.0f)));
+            };
+            const auto measure = [&](int units) { return m_options.measure(text->text, pixels(units), r.width); };
             // A line's box holds the font's gap under it, which may hang below a box made
             // to the letters' height.
-            const float lineGap = 0.25f * static_cast<float>(size);
-            if (need.x > r.width + tol || need.y > r.height + lineGap + tol)
+            const auto fitsIn = [&](int units, Vec2 need) {
+                const float lineGap = 0.25f * static_cast<float>(pixels(units));
+                return need.x <= r.width + tol && need.y <= r.height + lineGap + tol;
+            };
+            const int units = fittedFontSize(*text, [&](int u) { return fitsIn(u, measure(u)); });
+            const Vec2 need = measure(units);
+            if (!fitsIn(units, need))
                 findings.push_back("overflow " + o.path() + " needs " + number(need.x) + "x" + number(need.y) +
                                    " in " + number(r.width) + "x" + number(r.height));
         }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/base/math.h"
+#include "platform/ui/image.h"
 
 namespace vexo {
 
@@ -30,8 +31,19 @@ void Slider::setValue(float v, Notify notify) {
     if (v == m_value)
         return;
     m_value = v;
+    showFill();
     if (notify == Notify::Yes)
         onValueChanged.invoke(m_value);
+}
+
+void Slider::setFillImage(Image& fill) {
+    m_fill = Ref<Image>(fill);
+    showFill();
+}
+
+void Slider::showFill() {
+    if (m_fill)
+        m_fill->setFillAmount(normalizedValue());
 }
 
 float Slider::normalizedValue() const {

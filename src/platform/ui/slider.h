@@ -5,6 +5,8 @@
 
 namespace vexo {
 
+class Image;
+
 class Slider : public Selectable {
 public:
     Slider() {
@@ -27,11 +29,18 @@ public:
     // ignored. Listeners hear only of a real change.
     void setValue(float v, Notify notify = Notify::Yes);
 
+    // The picture whose fill shows the value: kept in step with every change, announced
+    // or not, so a value set quietly as the screen opens shows too.
+    void setFillImage(Image& fill);
+
     // 0 at the minimum, 1 at the maximum.
     float normalizedValue() const;
     void setNormalizedValue(float t, Notify notify = Notify::Yes);
 
 private:
+    void showFill();
+
+    Ref<Image> m_fill;
     float m_min = 0.0f;
     float m_max = 1.0f;
     float m_value = 0.0f;

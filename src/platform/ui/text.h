@@ -23,6 +23,9 @@ public:
 
     std::string text;
     int fontSize = 24;
+    // When set, a text too long for its box shrinks down to this size (text_fit.h); past
+    // it, the words run out of the box and the layout audit reports them.
+    int minFontSize = 0;
     TextAnchor alignment = TextAnchor::MiddleCenter;
 };
 

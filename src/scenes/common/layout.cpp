@@ -72,11 +72,7 @@ Slider& slider(Engine& e, std::string name, GameObject& parent, const RectPlacem
     s.setMinValue(minValue);
     s.setMaxValue(maxValue);
     s.setValue(value, Notify::No);
-    f.setFillAmount(s.normalizedValue());
-    s.onValueChanged.addListener([fillRef = Ref<Image>(f), sliderRef = Ref<Slider>(s)](float) {
-        if (fillRef && sliderRef)
-            fillRef->setFillAmount(sliderRef->normalizedValue());
-    });
+    s.setFillImage(f);
     return s;
 }
 

@@ -33,6 +33,9 @@ inline constexpr int kSmall = 18;
 inline constexpr Vec2 kMainButton{240, 80};
 inline constexpr Vec2 kButton{200, 64};
 inline constexpr Vec2 kRoundButton{64, 64};
+// The sensitivity sliders of the settings and pause screens run alike: 0 to this, the
+// stored sensitivity being the slider's value plus 0.5.
+inline constexpr float kSensitivitySliderMax = 1.5f;
 
 // Colours of the palette that code tints with (texts, plain rectangles).
 inline constexpr Color kText{0.957f, 0.965f, 1.0f, 1.0f};

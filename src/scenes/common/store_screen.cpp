@@ -6,6 +6,7 @@
 #include "economy/not_enough_coins_ui.h"
 #include "economy/store_ui_controller.h"
 #include "scenes/common/layout.h"
+#include "ui/balance_view.h"
 
 namespace vexo {
 
@@ -150,6 +151,18 @@ void buildNotEnoughCoinsPanel(Engine& e, GameObject& screen, StoreUIController& 
     button(e, "OkBtnClicked", popup.panel, bottom(100, 70, kButton), "OK", notice, &NotEnoughCoinsUI::OkBtnClicked);
 }
 
+// Where no top bar is, the store shows the balance itself, in the corner facing Back.
+void buildBalance(Engine& e, GameObject& screen) {
+    auto& balance = screen.addComponent<BalanceView>();
+    const auto slot = [&](const char* name, const char* icon, float x, Color colour) {
+        GameObject& well = panel(e, std::string(name) + "Slot", screen, topRight(x, -118, {96, 52}), "ui/slot");
+        image(e, "Icon", well, at(-28, 0, {32, 32}), icon);
+        return Ref<Text>(text(e, name, well, at(17, 0, {60, 40}), "0", kBody, TextAnchor::MiddleLeft, colour));
+    };
+    balance.coinsCount = slot("coinsCount", "icons/coin", -156, kGold);
+    balance.cashCount = slot("cashCount", "icons/cash", -54, kCash);
+}
+
 } // namespace
 
 StoreUIController& buildStoreScreen(Engine& e, GameObject& screen, StoreScreenOptions options) {
@@ -157,9 +170,11 @@ StoreUIController& buildStoreScreen(Engine& e, GameObject& screen, StoreScreenOp
     auto& store = screen.addComponent<StoreUIController>();
     store.isGamePlay = options.isGamePlay;
     screenTitle(e, screen, "STORE");
-    if (options.ownBackButton)
+    if (options.ownBackButton) {
         onClick(iconButton(e, "BackClicked", screen, topLeft(60, -118, kRoundButton), "icons/back"), store,
                 &StoreUIController::BackClicked);
+        buildBalance(e, screen);
+    }
 
     GameObject& tabs = group(e, "Tabs", screen, topLeft(170, -330, {260, 330})).gameObject();
     const char* tabNames[] = {"ARMOUR", "MEDIPACKS", "MISSILES", "AIR STRIKES"};

@@ -7,6 +7,7 @@
 #include "ui/not_enough_credit_ui.h"
 #include "ui/rewardpopup_ui_controller.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_placement.h"
@@ -106,14 +107,21 @@ GameObject& buildNotEnoughCashLayout(Engine& e, GameObject* parent) {
     GameObject& window = createFilling(e, UIPopUpManager::kNotEnoughCashTemplate, parent).gameObject();
     window.setActive(false);
     window.addComponent<Image>("ui/shade");
-    // Anchored at the left edge, the bar waits off screen and slides to x 394; the bottom
+    // Anchored at the left edge of a 16:9 frame in the middle of the screen, the bar waits
+    // off screen and slides to x 394, where its pivot puts it in the middle; the bottom
     // bar rises from below.
-    GameObject& left = layout::panel(e, "LeftBar", window,
-                                     {.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .anchoredPosition = {-400, 60},
-                                      .sizeDelta = {700, 260}},
-                                     "ui/popup");
-    layout::text(e, "Desc", left, layout::fill(30), "Not enough cash! Watch a video to get 100 cash.", 30);
-    layout::image(e, "Picture", window, layout::at(330, 60, {200, 200}), "icons/cash").raycastTarget = false;
+    GameObject& frame = createRect(e, "Frame", &window, layout::at(0, 0, {Canvas::kLayoutWidth, 720})).gameObject();
+    constexpr float kBarWidth = 700;
+    constexpr float kShownX = NotEnoughCreditUI::kLeftBarShownX;
+    GameObject& left = layout::panel(
+        e, "LeftBar", frame,
+        {.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f},
+         .pivot = {(kShownX - (Canvas::kLayoutWidth - kBarWidth) / 2) / kBarWidth, 0.5f},
+         .anchoredPosition = {-400, 60}, .sizeDelta = {kBarWidth, 260}},
+        "ui/popup");
+    layout::text(e, "Desc", left, layout::at(-90, 0, {460, 200}), "Not enough cash! Watch a video to get 100 cash.",
+                 30);
+    layout::image(e, "Picture", left, layout::at(240, 0, {160, 160}), "icons/cash").raycastTarget = false;
     GameObject& bottom = createRect(e, "BottomBar", &window,
                                     {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .pivot = {0.5f, 0},
                                      .anchoredPosition = {0, -200}, .sizeDelta = {1280, 140}}).gameObject();
@@ -130,9 +138,9 @@ GameObject& buildNotEnoughCashLayout(Engine& e, GameObject* parent) {
 GameObject& buildNotEnoughCashUI(Engine& e, GameObject* parent) {
     GameObject& window = buildNotEnoughCashLayout(e, parent);
     auto& ui = window.addComponent<NotEnoughCreditUI>();
-    ui.leftBar = Ref<RectTransform>(rectTransformOf(*window.findChild("LeftBar")));
+    ui.leftBar = Ref<RectTransform>(rectTransformOf(*window.findChild("Frame/LeftBar")));
     ui.bottomBar = Ref<RectTransform>(rectTransformOf(*window.findChild("BottomBar")));
-    ui.desc = Ref<Text>(window.findChild("LeftBar/Desc")->getComponent<Text>());
+    ui.desc = Ref<Text>(window.findChild("Frame/LeftBar/Desc")->getComponent<Text>());
     ui.videoBtn = Ref<GameObject>(window.findChild("BottomBar/WatchVideo"));
     ui.crossBtn = Ref<GameObject>(window.findChild("BottomBar/Cancel"));
     ui.addCash = [&e](int32_t cash) {

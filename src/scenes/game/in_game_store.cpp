@@ -1,6 +1,8 @@
 #include "scenes/game/game_build.h"
 
 #include "economy/in_game_store.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/fit_width.h"
 #include "scenes/common/layout.h"
 #include "scenes/common/store_screen.h"
 
@@ -11,6 +13,8 @@ void buildInGameStore(GameBuild& game) {
     GameObject& holder = layout::group(e, "InGameStore", game.canvas).gameObject();
     auto& opener = holder.addComponent<InGameStore>();
     GameObject& screen = layout::screen(e, "StoreScreen", holder);
+    // Laid out for 16:9 like the menus' store, it shrinks to fit a squarer screen.
+    screen.addComponent<FitWidth>().minWidth = Canvas::kLayoutWidth;
     buildStoreScreen(e, screen, {.isGamePlay = true});
     opener.storeScreen = Ref<GameObject>(screen);
 }

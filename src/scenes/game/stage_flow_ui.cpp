@@ -178,7 +178,8 @@ PauseUI& buildPause(Engine& e, GameObject& screen) {
     layout::text(e, "Title", panel, layout::top(0, -50, {500, 60}), "PAUSED", layout::kTitle);
     layout::text(e, "SensitivityCaption", panel, layout::top(0, -115, {500, 36}), "Control sensitivity",
                  layout::kBody, TextAnchor::MiddleCenter, layout::kTextMuted);
-    auto& slider = layout::slider(e, "sensitivity", panel, layout::top(0, -160, {420, 30}), 0.0f, 1.0f, 0.5f);
+    auto& slider = layout::slider(e, "sensitivity", panel, layout::top(0, -160, {420, 30}), 0.0f,
+                                  layout::kSensitivitySliderMax, 0.5f);
     slider.onValueChanged.addListener([ref = Ref<PauseUI>(pause)](float) {
         if (ref)
             ref->sensitivityChanged();

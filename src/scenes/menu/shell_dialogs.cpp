@@ -42,7 +42,7 @@ void buildSettings(MenuBuild& menu) {
 
     settingsLabel(e, panel, "SensitivityLabel", "SENSITIVITY", "icons/gear", -290);
     Slider& slider = layout::slider(e, "sensitivitySlider", panel, layout::top(kControlX + 40, -290, {260, 28}), 0.0f,
-                                    1.5f, 0.5f);
+                                    layout::kSensitivitySliderMax, 0.5f);
     slider.onValueChanged.addListener([ref = Ref<SettingsUIController>(ui)](float) {
         if (ref)
             ref->sensitivityChanged();

@@ -1,7 +1,5 @@
 #include <string>
 
-#include "core/game_controller.h"
-#include "data/vexo_game_data_loader.h"
 #include "scenes/menu/shell_build.h"
 #include "ui/level_selection_item.h"
 #include "ui/level_selection_ui.h"
@@ -24,26 +22,16 @@ GameObject& lockCover(Engine& e, GameObject& parent, const RectPlacement& place,
     Image& cover = layout::image(e, "Lock", parent, place, "menu/lock-cover");
     cover.raycastTarget = false;
     // On a mission card the lock sits over the picture, clear of the card's name.
-    layout::image(e, "Icon", cover.gameObject(), layout::at(0, withLabel ? 70 : 0, {iconSize, iconSize}), "icons/lock")
+    layout::image(e, "Icon", cover.gameObject(), layout::at(0, withLabel ? 100 : 0, {iconSize, iconSize}), "icons/lock")
         .raycastTarget = false;
     if (withLabel)
-        layout::text(e, "Label", cover.gameObject(), layout::at(0, 70 - iconSize / 2 - 22, {200, 36}), "LOCKED",
+        layout::text(e, "Label", cover.gameObject(), layout::at(0, 100 - iconSize / 2 - 22, {200, 36}), "LOCKED",
                      layout::kButtonText, TextAnchor::MiddleCenter, layout::kTextMuted);
     return cover.gameObject();
 }
 
 // As the level table's briefings tell them: the Black Marsh, Iron Harbour, Skyfall Ridge.
 constexpr const char* kMissionNames[] = {"SWAMP", "HARBOUR", "RIDGE"};
-constexpr const char* kMissionLines[] = {"Twenty stages in the mangroves.", "Twenty stages on the docks.",
-                                         "Twenty stages up the ridge."};
-
-// The level table's briefing of the mission, or a line of our own when it has none.
-std::string missionBriefing(Engine& engine, int mission) {
-    if (VexoGameDataLoaderInspector* table = GameController::Instance(engine).vexoGameDataLoader.get())
-        if (const MissionsFromInspector* m = table->GetMissionWithIndex(mission); m && !m->missionBriefings.empty())
-            return m->missionBriefings;
-    return kMissionLines[mission - 1];
-}
 
 } // namespace
 
@@ -66,12 +54,16 @@ void buildMissionSelection(MenuBuild& menu) {
         Button& b = layout::button(e, "Mission" + std::to_string(m), root, layout::at(x, 0, {350, 330}), "", "ui/panel");
         layout::onClick(b, ui, &MissionSelectionUI::MissionClicked, m);
         GameObject& face = b.gameObject();
-        layout::image(e, "Picture", face, layout::top(0, -105, {326, 184}), "menu/mission-" + std::to_string(m))
+        layout::image(e, "Picture", face, layout::top(0, -78, {326, 130}), "menu/mission-" + std::to_string(m))
             .raycastTarget = false;
-        layout::text(e, "Name", face, layout::top(0, -226, {320, 44}),
+        layout::text(e, "Name", face, layout::top(0, -168, {320, 40}),
                      "MISSION " + std::to_string(m) + "  " + kMissionNames[m - 1], layout::kButtonText);
-        layout::text(e, "Briefing", face, layout::top(0, -282, {316, 64}), missionBriefing(e, m), layout::kSmall,
-                     TextAnchor::MiddleCenter, layout::kTextMuted);
+        // The level table's briefings run to five or six lines: below the name they take
+        // the rest of the card, and a longer one shrinks rather than leave it.
+        Text& briefing = layout::text(e, "Briefing", face, layout::top(0, -252, {316, 124}), "",
+                                      layout::kSmall, TextAnchor::MiddleCenter, layout::kTextMuted);
+        briefing.minFontSize = 12;
+        ui.briefings.emplace_back(briefing);
         ui.missions.emplace_back(lockCover(e, face, layout::fill(), 72, true));
     }
 
@@ -120,7 +112,7 @@ void buildLevelSelection(MenuBuild& menu) {
     }
 
     GameObject& briefing = layout::panel(e, "Briefing", screen, layout::bottom(0, 92, {1240, 150}));
-    ui.lvlNumbText = layout::text(e, "lvlNumbText", briefing, layout::at(-540, 0, {120, 80}), "# -", layout::kTitle,
+    ui.lvlNumbText = layout::text(e, "lvlNumbText", briefing, layout::at(-540, 0, {120, 80}), "", layout::kTitle,
                                   TextAnchor::MiddleCenter, layout::kGold);
     ui.objectives = layout::text(e, "objectives", briefing, layout::at(-190, 16, {560, 84}), "Choose a stage",
                                  20);

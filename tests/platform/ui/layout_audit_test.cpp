@@ -11,6 +11,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_placement.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text_fit.h"
 
 namespace vexo {
 namespace {
@@ -47,6 +48,37 @@ TEST(LayoutAudit, ATextThatDoesNotFitItsBoxIsReportedAndOneThatFitsIsNot) {
     ASSERT_EQ(found.size(), 2u) << ::testing::PrintToString(found);
     EXPECT_EQ(found[0].rfind("overflow Canvas/TooLong needs", 0), 0u) << found[0];
     EXPECT_EQ(found[1].rfind("overflow Canvas/OneWord needs", 0), 0u) << found[1];
+}
+
+// A text that may shrink passes where some size down to its floor fits, and is reported
+// where even the floor does not: the painter draws at the same size (text_fit.h).
+TEST(LayoutAudit, AShrinkingTextIsReportedOnlyWhenItsFloorDoesNotFit) {
+    Screen s;
+    const std::string briefing = "A militia warlord has dug into the Black Marsh and the old monastery hidden at "
+                                 "its heart. Cut through the swamp, free the villages and bring down the Marsh King.";
+    s.text("Fixed", {100, 100, 316, 124}, briefing, 24);
+    s.text("Shrinks", {100, 300, 316, 124}, briefing, 24).minFontSize = 12;
+    s.text("FloorTooBig", {100, 500, 316, 40}, briefing, 24).minFontSize = 16;
+    const std::vector<std::string> found = s.audit();
+    ASSERT_EQ(found.size(), 2u) << ::testing::PrintToString(found);
+    EXPECT_EQ(found[0].rfind("overflow Canvas/Fixed needs", 0), 0u) << found[0];
+    EXPECT_EQ(found[1].rfind("overflow Canvas/FloorTooBig needs", 0), 0u) << found[1];
+}
+
+TEST(TextFit, TheLargestSizeThatFitsDownToTheFloor) {
+    struct Case {
+        int size, floor, widest;
+        int drawn;
+    };
+    // `widest`: the largest size that fits.
+    for (const Case c : {Case{24, 0, 10, 24}, Case{24, 12, 30, 24}, Case{24, 12, 17, 17}, Case{24, 12, 5, 12},
+                         Case{24, 30, 5, 24}}) {
+        Text t;
+        t.fontSize = c.size;
+        t.minFontSize = c.floor;
+        EXPECT_EQ(fittedFontSize(t, [&](int size) { return size <= c.widest; }), c.drawn)
+            << c.size << " floor " << c.floor << " widest " << c.widest;
+    }
 }
 
 TEST(LayoutAudit, SiblingsThatOverlapInPartAreReportedButLayeringAndArtAreNot) {

@@ -17,6 +17,24 @@ namespace {
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
+// A value set quietly (as a screen shows its stored one) shows in the fill all the same.
+TEST(UiWidgets, SliderFillFollowsEveryValueAnnouncedOrNot) {
+    Engine engine;
+    GameObject& back = engine.createObject<RectTransform>("S");
+    Image& fill = engine.createObject<RectTransform>("Fill", &back).addComponent<Image>();
+    Slider& s = back.addComponent<Slider>();
+    s.setMaxValue(1.5f);
+    s.setValue(0.3f, Notify::No);
+    s.setFillImage(fill);
+    EXPECT_NEAR(fill.fillAmount(), 0.2f, 1e-6f) << "taken on when the fill is given";
+    s.setValue(1.2f, Notify::No);
+    EXPECT_NEAR(fill.fillAmount(), 0.8f, 1e-6f);
+    s.setNormalizedValue(0.5f);
+    EXPECT_NEAR(fill.fillAmount(), 0.5f, 1e-6f);
+    s.setMaxValue(0.5f); // the bound pulls the value down to it
+    EXPECT_NEAR(fill.fillAmount(), 1.0f, 1e-6f);
+}
+
 TEST(UiWidgets, SliderClampsAndTellsListenersOnlyOfRealChanges) {
     Engine engine;
     Slider& s = engine.createObject<RectTransform>("S").addComponent<Slider>();

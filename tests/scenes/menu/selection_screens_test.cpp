@@ -7,6 +7,7 @@
 #include "data/vexo_game_data_loader.h"
 #include "menu_scene.h"
 #include "platform/ui/image.h"
+#include "platform/ui/layout_audit.h"
 #include "platform/ui/text.h"
 #include "ui/level_selection_item.h"
 #include "ui/level_selection_ui.h"
@@ -64,6 +65,20 @@ TEST(MissionSelection, LockCoversShowOnMissionsBeyondTheProgress) {
     }
 }
 
+// The level table's briefings run to five or six lines: each fits its card, under the name.
+TEST(MissionSelection, EachBriefingFitsItsCardBelowTheName) {
+    MenuScene s("3_4");
+    s.screens->setScreen(ScreenId::MissionSelection);
+    s.step(0.1);
+    for (int m = 1; m <= 3; ++m) {
+        const Text* briefing = s.get<Text>("Mission" + std::to_string(m) + "/Briefing");
+        ASSERT_NE(briefing, nullptr);
+        EXPECT_GT(briefing->text.size(), 120u) << "mission " << m << " shows the level table's briefing";
+    }
+    for (const std::string& f : auditLayout(s.engine))
+        EXPECT_EQ(f.find("MissionRoot"), std::string::npos) << f;
+}
+
 TEST(MissionSelection, ALockedMissionOnlyLogsAndAnOpenOneLeadsToItsLevels) {
     MenuScene s("1_5");
     s.screens->setScreen(ScreenId::MissionSelection);
@@ -108,11 +123,14 @@ TEST(LevelSelection, ASelectedStageShowsItsBriefingAndCashAndNextLeadsToTheWeapo
     const LevelFromInspector* level = table->GetMissionWithIndex(1)->GetLevelFromInspector(2);
     ASSERT_NE(level, nullptr);
 
+    EXPECT_EQ(s.text("lvlNumbText"), "") << "no number before a stage is picked";
     ASSERT_TRUE(s.press("Briefing/Next"));
     EXPECT_EQ(s.text("objectives"), "Please select level");
     EXPECT_EQ(s.screen(), toInt(ScreenId::LevelSelection));
+    EXPECT_EQ(s.text("lvlNumbText"), "");
 
     ASSERT_TRUE(s.press(1, 2));
+    EXPECT_EQ(s.text("lvlNumbText"), "# 2");
     EXPECT_EQ(s.text("objectives"), level->lvlBriefings);
     EXPECT_EQ(s.text("Briefing/cash"), std::to_string(level->bonusList.front()));
     ASSERT_TRUE(s.press("Briefing/Next"));

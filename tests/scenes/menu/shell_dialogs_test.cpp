@@ -50,6 +50,8 @@ TEST(SettingsScreen, TheSliderShowsTheStoredSensitivityLessAHalf) {
         auto* slider = s.get<Slider>("sensitivitySlider");
         ASSERT_NE(slider, nullptr);
         EXPECT_FLOAT_EQ(slider->value(), c.shown);
+        // The bar shows it too, though it was set without a word to the listeners.
+        EXPECT_NEAR(s.get<Image>("sensitivitySlider/Fill")->fillAmount(), c.shown / 1.5f, 1e-5f) << c.stored;
         EXPECT_FLOAT_EQ(s.engine.prefs().getFloat("sensitivity"), c.stored) << "showing stores nothing";
         slider->setValue(c.movedTo);
         EXPECT_FLOAT_EQ(s.engine.prefs().getFloat("sensitivity"), c.storedAfter);

@@ -23,18 +23,7 @@ class LoadoutPlayer {
 public:
     explicit LoadoutPlayer(FightRun& run) : m_run(run), m_naive(run) {}
 
-    Outcome play(double limit) {
-        while (m_run.seconds() < limit) {
-            m_naive.act();
-            useLoadout();
-            m_run.step();
-            if (m_run.won())
-                return Outcome::Won;
-            if (m_run.lost())
-                return Outcome::Lost;
-        }
-        return Outcome::TimedOut;
-    }
+    Outcome play(double limit) { return m_naive.play(limit, [this] { useLoadout(); }); }
 
 private:
     void useLoadout() {

@@ -111,11 +111,14 @@ public:
         }
     }
 
-    // Plays until the stage is won or lost or `limit` seconds of game time have passed.
+    // Plays until the stage is won or lost or `limit` seconds of game time have passed;
+    // `alsoEachFrame` runs after the player's own presses of each frame.
     enum class Outcome { Won, Lost, TimedOut };
-    Outcome play(double limit) {
+    Outcome play(double limit, const std::function<void()>& alsoEachFrame = {}) {
         while (m_run.seconds() < limit) {
             act();
+            if (alsoEachFrame)
+                alsoEachFrame();
             m_run.step();
             if (m_run.won())
                 return Outcome::Won;

@@ -171,20 +171,28 @@ bool FightLoadout::UseMediPack() {
     return true;
 }
 
+template <class T>
+T* FightLoadout::makeFromTemplate(const std::string& name, const char* what, const char* notDone) {
+    GameObject* made = engine().instantiate(name);
+    T* component = made ? made->getComponent<T>() : nullptr;
+    if (!component) {
+        Debug::logError(std::string("FightLoadout :: no ") + what + " template \"" + name + "\"; " + notDone);
+        if (made)
+            engine().destroy(*made);
+    }
+    return component;
+}
+
 bool FightLoadout::FireMissile() {
     StoreManager* store = ledger();
     if (!store || !canUse())
         return false;
     if (store->GetMissileCount() <= 0)
         return refuse("No missiles");
-    GameObject* missile = engine().instantiate(missileTemplate);
-    auto* projectile = missile ? missile->getComponent<Projectile>() : nullptr;
-    if (!projectile) {
-        Debug::logError("FightLoadout :: no missile template \"" + missileTemplate + "\"; nothing fired");
-        if (missile)
-            engine().destroy(*missile);
+    auto* projectile = makeFromTemplate<Projectile>(missileTemplate, "missile", "nothing fired");
+    if (!projectile)
         return false;
-    }
+    GameObject* missile = &projectile->gameObject();
     store->GiveMissile(-1);
     const float side = facing();
     missile->transform().setPosition(transform().position() + Vec3{side * 0.7f, 1.2f, 0.0f});
@@ -205,14 +213,10 @@ bool FightLoadout::CallAirStrike() {
         return false;
     if (store->GetAirStrikeCount() <= 0)
         return refuse("No air strikes");
-    GameObject* strike = engine().instantiate(airStrikeTemplate);
-    auto* blast = strike ? strike->getComponent<Blast>() : nullptr;
-    if (!blast) {
-        Debug::logError("FightLoadout :: no air strike template \"" + airStrikeTemplate + "\"; nothing called");
-        if (strike)
-            engine().destroy(*strike);
+    auto* blast = makeFromTemplate<Blast>(airStrikeTemplate, "air strike", "nothing called");
+    if (!blast)
         return false;
-    }
+    GameObject* strike = &blast->gameObject();
     store->GiveAirStrike(-1);
     // Everyone on screen: the whole view across, the whole strip in depth.
     const CameraFollow* camera = CameraFollow::current(engine());
@@ -233,14 +237,10 @@ bool FightLoadout::ThrowGrenade() {
         return false;
     if (store->GetGernadesCount() <= 0)
         return refuse("No grenades");
-    GameObject* grenade = engine().instantiate(grenadeTemplate);
-    auto* blast = grenade ? grenade->getComponent<Blast>() : nullptr;
-    if (!blast) {
-        Debug::logError("FightLoadout :: no grenade template \"" + grenadeTemplate + "\"; nothing thrown");
-        if (grenade)
-            engine().destroy(*grenade);
+    auto* blast = makeFromTemplate<Blast>(grenadeTemplate, "grenade", "nothing thrown");
+    if (!blast)
         return false;
-    }
+    GameObject* grenade = &blast->gameObject();
     store->GiveGernades(-1);
     const Vec3 here = transform().position();
     const Vec3 landing = PlaneBounds::of(engine()).clamp(here + Vec3{facing() * grenadeThrow, 0.0f, 0.0f});

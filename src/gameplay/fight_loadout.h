@@ -66,6 +66,10 @@ private:
     bool refuse(const std::string& notice);
     DamageObject heavyHit(int damage) const;
     float facing() const;
+    // A copy of the template `name` that carries a T, or nullptr after a line that says the
+    // `what` template is missing and what the use did not do; nothing is left behind.
+    template <class T>
+    T* makeFromTemplate(const std::string& name, const char* what, const char* notDone);
 
     ConnectionId m_actionListener = 0;
 };

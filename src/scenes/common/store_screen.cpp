@@ -1,6 +1,7 @@
 #include "scenes/common/store_screen.h"
 
 #include <string>
+#include <vector>
 
 #include "economy/loadout_links.h"
 #include "economy/not_enough_coins_ui.h"
@@ -57,19 +58,38 @@ StoreUIController::PackLabels packTile(Engine& e, Button& tile, const char* pict
     return {Ref<Text>(cost), Ref<Text>(count)};
 }
 
+// The carousel at a page's left: large pictures, each larger than the one before, of which
+// one shows at a time, and the arrows that turn it.
+struct Carousel {
+    const char* pictureName;
+    int count;
+    float size;
+    float grow;
+    const char* picture;
+    const char* leftName;
+    void (StoreUIController::*left)();
+    const char* rightName;
+    void (StoreUIController::*right)();
+};
+
+void addCarousel(Engine& e, StoreUIController& s, GameObject& p, const Carousel& c,
+                 std::vector<Ref<GameObject>>& pictures) {
+    for (int i = 0; i < c.count; ++i) {
+        const float side = c.size + c.grow * i;
+        pictures.emplace_back(
+            image(e, c.pictureName + std::to_string(i), p, at(-230, 60, {side, side}), c.picture).gameObject());
+    }
+    onClick(iconButton(e, c.leftName, p, at(-400, 60, kRoundButton), "store/arrow-left"), s, c.left);
+    onClick(iconButton(e, c.rightName, p, at(-60, 60, kRoundButton), "store/arrow-right"), s, c.right);
+}
+
 void buildArmourPage(Engine& e, Pages& pages) {
     StoreUIController& s = pages.store;
     GameObject& p = pages.page(0, "ARMOUR");
-    for (int i = 0; i < 4; ++i) {
-        GameObject& big = image(e, "ArmourBig" + std::to_string(i), p, at(-230, 60, {150.0f + 16 * i, 150.0f + 16 * i}),
-                                "store/armour")
-                              .gameObject();
-        s.armourItemsBig.emplace_back(big);
-    }
-    onClick(iconButton(e, "ArmourPackLeftClicked", p, at(-400, 60, kRoundButton), "store/arrow-left"), s,
-            &StoreUIController::ArmourPackLeftClicked);
-    onClick(iconButton(e, "ArmourRightClicked", p, at(-60, 60, kRoundButton), "store/arrow-right"), s,
-            &StoreUIController::ArmourRightClicked);
+    addCarousel(e, s, p,
+                {"ArmourBig", 4, 150, 16, "store/armour", "ArmourPackLeftClicked", &StoreUIController::ArmourPackLeftClicked,
+                 "ArmourRightClicked", &StoreUIController::ArmourRightClicked},
+                s.armourItemsBig);
     s.armourSingleValue = figure(e, p, 170, 120, "ARMOUR", "armourSingleValue");
     s.armourPackSingleCost = figure(e, p, 170, 70, "PRICE", "armourPackSingleCost", "icons/cash");
     Button& buy = button(e, "ArmourPackBuySelected", p, at(230, 0, kButton), "", "ui/button");
@@ -97,16 +117,10 @@ void buildArmourPage(Engine& e, Pages& pages) {
 void buildMediPackPage(Engine& e, Pages& pages) {
     StoreUIController& s = pages.store;
     GameObject& p = pages.page(1, "MEDIPACKS");
-    for (int i = 0; i < 3; ++i) {
-        GameObject& big = image(e, "MediBig" + std::to_string(i), p, at(-230, 60, {130.0f + 25 * i, 130.0f + 25 * i}),
-                                "icons/medipack")
-                              .gameObject();
-        s.mediItemsBig.emplace_back(big);
-    }
-    onClick(iconButton(e, "MediPackLeftClicked", p, at(-400, 60, kRoundButton), "store/arrow-left"), s,
-            &StoreUIController::MediPackLeftClicked);
-    onClick(iconButton(e, "MediPackRightClicked", p, at(-60, 60, kRoundButton), "store/arrow-right"), s,
-            &StoreUIController::MediPackRightClicked);
+    addCarousel(e, s, p,
+                {"MediBig", 3, 130, 25, "icons/medipack", "MediPackLeftClicked", &StoreUIController::MediPackLeftClicked,
+                 "MediPackRightClicked", &StoreUIController::MediPackRightClicked},
+                s.mediItemsBig);
     s.mediPackSingleValue = figure(e, p, 170, 140, "IN PACK", "mediPackSingleValue");
     s.mediPackSingleCost = figure(e, p, 170, 90, "PRICE", "mediPackSingleCost", "icons/cash");
     s.mediPackTotalCount = figure(e, p, 170, 40, "OWNED", "mediPackTotalCount");

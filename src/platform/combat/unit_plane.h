@@ -46,9 +46,6 @@ public:
 
     // From a unit whose transform moved: keeps its place in the order.
     void moved(CombatUnit& unit);
-    // Room for the enemies' entries one look gathers, kept from look to look so that a
-    // frame allocates nothing.
-    std::vector<Entry>& enemyScratch() { return m_enemyScratch; }
 
 private:
     static constexpr float kSlack = 1e-3f;
@@ -57,7 +54,6 @@ private:
 
     Engine& m_engine;
     std::vector<Entry> m_entries; // sorted by x
-    std::vector<Entry> m_enemyScratch;
     uint64_t m_version = UINT64_MAX;
 };
 

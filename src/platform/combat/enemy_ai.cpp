@@ -87,10 +87,9 @@ bool EnemyAI::anyNeighbour(float x, float z, float reachX, Visit&& visit) const 
     // The plane's entries stand where the units' transforms do (it hears every move), so
     // the visit reads them rather than each neighbour's transform. They come in order of
     // x: each caller's answer is one that no order of visits changes.
-    return UnitPlane::of(engine()).anyNear(x, reachX, [&](const UnitPlane::Entry& entry) {
+    return UnitPlane::of(engine()).anyWithin(x, reachX, z, kPersonalSpace * 0.5f, [&](const UnitPlane::Entry& entry) {
         const EnemyAI* other = entry.enemy;
-        if (!other || other == this || std::fabs(entry.z - z) >= kPersonalSpace * 0.5f ||
-            std::fabs(entry.x - x) >= reachX || other->isDead())
+        if (!other || other == this || other->isDead())
             return false;
         return visit(entry, entry.wakeOrder > wakeOrder());
     });

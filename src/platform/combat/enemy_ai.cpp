@@ -89,7 +89,7 @@ bool EnemyAI::anyNeighbour(float x, float z, float reachX, Visit&& visit) const 
     // x: each caller's answer is one that no order of visits changes.
     return UnitPlane::of(engine()).anyWithin(x, reachX, z, kPersonalSpace * 0.5f, [&](const UnitPlane::Entry& entry) {
         const EnemyAI* other = entry.enemy;
-        if (!other || other == this || other->isDead())
+        if (!other || other == this || entry.isDead())
             return false;
         return visit(entry, entry.wakeOrder > wakeOrder());
     });

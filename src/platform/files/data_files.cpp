@@ -25,22 +25,22 @@ void logFailure(std::string_view action, std::string_view relative, std::string_
                       std::string(reason));
 }
 
-// Empty when `relative` is a plain relative path; otherwise why not.
-std::string_view lexicalProblem(std::string_view relative) {
+// Whether `relative` is a plain relative path, and why not.
+Status checkLexically(std::string_view relative) {
     if (relative.empty())
-        return "empty path";
+        return Failure{"empty path"};
     if (relative.find('\0') != std::string_view::npos)
-        return "NUL byte in path";
+        return Failure{"NUL byte in path"};
     if (relative.front() == '/')
-        return "absolute path";
+        return Failure{"absolute path"};
     size_t start = 0;
     while (start <= relative.size()) {
         const size_t end = std::min(relative.find('/', start), relative.size());
         const std::string_view part = relative.substr(start, end - start);
         if (part.empty())
-            return "empty path part";
+            return Failure{"empty path part"};
         if (part == "." || part == "..")
-            return "dot path part";
+            return Failure{"dot path part"};
         start = end + 1;
     }
     return {};
@@ -66,8 +66,8 @@ DataFiles::DataFiles(fs::path root) {
 }
 
 std::optional<fs::path> DataFiles::resolve(std::string_view relative) const {
-    if (const std::string_view problem = lexicalProblem(relative); !problem.empty()) {
-        logFailure("resolve", relative, problem);
+    if (const Status plain = checkLexically(relative); !plain) {
+        logFailure("resolve", relative, plain.error());
         return std::nullopt;
     }
     if (m_root.empty()) {

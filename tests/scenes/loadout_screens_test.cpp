@@ -103,13 +103,7 @@ class StoreMediPack : public testing::TestWithParam<MediPackCase> {};
 TEST_P(StoreMediPack, TheFirstPackCosts200CashAndTheTotalsChangeInTheSameFrame) {
     Loadout s(GetParam().cash);
     int refreshes = 0;
-    struct Counter : Component {
-        int* count = nullptr;
-        void Refresh() { ++*count; }
-    };
-    auto& counter = s.engine.createObject("TopBarStandIn").addComponent<Counter>();
-    counter.count = &refreshes;
-    EventManager::UIUpdate(s.engine).subscribe(EventHandler::of(&counter, "Refresh", &Counter::Refresh));
+    EventManager::UIUpdate(s.engine).connect([&refreshes] { ++refreshes; });
     s.show(ScreenId::Store);
     s.click("MediPackClicked0");
     s.click("MediPackBuyClicked");

@@ -90,7 +90,7 @@ void DailyBonusUIController::CollectReward() {
             }
         }
         if (popup)
-            popup->enableAndSet(imageOf(rewardImages, kind), kind == DailyBonusRewardItem::Coins ? 1 : 0, 0);
+            popup->enableAndSet(imageOf(rewardImages, kind), kind == DailyBonusRewardItem::Coins ? 1 : 0, amount);
     }
     manager->UpdateNextDay();
     // A second press before the popup leads away pays nothing.

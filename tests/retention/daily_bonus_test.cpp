@@ -191,10 +191,19 @@ TEST(DailyBonusScreen, CollectingPaysEveryKindInOrderAndTheGiftShowsTheLast) {
     EXPECT_EQ(gift->rewardType, 1);
     EXPECT_EQ(s.device.prefs().getInt("DailyBonusDay"), 2);
 
-    s.screen->CollectReward();
-    EXPECT_EQ(store.GetTotalCashCount(), 100) << "a second press pays nothing";
-    s.device.play(1.0);
-    EXPECT_EQ(s.screenId(), toInt(ScreenId::MainMenu)) << "the gift leads back to the main menu";
+    EXPECT_FALSE(s.screen->collectButton->press()) << "a second press is refused";
+    EXPECT_EQ(store.GetTotalCashCount(), 100);
+    // The gift waits for the player's OK with what was paid, then leads back to the main menu.
+    s.device.play(3.0);
+    EXPECT_EQ(s.screenId(), toInt(ScreenId::DailyBonus));
+    ASSERT_TRUE(s.screen->rewardClaimUI->activeInHierarchy());
+    EXPECT_TRUE(gift->reward->drawn());
+    ASSERT_TRUE(gift->amount);
+    EXPECT_TRUE(gift->amount->drawn());
+    EXPECT_EQ(gift->amount->text, "50");
+    ASSERT_TRUE(s.screen->rewardClaimUI->findChild("OK")->getComponent<Button>()->press());
+    EXPECT_EQ(s.screenId(), toInt(ScreenId::MainMenu));
+    EXPECT_FALSE(s.screen->rewardClaimUI->activeInHierarchy());
 }
 
 TEST(DailyBonusScreen, WithTheCalendarEndedCollectOnlyReturnsToTheMainMenu) {

@@ -80,7 +80,7 @@ void buildDailyBonusScreen(MenuBuild& menu) {
                                       &DailyBonusUIController::CollectReward);
 
     GameObject& gift = retentionGiftPopUp(e, "RewardPopUp", s);
-    // After the gift shows, the menu goes back to the main screen.
+    // The gift's OK leads back to the main screen.
     gift.getComponent<RewardpopupUIController>()->endCB = 0;
     controller.rewardClaimUI = gift;
 
@@ -137,6 +137,8 @@ void buildDailySpinScreen(MenuBuild& menu) {
 
 GameObject& retentionGiftPopUp(Engine& e, std::string name, GameObject& parent) {
     GameObject& gift = createGiftPopUp(e, std::move(name), parent);
+    // What a claim paid stays on show until the player has read it.
+    gift.getComponent<RewardpopupUIController>()->staysUntilOk = true;
     if (auto* shade = gift.getComponent<Image>())
         shade->sprite = "ui/shade";
     if (GameObject* reward = gift.findChild("Reward"))

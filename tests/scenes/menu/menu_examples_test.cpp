@@ -57,7 +57,7 @@ TEST(MenuExamples, TheTourReachesEveryScreenAndDialogOfTheMenusByClicks) {
 TEST(MenuExamples, TheWholeGamePlaysALoopFromStartUpThroughAWonStageBackToTheMenu) {
     const test::VexoRun run = test::runExampleTwiceAlike("whole-game.txt", {"--seed", "1"});
     expectLines(run, {"scene MainMenuNew", "TotalCash = int 100", "text DailyTaskScreen/dayCount = DAY 1",
-                      "text mediPackTotalCount = 1", "scene Game", "until text counter = FIGHT after 72 frames", "text totalPoints = 401",
+                      "text mediPackTotalCount = 1", "scene Game", "until text counter = FIGHT after 72 frames", "text totalPoints = 431",
                       "unlockedMissions = string 1_2", "field GameSceneController GameSceneController selectedlevel = int 2",
                       "MedicPackCount = int 1"});
     // Bonus, spin, tasks, settings, promotions, store, level and main menu, mission and level

@@ -618,7 +618,7 @@ TEST(CharacterScreen, WithNoTouchTheStandTurnsAtATenthOfItsSpeedBackwards) {
     EXPECT_NEAR(stand->transform().localScale().x, std::cos(stand->angle * 3.14159265f / 180.0f), 1e-5f);
 }
 
-TEST(CharacterScreen, AStageStartedBeforeAnyOwnedCharacterWasShownGetsNoDamageBonus) {
+TEST(CharacterScreen, TheCataloguesDamageBonusIsTheHeroTheScreenShowed) {
     Loadout s;
     s.engine.prefs().setInt("Character0Damage", 3);
     s.characterCatalogue().GetCharacterModelWithId(0).initializeCharacter(s.engine.prefs());

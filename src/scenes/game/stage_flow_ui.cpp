@@ -180,10 +180,7 @@ PauseUI& buildPause(Engine& e, GameObject& screen) {
                  layout::kBody, TextAnchor::MiddleCenter, layout::kTextMuted);
     auto& slider = layout::slider(e, "sensitivity", panel, layout::top(0, -160, {420, 30}), 0.0f,
                                   layout::kSensitivitySliderMax, 0.5f);
-    slider.onValueChanged.connect([ref = Ref<PauseUI>(pause)](float) {
-        if (ref)
-            ref->sensitivityChanged();
-    });
+    slider.onValueChanged.connect(Ref<Object>(pause), [&pause](float) { pause.sensitivityChanged(); });
     pause.sensitivity = Ref<Slider>(slider);
     layout::button(e, "Resume", panel, layout::at(0, -20, layout::kMainButton), "RESUME", pause, &PauseUI::Resume,
                    "ui/button-success");

@@ -104,13 +104,7 @@ class StoreMediPack : public testing::TestWithParam<MediPackCase> {};
 TEST_P(StoreMediPack, TheFirstPackCosts200CashAndTheTotalsChangeInTheSameFrame) {
     Loadout s(GetParam().cash);
     int refreshes = 0;
-    struct Counter : Component {
-        int* count = nullptr;
-        void Refresh() { ++*count; }
-    };
-    auto& counter = s.engine.createObject("TopBarStandIn").addComponent<Counter>();
-    counter.count = &refreshes;
-    EventManager::UIUpdate(s.engine).subscribe(EventHandler::of(&counter, "Refresh", &Counter::Refresh));
+    EventManager::UIUpdate(s.engine).connect([&refreshes] { ++refreshes; });
     s.show(ScreenId::Store);
     s.click("MediPackClicked0");
     s.click("MediPackBuyClicked");
@@ -624,7 +618,7 @@ TEST(CharacterScreen, WithNoTouchTheStandTurnsAtATenthOfItsSpeedBackwards) {
     EXPECT_NEAR(stand->transform().localScale().x, std::cos(stand->angle * 3.14159265f / 180.0f), 1e-5f);
 }
 
-TEST(CharacterScreen, AStageStartedBeforeAnyOwnedCharacterWasShownGetsNoDamageBonus) {
+TEST(CharacterScreen, TheCataloguesDamageBonusIsTheHeroTheScreenShowed) {
     Loadout s;
     s.engine.prefs().setInt("Character0Damage", 3);
     s.characterCatalogue().GetCharacterModelWithId(0).initializeCharacter(s.engine.prefs());

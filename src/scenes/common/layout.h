@@ -111,7 +111,7 @@ Popup popup(Engine& e, std::string name, GameObject& parent, Vec2 size, std::str
 // Calls `method` on `target` while the target lives.
 template <class T>
 void onClick(Button& button, T& target, void (T::*method)()) {
-    button.addListener([ref = Ref<T>(target), method] {
+    button.onClick.connect([ref = Ref<T>(target), method] {
         if (ref)
             (ref.get()->*method)();
     });
@@ -120,7 +120,7 @@ void onClick(Button& button, T& target, void (T::*method)()) {
 // and numbered buttons (MediPackClicked(2)).
 template <class T, class Arg, class Param>
 void onClick(Button& button, T& target, void (T::*method)(Param), Arg argument) {
-    button.addListener([ref = Ref<T>(target), method, argument = std::move(argument)] {
+    button.onClick.connect([ref = Ref<T>(target), method, argument = std::move(argument)] {
         if (ref)
             (ref.get()->*method)(argument);
     });

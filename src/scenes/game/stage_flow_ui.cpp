@@ -155,7 +155,7 @@ RetryUIController& buildSaveMe(Engine& e, GameObject& screen) {
 void storeButton(Engine& e, GameObject& parent, const RectPlacement& place, BaseUI& screen) {
     Button& store = layout::actionButton(e, "Store", parent, place, "STORE", screen, &BaseUI::UIClicks,
                                          "ui/button-secondary");
-    store.addListener([&e] {
+    store.onClick.connect([&e] {
         if (GameObject* holder = e.find("InGameStore"))
             if (auto* opener = holder->getComponent<InGameStore>())
                 opener->Open();
@@ -183,7 +183,7 @@ PauseUI& buildPause(Engine& e, GameObject& screen) {
                  layout::kBody, TextAnchor::MiddleCenter, layout::kTextMuted);
     auto& slider = layout::slider(e, "sensitivity", panel, layout::top(0, -150, {420, 30}), 0.0f,
                                   layout::kSensitivitySliderMax, 0.5f);
-    slider.onValueChanged.addListener([ref = Ref<PauseUI>(pause)](float) {
+    slider.onValueChanged.connect([ref = Ref<PauseUI>(pause)](float) {
         if (ref)
             ref->sensitivityChanged();
     });

@@ -43,7 +43,7 @@ void buildSettings(MenuBuild& menu) {
     settingsLabel(e, panel, "SensitivityLabel", "SENSITIVITY", "icons/gear", -290);
     Slider& slider = layout::slider(e, "sensitivitySlider", panel, layout::top(kControlX + 40, -290, {260, 28}), 0.0f,
                                     layout::kSensitivitySliderMax, 0.5f);
-    slider.onValueChanged.addListener([ref = Ref<SettingsUIController>(ui)](float) {
+    slider.onValueChanged.connect([ref = Ref<SettingsUIController>(ui)](float) {
         if (ref)
             ref->sensitivityChanged();
     });
@@ -53,7 +53,7 @@ void buildSettings(MenuBuild& menu) {
     GameObject& language = layout::panel(e, "dropdown", panel, layout::top(kControlX + 40, -370, {260, 56}), "ui/slot");
     Dropdown& dropdown = language.addComponent<Dropdown>();
     dropdown.options = {"English"};
-    dropdown.onValueChanged.addListener([ref = Ref<SettingsUIController>(ui)](int value) {
+    dropdown.onValueChanged.connect([ref = Ref<SettingsUIController>(ui)](int value) {
         if (ref)
             ref->FuctionDropdown(value);
     });
@@ -96,7 +96,7 @@ void buildExitDialog(MenuBuild& menu) {
     layout::actionButton(e, "Cancel", bottom, layout::at(-280, 0, layout::kMainButton), "NO", ui,
                          &ExitUIController::ExitClicked, "ui/button-secondary");
     iconLabelButton(e, "RateUs", bottom, layout::at(0, 0, layout::kMainButton), "RATE", "menu/icon-rate")
-        .addListener([ref = Ref<ExitUIController>(ui)] {
+        .onClick.connect([ref = Ref<ExitUIController>(ui)] {
             if (ref)
                 ref->ExitClicked("RateUs");
         });

@@ -86,6 +86,9 @@ GameObject& panel(Engine& e, std::string name, GameObject& parent, const RectPla
 // of the widest canvas.
 inline constexpr float kOffScreenLeft = -ScreenShape::kMaxWidth;
 
+// The banner's place, at the top centre of every screen it shows on: no widget lies under it.
+inline constexpr Vec2 kBannerPlace{640, 100};
+
 // Where every screen's heading sits: under the top bar and below the banner's place.
 inline constexpr float kScreenTitleY = -135;
 // A screen's heading, at the same height on every screen; `x` from the middle, for a

@@ -55,23 +55,23 @@ AdRequest GoogleMobileAdsImplement::createAdRequest() const {
 
 void GoogleMobileAdsImplement::RequestInterstitial() {
     interstitial = std::make_unique<InterstitialAd>(engine(), unitId(kInterstitialUnitSetting));
-    interstitial->onAdLoaded.add(handler(&GoogleMobileAdsImplement::HandleInterstitialLoaded));
-    interstitial->onAdFailedToLoad.add(handler(&GoogleMobileAdsImplement::HandleInterstitialFailedToLoad));
-    interstitial->onAdOpening.add(handler(&GoogleMobileAdsImplement::HandleInterstitialOpened));
-    interstitial->onAdClosed.add(handler(&GoogleMobileAdsImplement::HandleInterstitialClosed));
-    interstitial->onAdLeavingApplication.add(handler(&GoogleMobileAdsImplement::HandleInterstitialLeftApplication));
+    interstitial->onAdLoaded.connect(handler(&GoogleMobileAdsImplement::HandleInterstitialLoaded));
+    interstitial->onAdFailedToLoad.connect(handler(&GoogleMobileAdsImplement::HandleInterstitialFailedToLoad));
+    interstitial->onAdOpening.connect(handler(&GoogleMobileAdsImplement::HandleInterstitialOpened));
+    interstitial->onAdClosed.connect(handler(&GoogleMobileAdsImplement::HandleInterstitialClosed));
+    interstitial->onAdLeavingApplication.connect(handler(&GoogleMobileAdsImplement::HandleInterstitialLeftApplication));
     interstitial->loadAd(createAdRequest());
 }
 
 void GoogleMobileAdsImplement::LoadRewarded() {
     rewardBasedVideo = &RewardBasedVideoAd::instance(engine());
-    rewardBasedVideo->onAdLoaded.add(handler(&GoogleMobileAdsImplement::HandleRewardBasedVideoLoaded));
-    rewardBasedVideo->onAdFailedToLoad.add(handler(&GoogleMobileAdsImplement::HandleRewardBasedVideoFailedToLoad));
-    rewardBasedVideo->onAdOpening.add(handler(&GoogleMobileAdsImplement::HandleRewardBasedVideoOpened));
-    rewardBasedVideo->onAdStarted.add(handler(&GoogleMobileAdsImplement::HandleRewardBasedVideoStarted));
-    rewardBasedVideo->onAdRewarded.add(handler(&GoogleMobileAdsImplement::HandleRewardBasedVideoRewarded));
-    rewardBasedVideo->onAdClosed.add(handler(&GoogleMobileAdsImplement::HandleRewardBasedVideoClosed));
-    rewardBasedVideo->onAdLeavingApplication.add(
+    rewardBasedVideo->onAdLoaded.connect(handler(&GoogleMobileAdsImplement::HandleRewardBasedVideoLoaded));
+    rewardBasedVideo->onAdFailedToLoad.connect(handler(&GoogleMobileAdsImplement::HandleRewardBasedVideoFailedToLoad));
+    rewardBasedVideo->onAdOpening.connect(handler(&GoogleMobileAdsImplement::HandleRewardBasedVideoOpened));
+    rewardBasedVideo->onAdStarted.connect(handler(&GoogleMobileAdsImplement::HandleRewardBasedVideoStarted));
+    rewardBasedVideo->onAdRewarded.connect(handler(&GoogleMobileAdsImplement::HandleRewardBasedVideoRewarded));
+    rewardBasedVideo->onAdClosed.connect(handler(&GoogleMobileAdsImplement::HandleRewardBasedVideoClosed));
+    rewardBasedVideo->onAdLeavingApplication.connect(
         handler(&GoogleMobileAdsImplement::HandleRewardBasedVideoLeftApplication));
 }
 
@@ -83,11 +83,11 @@ void GoogleMobileAdsImplement::InitBannerForSingleObj() {
 
 void GoogleMobileAdsImplement::RequestBanner() {
     bannerView = std::make_unique<BannerView>(engine(), unitId(kBannerUnitSetting), AdSize::banner(), AdPosition::Top);
-    bannerView->onAdLoaded.add(handler(&GoogleMobileAdsImplement::HandleAdLoaded));
-    bannerView->onAdFailedToLoad.add(handler(&GoogleMobileAdsImplement::HandleFailedToReceiveAd));
-    bannerView->onAdOpening.add(handler(&GoogleMobileAdsImplement::HandleAdOpened));
-    bannerView->onAdClosed.add(handler(&GoogleMobileAdsImplement::HandleAdClosed));
-    bannerView->onAdLeavingApplication.add(handler(&GoogleMobileAdsImplement::HandleAdLeftApplication));
+    bannerView->onAdLoaded.connect(handler(&GoogleMobileAdsImplement::HandleAdLoaded));
+    bannerView->onAdFailedToLoad.connect(handler(&GoogleMobileAdsImplement::HandleFailedToReceiveAd));
+    bannerView->onAdOpening.connect(handler(&GoogleMobileAdsImplement::HandleAdOpened));
+    bannerView->onAdClosed.connect(handler(&GoogleMobileAdsImplement::HandleAdClosed));
+    bannerView->onAdLeavingApplication.connect(handler(&GoogleMobileAdsImplement::HandleAdLeftApplication));
     bannerView->loadAd(createAdRequest());
 }
 

@@ -166,7 +166,7 @@ struct World {
         ASSERT_TRUE(menus->isOpen("GameOver"));
         auto* retry = engine.findObjectOfType<RetryUIController>();
         ASSERT_NE(retry, nullptr);
-        retry->onContinue.addListener([this] { ++continues; });
+        retry->onContinue.connect([this] { ++continues; });
     }
 
     // Presses the screen's video button, as the player would.

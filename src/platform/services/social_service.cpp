@@ -158,7 +158,7 @@ void SocialService::openOverlay(const std::string& view, const std::string& titl
     }
     GameObject& close = createRect(m_engine, "CloseSocial", &panel, layout::at(0, -225, {200, 64})).gameObject();
     close.addComponent<Image>(std::string("ui/button"));
-    close.addComponent<Button>().addListener([this] { closeView(); });
+    close.addComponent<Button>().onClick.connect([this] { closeView(); });
     Text& label = createRect(m_engine, "Label", &close, layout::fill()).gameObject()
                       .addComponent<Text>(std::string("CLOSE"));
     label.fontSize = 28;

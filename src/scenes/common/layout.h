@@ -74,6 +74,10 @@ Image& bar(Engine& e, std::string name, GameObject& parent, const RectPlacement&
 // A slider drawn as a bar whose fill follows the value.
 Slider& slider(Engine& e, std::string name, GameObject& parent, const RectPlacement& place, float minValue,
                float maxValue, float value);
+// An on/off switch: a button whose face is the track, with a knob and an ON/OFF word that
+// its OnOffSwitch moves (platform/ui/on_off_switch.h); shown on at first.
+Button& onOffSwitch(Engine& e, std::string name, GameObject& parent, const RectPlacement& place,
+                    std::string onSprite, std::string offSprite);
 // A rounded panel.
 GameObject& panel(Engine& e, std::string name, GameObject& parent, const RectPlacement& place,
                   std::string sprite = "ui/panel");
@@ -104,7 +108,7 @@ Popup popup(Engine& e, std::string name, GameObject& parent, Vec2 size, std::str
 // Calls `method` on `target` while the target lives.
 template <class T>
 void onClick(Button& button, T& target, void (T::*method)()) {
-    button.addListener([ref = Ref<T>(target), method] {
+    button.onClick.connect([ref = Ref<T>(target), method] {
         if (ref)
             (ref.get()->*method)();
     });
@@ -113,7 +117,7 @@ void onClick(Button& button, T& target, void (T::*method)()) {
 // and numbered buttons (MediPackClicked(2)).
 template <class T, class Arg, class Param>
 void onClick(Button& button, T& target, void (T::*method)(Param), Arg argument) {
-    button.addListener([ref = Ref<T>(target), method, argument = std::move(argument)] {
+    button.onClick.connect([ref = Ref<T>(target), method, argument = std::move(argument)] {
         if (ref)
             (ref.get()->*method)(argument);
     });

@@ -63,24 +63,27 @@ void buildDailyBonusScreen(MenuBuild& menu) {
 
     constexpr float kCardWidth = 150.0f;
     constexpr float kCardGap = 16.0f;
-    const float firstX = -(kCardWidth + kCardGap) * (kBonusCards - 1) / 2.0f;
+    controller.cardStep = kCardWidth + kCardGap; // the controller centres the cards it shows
     for (int i = 0; i < kBonusCards; ++i) {
-        GameObject& card = panel(e, "Card" + std::to_string(i + 1), s,
-                                 at(firstX + static_cast<float>(i) * (kCardWidth + kCardGap), -20, {kCardWidth, 210}),
-                                 i == 0 ? "ui/tile-done" : "ui/tile");
+        GameObject& card = panel(e, "Card" + std::to_string(i + 1), s, at(0, -20, {kCardWidth, 210}), "ui/tile");
         auto& ui = card.addComponent<DailyBonusRewardItemUI>();
         ui.rewardImages = rewardKindSprites();
+        ui.tile = *card.getComponent<Image>();
         ui.dayText = text(e, "DayText", card, top(0, -28, {140, 36}), "DAY", kBody);
         ui.rewardImg = image(e, "RewardImg", card, at(0, 4, {84, 84}), "icons/cash");
         ui.rewardVal = text(e, "RewardVal", card, bottom(0, 30, {140, 40}), "", kHeading);
+        // Over the card's top edge: TODAY, CLAIMED or TOMORROW.
+        ui.status = text(e, "Status", card, top(0, 20, {kCardWidth, 30}), "", kSmall, TextAnchor::MiddleCenter, kGold);
+        GameObject& mark = image(e, "Claimed", card, at(44, 34, {44, 44}), "icons/check").gameObject();
+        mark.setActive(false);
+        ui.claimedMark = mark;
         controller.listOfItemUI.emplace_back(ui);
     }
-    text(e, "Today", s, at(firstX, 105, {kCardWidth, 30}), "TODAY", kSmall, TextAnchor::MiddleCenter, kSuccess);
     controller.collectButton = button(e, "CollectReward", s, bottom(0, 90, kMainButton), "COLLECT", controller,
                                       &DailyBonusUIController::CollectReward);
 
     GameObject& gift = retentionGiftPopUp(e, "RewardPopUp", s);
-    // After the gift shows, the menu goes back to the main screen.
+    // The gift's OK leads back to the main screen.
     gift.getComponent<RewardpopupUIController>()->endCB = 0;
     controller.rewardClaimUI = gift;
 
@@ -137,6 +140,8 @@ void buildDailySpinScreen(MenuBuild& menu) {
 
 GameObject& retentionGiftPopUp(Engine& e, std::string name, GameObject& parent) {
     GameObject& gift = createGiftPopUp(e, std::move(name), parent);
+    // What a claim paid stays on show until the player has read it.
+    gift.getComponent<RewardpopupUIController>()->staysUntilOk = true;
     if (auto* shade = gift.getComponent<Image>())
         shade->sprite = "ui/shade";
     if (GameObject* reward = gift.findChild("Reward"))

@@ -17,7 +17,7 @@ void buildWatchAdPanel(Engine& e, GameObject& screen, MainMenuUIController& cont
                  layout::kBody);
     iconLabelButton(e, "WatchVideo", panel.panel, layout::bottom(130, 64, {240, 80}), "WATCH", "icons/play",
                     "ui/button-success")
-        .addListener([ref = Ref<MainMenuUIController>(controller)] {
+        .onClick.connect([ref = Ref<MainMenuUIController>(controller)] {
             if (ref)
                 ref->WatchVideo();
         });

@@ -165,6 +165,10 @@ void CombatUnit::Hit(const DamageObject& damage) {
         onDeath();
         return;
     }
+    if (standsThrough(damage)) {
+        m_blocksInRow = 0;
+        return;
+    }
     if (isLyingDown()) {
         // A hit on the ground jolts the unit but leaves its time on the ground running.
         setState(UNITSTATE::GROUNDHIT);

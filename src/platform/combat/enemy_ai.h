@@ -62,6 +62,10 @@ public:
 protected:
     void onDeath() override;
     void onHitTaken() override;
+    // A blow wound up is committed: the unit takes what hits it meanwhile and strikes
+    // anyway, so a player who mashes through a wind-up still takes the blow, and only one
+    // who reads it and guards is spared.
+    bool standsThrough(const DamageObject&) const override { return m_windUpAttack != nullptr; }
     void onGuardBroken() override;
     bool raiseGuard(const DamageObject& damage) override;
 

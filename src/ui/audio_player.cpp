@@ -18,6 +18,7 @@ AudioPlayer::AudioPlayer() {
 
 void AudioPlayer::awake() {
     GlobalAudioPlayer::audioPlayer(engine()) = Ref<AudioPlayer>(*this);
+    m_placed.reserve(kPlacedKept);
     source = gameObject().getComponent<AudioSource>();
     if (const auto settings = GameSettings::load(engine().resources())) {
         musicVolume = settings->MusicVolume;
@@ -104,9 +105,17 @@ AudioPlayer::Placed* AudioPlayer::placedFor(const std::string& name, GameObject*
             break;
         }
     if (!chosen && m_placed.size() < kPlacedKept) {
+        const size_t made = m_placed.size();
         GameObject& object = engine().createObject(name, parent);
         m_placed.push_back({Ref<GameObject>(object), Ref<AudioSource>(object.addComponent<AudioSource>())});
-        return &m_placed.back();
+        // A few more wait beside the player, so that the objects a fight needs are there
+        // after its first sounds rather than made one by one.
+        for (size_t i = 1; i < kPlacedMadeAtOnce && m_placed.size() < kPlacedKept; ++i) {
+            GameObject& idle = engine().createObject(name, gameObject().root());
+            m_placed.push_back({Ref<GameObject>(idle), Ref<AudioSource>(idle.addComponent<AudioSource>())});
+            idle.setActive(false);
+        }
+        return &m_placed[made];
     }
     if (!chosen) {
         for (Placed& p : m_placed) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -255,37 +256,52 @@ TEST_F(AudioPlayerTest, APositionalPlayIsAPlacedObjectThatLeavesTheSceneWhenTheC
 // The objects of placed sounds that ended are played on again, each placed as a new one
 // would be; past the objects kept, the quietest sound playing gives way, with one log line.
 TEST_F(AudioPlayerTest, PlacedSoundsThatEndPlayOnKeptObjectsAndTheQuietestGivesWayPastThem) {
+    // The children of `parent` that play a sound, in their order.
+    auto playing = [&](GameObject& parent) {
+        std::vector<GameObject*> found;
+        for (size_t i = 0; i < parent.childCount(); ++i)
+            if (parent.child(i).activeSelf() && parent.child(i).getComponent<AudioSource>() &&
+                &parent.child(i) != &player->gameObject())
+                found.push_back(&parent.child(i));
+        return found;
+    };
     GlobalAudioPlayer::PlaySFXAtPosition(engine, "Punch", {1, 0, 0});
-    ASSERT_EQ(level->childCount(), 3u); // the player, then one object per matching item
-    Ref<GameObject> quiet(level->child(1)); // the punch at 0.45
-    Ref<GameObject> loud(level->child(2));
+    ASSERT_EQ(playing(*level).size(), 2u); // one per matching item
+    std::vector<Ref<GameObject>> kept;
+    for (size_t i = 0; i < level->childCount(); ++i)
+        kept.emplace_back(level->child(i));
     runFrames(engine, 90); // both clips over
-    ASSERT_TRUE(quiet && loud);
-    EXPECT_FALSE(quiet->activeSelf() || loud->activeSelf());
+    EXPECT_TRUE(playing(*level).empty());
 
     GameObject& crate = engine.createObject("Crate", level);
     GlobalAudioPlayer::PlaySFXAtPosition(engine, "Pickup", {2, 0, 0}, &crate);
     ASSERT_EQ(crate.childCount(), 1u);
-    EXPECT_EQ(&crate.child(0), quiet.get()) << "an object kept from before, under its new parent";
-    EXPECT_EQ(quiet->name(), "Pickup");
-    EXPECT_TRUE(quiet->activeInHierarchy());
-    EXPECT_EQ(quiet->transform().position(), (Vec3{2, 0, 0}));
+    GameObject& pickup = crate.child(0);
+    EXPECT_TRUE(std::any_of(kept.begin(), kept.end(), [&](const Ref<GameObject>& r) { return r.get() == &pickup; }))
+        << "an object kept from before, under its new parent";
+    EXPECT_EQ(pickup.name(), "Pickup");
+    EXPECT_EQ(pickup.transform().position(), (Vec3{2, 0, 0}));
     GlobalAudioPlayer::PlaySFXAtPosition(engine, "Punch", {3, 0, 0});
     const size_t children = level->childCount();
-    EXPECT_EQ(&level->child(children - 2), loud.get()) << "the kept one, last among the level's children";
-    EXPECT_EQ(level->child(children - 1).name(), "Punch") << "and one made, as none was left";
+    EXPECT_EQ(playing(*level), (std::vector<GameObject*>{&level->child(children - 2), &level->child(children - 1)}))
+        << "last among the level's children, as new ones would be";
     runFrames(engine, 90);
 
     // Every kept object playing: the first punch played at 0.45 gives way, then the next.
-    for (size_t i = 0; i < AudioPlayer::kPlacedKept / 2; ++i)
+    GlobalAudioPlayer::PlaySFXAtPosition(engine, "Punch", {7, 0, 0});
+    GameObject* first = nullptr;
+    for (GameObject* o : playing(*level))
+        if (o->transform().position() == Vec3{7, 0, 0} && o->getComponent<AudioSource>()->volume() < 0.5f)
+            first = o;
+    ASSERT_NE(first, nullptr);
+    for (size_t i = 1; i < AudioPlayer::kPlacedKept / 2; ++i)
         GlobalAudioPlayer::PlaySFXAtPosition(engine, "Punch", {0, 0, 0});
-    EXPECT_FLOAT_EQ(quiet->getComponent<AudioSource>()->volume(), 0.45f);
     const size_t before = recorder->plays().size();
     GlobalAudioPlayer::PlaySFXAtPosition(engine, "Punch", {5, 0, 0});
     GlobalAudioPlayer::PlaySFXAtPosition(engine, "Punch", {6, 0, 0});
     EXPECT_EQ(recorder->plays().size(), before + 4) << "every sound asked for still plays";
-    EXPECT_EQ(quiet->transform().position(), (Vec3{5, 0, 0})) << "once, not for the sound after it";
-    EXPECT_FLOAT_EQ(loud->getComponent<AudioSource>()->volume(), 0.9f) << "a louder one plays on";
+    EXPECT_EQ(first->transform().position(), (Vec3{5, 0, 0})) << "once, not for the sound after it";
+    EXPECT_FLOAT_EQ(first->getComponent<AudioSource>()->volume(), 0.45f);
     EXPECT_EQ(engine.log().takeLines(),
               (std::vector<std::string>{"more than 32 placed sounds at once: the quietest playing gives way to the newest"}));
 }

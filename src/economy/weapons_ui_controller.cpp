@@ -112,7 +112,7 @@ void WeaponsUIController::GunBuyClicked() {
         storeManager->consumeCash(price);
         UpdateUIDetails();
         playStoreProduct(engine());
-        ProgressReports::of(engine()).unlockPlatformAchievement(kGunBoughtAchievement);
+        ProgressReports::of(engine()).unlockPlatformAchievement.emit(kGunBoughtAchievement);
     }
     StoreUIController::refreshAfterPurchase(engine());
 }
@@ -133,7 +133,7 @@ void WeaponsUIController::UpgradePressed(const UpgradeItem& item) {
         UpdateUIDetails();
         storeManager->consumeCash(price);
         playStoreProduct(engine());
-        ProgressReports::of(engine()).updateTask(kUpgradeTask);
+        ProgressReports::of(engine()).updateTask.emit(kUpgradeTask);
     }
     StoreUIController::refreshAfterPurchase(engine());
 }

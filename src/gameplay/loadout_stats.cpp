@@ -31,13 +31,16 @@ int shieldOfEquippedArmour(const StoreManager& ledger) {
     return std::max(0, ledger.armourPackItemCount[static_cast<size_t>(pack)]);
 }
 
+float boughtAboveLevelZero(const UpgradeItemCharacter& item) {
+    if (item.values.empty())
+        return 0.0f;
+    return item.GetCurrentItemValues() - item.GetItemValuesById(0);
+}
+
 int maxHpWithHealthUpgrade(int templateMaxHp, const CharacterModel& character) {
     if (character.upgradeItems.size() <= kHealthItem)
         return templateMaxHp;
-    const auto& health = character.upgradeItems[kHealthItem];
-    if (health.values.empty())
-        return templateMaxHp;
-    const float gain = health.GetCurrentItemValues() - health.GetItemValuesById(0);
+    const float gain = boughtAboveLevelZero(character.upgradeItems[kHealthItem]);
     return templateMaxHp + std::max(0, static_cast<int>(toWholeNumber(gain)));
 }
 

@@ -23,6 +23,10 @@ PlayerGun::Stats gunStatsOf(GunModel gun);
 // index names no pack.
 int shieldOfEquippedArmour(const StoreManager& ledger);
 
+// What an upgrade item's current level holds above its level 0: what was bought, which a
+// stage adds to the template's own value.
+float boughtAboveLevelZero(const UpgradeItemCharacter& item);
+
 // The template's maximum health raised by the character's health upgrade: by what its
 // current level holds above level 0, so a character never bought up fights as authored.
 int maxHpWithHealthUpgrade(int templateMaxHp, const CharacterModel& character);

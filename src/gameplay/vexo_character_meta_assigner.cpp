@@ -4,8 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "core/game_controller.h"
-#include "economy/vexo_character_manager.h"
+#include "gameplay/carried_character.h"
+#include "gameplay/loadout_stats.h"
+#include "platform/base/log.h"
 #include "platform/combat/player_combat.h"
 #include "platform/engine/engine.h"
 
@@ -37,23 +38,20 @@ void VexoCharacterMetaAssigner::applyBonus(PlayerCombat& combat, int16_t bonus) 
         attack.damage += bonus;
     for (DamageObject& attack : combat.KickCombo)
         attack.damage += bonus;
-    combat.JumpKickData.damage = bonus;
-    combat.GroundPunchData.damage = bonus;
-    combat.GroundKickData.damage = bonus;
+    for (DamageObject* attack : {&combat.JumpKickData, &combat.GroundPunchData, &combat.GroundKickData})
+        attack->damage += bonus;
 }
 
 void VexoCharacterMetaAssigner::start() {
-    if (const GameController* hub = GameController::existing(engine()))
-        if (const VexoCharacterManager* characters = hub->vexoCharacterManager.get())
-            selectedPlayerModel = characters->selectedCharacter;
+    if (const CharacterModel* character = carriedCharacter(engine()))
+        selectedPlayerModel = *character;
     if (!selectedPlayerModel) {
         Debug::log("Player meta is null , returning back");
         return;
     }
     if (!_refPlayerCombat || selectedPlayerModel->upgradeItems.size() <= static_cast<size_t>(kDamageItem))
         return;
-    const float value = selectedPlayerModel->GetUpgradeItemById(kDamageItem).GetCurrentItemValues();
-    applyBonus(*_refPlayerCombat, damageBonus(value));
+    applyBonus(*_refPlayerCombat, damageBonus(boughtAboveLevelZero(selectedPlayerModel->GetUpgradeItemById(kDamageItem))));
 }
 
 } // namespace vexo

@@ -1,6 +1,6 @@
 #pragma once
-// On the player's character: adds the chosen character's damage upgrade to its attacks
-// once, on its first frame.
+// On the player's character: adds the carried character's bought damage to its attacks
+// once, on its first frame, whether or not the hero screen was shown in this run.
 #include <cstdint>
 #include <optional>
 
@@ -22,7 +22,10 @@ public:
 
     // The damage upgrade as a whole number: nearest, halves to even, held in 16 bits.
     static int16_t damageBonus(float upgradeValue);
-    // Punch and kick combos gain the bonus; jump kick, ground punch and ground kick deal it.
+    // Every attack gains the bonus. The bonus is what the damage item's stored level holds
+    // above level 0, so an unbought hero fights with the template's blows; the ground
+    // attacks and the jump kick gain it too rather than deal it alone, which would leave
+    // them at 0 before the first purchase.
     static void applyBonus(PlayerCombat& combat, int16_t bonus);
 };
 

@@ -28,7 +28,7 @@ TEST(DriverFindProcess, FindsActiveObjectsByTextTypeAndPartOfTheName) {
               "Canvas/Title\nok\n"
               "Canvas/LoadingSlider\nok\n"
               "Canvas/Background\nCanvas/LoadingSlider\nCanvas/LoadingSlider/Fill\nok\n"
-              "-SingletonManager\nSplashLoadingManager\nEventManager\nStoreManager\nVexoAdsManager\nScoreManager\n"
+              "SplashLoadingManager\n-SingletonManager\nEventManager\nStoreManager\nVexoAdsManager\nScoreManager\n"
               "WeaponManagerStore\nVexoCharacterManager\nCustomNotificationManager\nDailyBonusManager\nDailyLoginManager\n"
               "DailyTaskManager\nAchievementsManager\nok\n"
               "ok\n"

@@ -269,10 +269,10 @@ TEST(HealthUpgrade, TheCharactersHealthLevelRaisesTheMaximumHealth) {
     }
 }
 
-// A relaunch into a stage need not pass the hero screen: the hero still has the health
-// stored for him, the default hero when none was chosen, the chosen one (handed over as a
-// template name) otherwise. The damage bonus keeps to the hero the screen selected.
-TEST(HealthUpgrade, AFreshLaunchStraightIntoAStageFightsWithTheStoredHealthLevel) {
+// A relaunch into a stage need not pass the hero screen: the hero still has the health and
+// damage stored for him, the default hero when none was chosen, the chosen one (handed over
+// as a template name) otherwise. Unbought, he fights with the template's blows.
+TEST(HeroUpgrades, AFreshLaunchStraightIntoAStageFightsWithTheStoredHealthAndDamageLevels) {
     struct Case {
         const char* chosenPrefab;
         const char* healthKey;
@@ -298,6 +298,16 @@ TEST(HealthUpgrade, AFreshLaunchStraightIntoAStageFightsWithTheStoredHealthLevel
         ASSERT_GT(healthGain, 0);
         EXPECT_EQ(bought->health().MaxHp, plain->health().MaxHp + healthGain) << c.character;
         EXPECT_EQ(bought->health().CurrentHp, bought->health().MaxHp) << c.character;
+
+        const int damageGain = static_cast<int>(hero.upgradeItems[1].GetItemValuesById(5) - hero.upgradeItems[1].GetItemValuesById(0));
+        ASSERT_GT(damageGain, 0);
+        PlayerCombat& unbought = plain->player();
+        PlayerCombat& strong = bought->player();
+        EXPECT_GT(unbought.GroundPunchData.damage, 0) << "the template's ground punch before any purchase";
+        EXPECT_EQ(strong.PunchCombo[0].damage, unbought.PunchCombo[0].damage + damageGain) << c.character;
+        EXPECT_EQ(strong.KickCombo[1].damage, unbought.KickCombo[1].damage + damageGain) << c.character;
+        EXPECT_EQ(strong.GroundPunchData.damage, unbought.GroundPunchData.damage + damageGain) << c.character;
+        EXPECT_EQ(strong.JumpKickData.damage, unbought.JumpKickData.damage + damageGain) << c.character;
     }
 }
 

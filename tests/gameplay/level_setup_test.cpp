@@ -125,20 +125,22 @@ TEST(DamageUpgrade, TheBonusRoundsHalvesToEvenWithinSixteenBits) {
         EXPECT_EQ(VexoCharacterMetaAssigner::damageBonus(c.value), c.bonus) << c.value;
 }
 
-TEST(DamageUpgrade, CombosGainTheBonusAndTheOtherAttacksDealExactlyIt) {
+TEST(DamageUpgrade, EveryAttackGainsTheBonusSoNoneFallsToItBeforeAPurchase) {
     test::Arena arena;
     PlayerCombat& combat = arena.player();
     combat.KickCombo = {test::jab(7)};
     combat.JumpKickData.damage = 25;
     combat.GroundPunchData.damage = 9;
     combat.GroundKickData.damage = 11;
+    VexoCharacterMetaAssigner::applyBonus(combat, 0);
+    EXPECT_EQ(combat.GroundPunchData.damage, 9) << "an unbought hero keeps the template's blows";
     VexoCharacterMetaAssigner::applyBonus(combat, 4);
     EXPECT_EQ(combat.PunchCombo[0].damage, 14);
     EXPECT_EQ(combat.PunchCombo[2].damage, 16);
     EXPECT_EQ(combat.KickCombo[0].damage, 11);
-    EXPECT_EQ(combat.JumpKickData.damage, 4);
-    EXPECT_EQ(combat.GroundPunchData.damage, 4);
-    EXPECT_EQ(combat.GroundKickData.damage, 4);
+    EXPECT_EQ(combat.JumpKickData.damage, 29);
+    EXPECT_EQ(combat.GroundPunchData.damage, 13);
+    EXPECT_EQ(combat.GroundKickData.damage, 15);
 }
 
 TEST(DamageUpgrade, WithoutAChosenCharacterTheAttacksKeepTheirValues) {

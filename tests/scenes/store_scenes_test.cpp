@@ -1,6 +1,9 @@
 // The store outside the menu: the stage's in-game store and the "Store" scene.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "core/event_manager.h"
 #include "core/game_controller.h"
 #include "economy/in_game_store.h"
@@ -15,6 +18,7 @@
 #include "scenes/common/persistent_managers.h"
 #include "scenes/common/templates_ui.h"
 #include "support/recorder.h"
+#include "support/run_vexo.h"
 #include "ui/ui_screens_handler.h"
 
 namespace vexo {
@@ -106,6 +110,30 @@ TEST(StoreScene, OpensOnTheStoreUnderTheTopBarAndItsBackShowsTheMainMenu) {
     runFrames(engine, 1);
     ASSERT_TRUE(back->getComponent<Button>()->press());
     EXPECT_EQ(screens->screenId, ScreenId::MainMenu) << "the top bar's Back leads to the main menu in this scene";
+}
+
+// The packs of store.json are the ledger's tables whichever scene the run opens on; the
+// ledger of a first scene wakes only once its scene is built.
+TEST(StoreScene, TheLedgerSellsTheAuthoredPacksWhenTheRunOpensOnAnyScene) {
+    test::TempFolder overlay("store-overlay");
+    std::filesystem::create_directories(overlay.path() / "content");
+    std::ofstream(overlay.path() / "content" / "store.json")
+        << R"({"mediPacks": {"price": [7, 9], "count": [2, 4]}, "missilePacks": {"price": [30], "count": [6]}})";
+    for (const char* scene : {"Store", "Game", "MainMenuNew"}) {
+        SCOPED_TRACE(scene);
+        EngineOptions options;
+        options.resourcesOverlay = overlay.path();
+        Engine engine(std::move(options));
+        registerGameScenes(engine);
+        engine.loadScene(scene);
+        runFrames(engine, 2);
+        StoreManager* ledger = GameController::Instance(engine).storeManager.get();
+        ASSERT_NE(ledger, nullptr);
+        EXPECT_EQ(ledger->mediPackCoinPrice, (std::vector<int32_t>{7, 9}));
+        EXPECT_EQ(ledger->mediPackItemCount, (std::vector<int32_t>{2, 4}));
+        EXPECT_EQ(ledger->missilePackItemCount, (std::vector<int32_t>{6}));
+        EXPECT_EQ(ledger->airStrikePackCoinPrice, (std::vector<int32_t>{100, 500, 1000})) << "a table the file leaves out";
+    }
 }
 
 } // namespace

@@ -94,6 +94,8 @@ protected:
     // A unit may raise its guard as a hit comes in; true when it did.
     virtual bool raiseGuard(const DamageObject&) { return false; }
     virtual void onHitTaken() {}
+    // A unit may take a blow's damage without flinching, keeping what it was doing.
+    virtual bool standsThrough(const DamageObject&) const { return false; }
     virtual void onGuardBroken() {}
     // Its melee blow took health from `units` units.
     virtual void onBlowsLanded(int /*units*/) {}

@@ -62,6 +62,10 @@ public:
 protected:
     void onDeath() override;
     void onHitTaken() override;
+    // A blow wound up is committed: the unit takes what hits it meanwhile and strikes
+    // anyway, so a player who mashes through a wind-up still takes the blow, and only one
+    // who reads it and guards is spared.
+    bool standsThrough(const DamageObject&) const override { return m_windUpAttack != nullptr; }
     void onGuardBroken() override;
     bool raiseGuard(const DamageObject& damage) override;
 
@@ -79,8 +83,8 @@ private:
     // towardX than this one (or level with it and woken after this one).
     bool nearerOneAt(float x, float z, float reachX, float towardX) const;
     // visit(entry, comesLater) for each other live enemy near (x, z), its plane entry
-    // giving where it stands, in the order they woke, until it answers true; comesLater:
-    // woken after this one.
+    // giving where it stands, in no set order, until it answers true; comesLater: woken
+    // after this one.
     template <class Visit>
     bool anyNeighbour(float x, float z, float reachX, Visit&& visit) const;
 

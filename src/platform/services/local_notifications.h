@@ -72,6 +72,9 @@ private:
     std::filesystem::path m_file; // empty: a run without a data folder keeps none
     ScopedConnection m_hook; // this service's part of every frame
     std::vector<LocalNotification> m_pending;
+    // What the file holds, as read or last written: a schedule made again the same (each
+    // start schedules its reminders anew) is not written again.
+    std::string m_stored;
     std::optional<ShownNotification> m_lastShown;
 };
 

@@ -74,6 +74,10 @@ Image& bar(Engine& e, std::string name, GameObject& parent, const RectPlacement&
 // A slider drawn as a bar whose fill follows the value.
 Slider& slider(Engine& e, std::string name, GameObject& parent, const RectPlacement& place, float minValue,
                float maxValue, float value);
+// An on/off switch: a button whose face is the track, with a knob and an ON/OFF word that
+// its OnOffSwitch moves (platform/ui/on_off_switch.h); shown on at first.
+Button& onOffSwitch(Engine& e, std::string name, GameObject& parent, const RectPlacement& place,
+                    std::string onSprite, std::string offSprite);
 // A rounded panel.
 GameObject& panel(Engine& e, std::string name, GameObject& parent, const RectPlacement& place,
                   std::string sprite = "ui/panel");
@@ -81,6 +85,9 @@ GameObject& panel(Engine& e, std::string name, GameObject& parent, const RectPla
 // Where a panel that slides in from the left waits, from the middle: beyond the left edge
 // of the widest canvas.
 inline constexpr float kOffScreenLeft = -ScreenShape::kMaxWidth;
+
+// The banner's place, at the top centre of every screen it shows on: no widget lies under it.
+inline constexpr Vec2 kBannerPlace{640, 100};
 
 // Where every screen's heading sits: under the top bar and below the banner's place.
 inline constexpr float kScreenTitleY = -135;

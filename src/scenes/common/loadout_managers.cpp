@@ -1,7 +1,5 @@
 #include "scenes/common/persistent_managers.h"
 
-#include "core/game_controller.h"
-#include "economy/store_manager.h"
 #include "economy/vexo_character_manager.h"
 #include "economy/weapon_manager_store.h"
 #include "platform/json/content_file.h"
@@ -25,9 +23,6 @@ void addCatalogue(Engine& engine, const char* name, Fill fill) {
 } // namespace
 
 void addLoadoutManagers(Engine& engine) {
-    if (StoreManager* ledger = GameController::Instance(engine).storeManager.get())
-        if (auto file = loadContentFile(engine.resources(), "store"))
-            readStorePacks(*file, *ledger);
     addCatalogue<WeaponManagerStore>(engine, "WeaponManagerStore", [&](WeaponManagerStore& guns) {
         if (auto file = loadContentFile(engine.resources(), "guns"))
             guns.gunModels = readGuns(*file);

@@ -11,6 +11,7 @@
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "scenes/common/ads_objects.h"
+#include "scenes/common/loadout_content.h"
 #include "ui/sound_controller.h"
 #include "platform/json/content_file.h"
 
@@ -56,11 +57,23 @@ void addLevelTable(Engine& engine) {
                         " is missing or too large; the table is empty");
 }
 
+// The ledger with the packs of store.json. Filled here rather than through the hub, whose
+// field a first scene's ledger only takes once the scene is built; a later copy removes
+// itself and needs nothing.
+void addLedger(Engine& engine) {
+    const bool first = !StoreManager::isCreated(engine);
+    StoreManager& ledger = engine.createObject("StoreManager").addComponent<StoreManager>();
+    if (!first)
+        return;
+    if (std::optional<JsonValue> file = loadContentFile(engine.resources(), "store"))
+        readStorePacks(*file, ledger);
+}
+
 } // namespace
 
 void addPersistentManagers(Engine& engine) {
     engine.createObject("EventManager").addComponent<EventManager>();
-    engine.createObject("StoreManager").addComponent<StoreManager>();
+    addLedger(engine);
     addLevelTable(engine);
     createAdsObjects(engine);
     addSoundController(engine);

@@ -29,14 +29,14 @@ void buildSettings(MenuBuild& menu) {
                  TextAnchor::MiddleCenter, layout::kGold);
 
     settingsLabel(e, panel, "MusicLabel", "MUSIC", "menu/icon-music", -130);
-    Button& music = layout::button(e, "MusicClicked", panel, layout::top(kControlX, -130, {140, 56}), "",
-                                   ui.onOffSprite[0]);
+    Button& music = layout::onOffSwitch(e, "MusicClicked", panel, layout::top(kControlX, -130, {140, 56}),
+                                        ui.onOffSprite[0], ui.onOffSprite[1]);
     layout::onClick(music, ui, &SettingsUIController::MusicClicked);
     ui.Music = *music.gameObject().getComponent<Image>();
 
     settingsLabel(e, panel, "SoundLabel", "SOUND", "menu/icon-sound", -210);
-    Button& sound = layout::button(e, "SoundClicked", panel, layout::top(kControlX, -210, {140, 56}), "",
-                                   ui.onOffSprite[0]);
+    Button& sound = layout::onOffSwitch(e, "SoundClicked", panel, layout::top(kControlX, -210, {140, 56}),
+                                        ui.onOffSprite[0], ui.onOffSprite[1]);
     layout::onClick(sound, ui, &SettingsUIController::SoundClicked);
     ui.Sound = *sound.gameObject().getComponent<Image>();
 

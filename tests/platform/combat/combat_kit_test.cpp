@@ -376,13 +376,20 @@ TEST(CombatRecovery, AContinueLeavesThePlayerUntouchableAndBlinkingForAMoment) {
     EXPECT_EQ(player.health()->CurrentHp, 70);
 }
 
-TEST(CombatEnemies, AWoundUpBlowShowsBeforeItLandsAndAGuardRaisedMeanwhileBlocksIt) {
+// A wound-up blow is committed: a blow meanwhile, even one that knocks down, hurts the
+// enemy but does not stop it; only the guard does.
+TEST(CombatEnemies, AWoundUpBlowShowsBeforeItLandsAndOnlyAGuardRaisedMeanwhileStopsIt) {
+    enum class Blow { None, Light, KnockDown };
     struct Case {
         const char* name;
         bool defends; // raises the guard once the wind-up shows
+        Blow blow;    // what the player lands on the enemy during the wind-up
         int hpAfter;
     };
-    const Case cases[] = {{"stands there", false, 80}, {"reads it and guards", true, 100}};
+    const Case cases[] = {{"stands there", false, Blow::None, 80},
+                          {"reads it and guards", true, Blow::None, 100},
+                          {"jabs through it", false, Blow::Light, 80},
+                          {"knocks it down", false, Blow::KnockDown, 80}};
     for (const Case& c : cases) {
         Arena arena;
         PlayerCombat& player = arena.player({0, 0, 1}, 100);
@@ -400,6 +407,15 @@ TEST(CombatEnemies, AWoundUpBlowShowsBeforeItLandsAndAGuardRaisedMeanwhileBlocks
         EXPECT_EQ(enemy.windingUp()->animTrigger, "Haymaker") << c.name;
         EXPECT_GT(enemy.windUpLeft(), 0.4f) << c.name;
         player.setDefendHeld(c.defends);
+        if (c.blow != Blow::None) {
+            DamageObject blow = test::jab(5);
+            blow.knockDown = c.blow == Blow::KnockDown;
+            const int enemyHp = enemy.health()->CurrentHp;
+            enemy.Hit(blow);
+            EXPECT_EQ(enemy.health()->CurrentHp, enemyHp - 5) << c.name;
+            EXPECT_NE(enemy.windingUp(), nullptr) << c.name;
+            EXPECT_EQ(enemy.state(), UNITSTATE::ATTACK) << c.name << ": the enemy does not flinch";
+        }
         arena.seconds(0.4);
         EXPECT_EQ(player.health()->CurrentHp, 100) << c.name << ": nothing lands during the wind-up";
         arena.seconds(0.6);

@@ -57,9 +57,9 @@ TEST(MenuExamples, TheTourReachesEveryScreenAndDialogOfTheMenusByClicks) {
 TEST(MenuExamples, TheWholeGamePlaysALoopFromStartUpThroughAWonStageBackToTheMenu) {
     const test::VexoRun run = test::runExampleTwiceAlike("whole-game.txt", {"--seed", "1"});
     expectLines(run, {"scene MainMenuNew", "TotalCash = int 100", "text DailyTaskScreen/dayCount = DAY 1",
-                      "text mediPackTotalCount = 1", "scene Game", "until text counter = FIGHT after 72 frames", "text totalPoints = 413",
+                      "text mediPackTotalCount = 1", "scene Game", "until text counter = FIGHT after 72 frames", "text totalPoints = 431",
                       "unlockedMissions = string 1_2", "field GameSceneController GameSceneController selectedlevel = int 2",
-                      "MedicPackCount = int 0"});
+                      "MedicPackCount = int 1"});
     // Bonus, spin, tasks, settings, promotions, store, level and main menu, mission and level
     // selection, weapons and heroes, then the exit dialog after the stage.
     EXPECT_EQ(screens(run.out),
@@ -71,7 +71,7 @@ TEST(MenuExamples, TheWholeGamePlaysALoopFromStartUpThroughAWonStageBackToTheMen
 TEST(MenuExamples, TheWholeGameWithAdsClosesEachAdAndEndsLikeTheLoopWithout) {
     const test::VexoRun run = test::runExampleTwiceAlike("whole-game-with-ads.txt", {"--seed", "1"});
     expectLines(run, {"scene MainMenuNew", "text mediPackTotalCount = 1", "scene Game", "unlockedMissions = string 1_2",
-                      "field GameSceneController GameSceneController selectedlevel = int 2", "MedicPackCount = int 0",
+                      "field GameSceneController GameSceneController selectedlevel = int 2", "MedicPackCount = int 1",
                       "ad mobile banner\nad video rewardedVideo\nad video default\nad video default\nad video default\n"
                       "ad video default\nad video default\nok"});
     EXPECT_EQ(screens(run.out),

@@ -108,22 +108,17 @@ struct Popup {
 Popup popup(Engine& e, std::string name, GameObject& parent, Vec2 size, std::string title = "");
 
 // --- wiring -------------------------------------------------------------------------------
-// Calls `method` on `target` while the target lives.
+// Calls `method` on `target`; the listener goes with the target.
 template <class T>
 void onClick(Button& button, T& target, void (T::*method)()) {
-    button.onClick.connect([ref = Ref<T>(target), method] {
-        if (ref)
-            (ref.get()->*method)();
-    });
+    button.onClick.connect(Ref<Object>(target), [&target, method] { (target.*method)(); });
 }
-// Calls `method(argument)` on `target` while it lives: action dispatch ("Play", "Back")
-// and numbered buttons (MediPackClicked(2)).
+// Calls `method(argument)` on `target`, for as long as it lives: action dispatch ("Play",
+// "Back") and numbered buttons (MediPackClicked(2)).
 template <class T, class Arg, class Param>
 void onClick(Button& button, T& target, void (T::*method)(Param), Arg argument) {
-    button.onClick.connect([ref = Ref<T>(target), method, argument = std::move(argument)] {
-        if (ref)
-            (ref.get()->*method)(argument);
-    });
+    button.onClick.connect(Ref<Object>(target),
+                           [&target, method, argument = std::move(argument)] { (target.*method)(argument); });
 }
 
 template <class T>

@@ -55,24 +55,23 @@ AdRequest GoogleMobileAdsImplement::createAdRequest() const {
 
 void GoogleMobileAdsImplement::RequestInterstitial() {
     interstitial = std::make_unique<InterstitialAd>(engine(), unitId(kInterstitialUnitSetting));
-    interstitial->onAdLoaded.connect(handler(&GoogleMobileAdsImplement::HandleInterstitialLoaded));
-    interstitial->onAdFailedToLoad.connect(handler(&GoogleMobileAdsImplement::HandleInterstitialFailedToLoad));
-    interstitial->onAdOpening.connect(handler(&GoogleMobileAdsImplement::HandleInterstitialOpened));
-    interstitial->onAdClosed.connect(handler(&GoogleMobileAdsImplement::HandleInterstitialClosed));
-    interstitial->onAdLeavingApplication.connect(handler(&GoogleMobileAdsImplement::HandleInterstitialLeftApplication));
+    listen(interstitial->onAdLoaded, &GoogleMobileAdsImplement::HandleInterstitialLoaded);
+    listen(interstitial->onAdFailedToLoad, &GoogleMobileAdsImplement::HandleInterstitialFailedToLoad);
+    listen(interstitial->onAdOpening, &GoogleMobileAdsImplement::HandleInterstitialOpened);
+    listen(interstitial->onAdClosed, &GoogleMobileAdsImplement::HandleInterstitialClosed);
+    listen(interstitial->onAdLeavingApplication, &GoogleMobileAdsImplement::HandleInterstitialLeftApplication);
     interstitial->loadAd(createAdRequest());
 }
 
 void GoogleMobileAdsImplement::LoadRewarded() {
     rewardBasedVideo = &RewardBasedVideoAd::instance(engine());
-    rewardBasedVideo->onAdLoaded.connect(handler(&GoogleMobileAdsImplement::HandleRewardBasedVideoLoaded));
-    rewardBasedVideo->onAdFailedToLoad.connect(handler(&GoogleMobileAdsImplement::HandleRewardBasedVideoFailedToLoad));
-    rewardBasedVideo->onAdOpening.connect(handler(&GoogleMobileAdsImplement::HandleRewardBasedVideoOpened));
-    rewardBasedVideo->onAdStarted.connect(handler(&GoogleMobileAdsImplement::HandleRewardBasedVideoStarted));
-    rewardBasedVideo->onAdRewarded.connect(handler(&GoogleMobileAdsImplement::HandleRewardBasedVideoRewarded));
-    rewardBasedVideo->onAdClosed.connect(handler(&GoogleMobileAdsImplement::HandleRewardBasedVideoClosed));
-    rewardBasedVideo->onAdLeavingApplication.connect(
-        handler(&GoogleMobileAdsImplement::HandleRewardBasedVideoLeftApplication));
+    listen(rewardBasedVideo->onAdLoaded, &GoogleMobileAdsImplement::HandleRewardBasedVideoLoaded);
+    listen(rewardBasedVideo->onAdFailedToLoad, &GoogleMobileAdsImplement::HandleRewardBasedVideoFailedToLoad);
+    listen(rewardBasedVideo->onAdOpening, &GoogleMobileAdsImplement::HandleRewardBasedVideoOpened);
+    listen(rewardBasedVideo->onAdStarted, &GoogleMobileAdsImplement::HandleRewardBasedVideoStarted);
+    listen(rewardBasedVideo->onAdRewarded, &GoogleMobileAdsImplement::HandleRewardBasedVideoRewarded);
+    listen(rewardBasedVideo->onAdClosed, &GoogleMobileAdsImplement::HandleRewardBasedVideoClosed);
+    listen(rewardBasedVideo->onAdLeavingApplication, &GoogleMobileAdsImplement::HandleRewardBasedVideoLeftApplication);
 }
 
 void GoogleMobileAdsImplement::InitBannerForSingleObj() {
@@ -83,11 +82,11 @@ void GoogleMobileAdsImplement::InitBannerForSingleObj() {
 
 void GoogleMobileAdsImplement::RequestBanner() {
     bannerView = std::make_unique<BannerView>(engine(), unitId(kBannerUnitSetting), AdSize::banner(), AdPosition::Top);
-    bannerView->onAdLoaded.connect(handler(&GoogleMobileAdsImplement::HandleAdLoaded));
-    bannerView->onAdFailedToLoad.connect(handler(&GoogleMobileAdsImplement::HandleFailedToReceiveAd));
-    bannerView->onAdOpening.connect(handler(&GoogleMobileAdsImplement::HandleAdOpened));
-    bannerView->onAdClosed.connect(handler(&GoogleMobileAdsImplement::HandleAdClosed));
-    bannerView->onAdLeavingApplication.connect(handler(&GoogleMobileAdsImplement::HandleAdLeftApplication));
+    listen(bannerView->onAdLoaded, &GoogleMobileAdsImplement::HandleAdLoaded);
+    listen(bannerView->onAdFailedToLoad, &GoogleMobileAdsImplement::HandleFailedToReceiveAd);
+    listen(bannerView->onAdOpening, &GoogleMobileAdsImplement::HandleAdOpened);
+    listen(bannerView->onAdClosed, &GoogleMobileAdsImplement::HandleAdClosed);
+    listen(bannerView->onAdLeavingApplication, &GoogleMobileAdsImplement::HandleAdLeftApplication);
     bannerView->loadAd(createAdRequest());
 }
 

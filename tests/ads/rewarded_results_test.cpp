@@ -227,7 +227,7 @@ struct World {
     void loadSceneInTheResultsFrame(const char* scene) {
         const double endsAt = askedAt + AdStage::kShowSeconds;
         bool asked = false;
-        const int hook = engine.addPhaseHook(FramePhase::Input, [&] {
+        ScopedConnection hook = engine.phase(FramePhase::Input).connectScoped([&] {
             if (!asked && engine.time().unscaledTime + kTimeSlack >= endsAt) {
                 asked = true;
                 engine.loadScene(scene);
@@ -235,7 +235,6 @@ struct World {
         });
         while (!asked)
             runFrames(engine, 1);
-        engine.removePhaseHook(hook);
     }
 };
 

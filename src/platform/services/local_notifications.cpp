@@ -16,10 +16,8 @@ LocalNotifications::LocalNotifications(Engine& engine) : m_engine(engine) {
         m_file = engine.app().dataFolder / "notifications.txt";
         load();
     }
-    m_hook = engine.addPhaseHook(FramePhase::Services, [this] { deliverDue(); });
+    m_hook = engine.phase(FramePhase::Services).connectScoped([this] { deliverDue(); });
 }
-
-LocalNotifications::~LocalNotifications() { m_engine.removePhaseHook(m_hook); }
 
 void LocalNotifications::schedule(int id, std::chrono::seconds delay, std::string title, std::string text,
                                   std::chrono::seconds repeat, NotificationStyle style) {

@@ -28,10 +28,8 @@ constexpr Rival kRivals[] = {{"Kestrel", 4200}, {"Marsh Fox", 2600}, {"Iron Lotu
 } // namespace
 
 SocialService::SocialService(Engine& engine) : m_engine(engine) {
-    m_hook = engine.addPhaseHook(FramePhase::Services, [this] { deliver(); });
+    m_hook = engine.phase(FramePhase::Services).connectScoped([this] { deliver(); });
 }
-
-SocialService::~SocialService() { m_engine.removePhaseHook(m_hook); }
 
 void SocialService::later(std::function<void()> answer) { m_answers.push_back(std::move(answer)); }
 

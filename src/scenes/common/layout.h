@@ -86,6 +86,9 @@ GameObject& panel(Engine& e, std::string name, GameObject& parent, const RectPla
 // of the widest canvas.
 inline constexpr float kOffScreenLeft = -ScreenShape::kMaxWidth;
 
+// The banner's place, at the top centre of every screen it shows on: no widget lies under it.
+inline constexpr Vec2 kBannerPlace{640, 100};
+
 // Where every screen's heading sits: under the top bar and below the banner's place.
 inline constexpr float kScreenTitleY = -135;
 // A screen's heading, at the same height on every screen; `x` from the middle, for a
@@ -105,22 +108,17 @@ struct Popup {
 Popup popup(Engine& e, std::string name, GameObject& parent, Vec2 size, std::string title = "");
 
 // --- wiring -------------------------------------------------------------------------------
-// Calls `method` on `target` while the target lives.
+// Calls `method` on `target`; the listener goes with the target.
 template <class T>
 void onClick(Button& button, T& target, void (T::*method)()) {
-    button.onClick.connect([ref = Ref<T>(target), method] {
-        if (ref)
-            (ref.get()->*method)();
-    });
+    button.onClick.connect(Ref<Object>(target), [&target, method] { (target.*method)(); });
 }
-// Calls `method(argument)` on `target` while it lives: action dispatch ("Play", "Back")
-// and numbered buttons (MediPackClicked(2)).
+// Calls `method(argument)` on `target`, for as long as it lives: action dispatch ("Play",
+// "Back") and numbered buttons (MediPackClicked(2)).
 template <class T, class Arg, class Param>
 void onClick(Button& button, T& target, void (T::*method)(Param), Arg argument) {
-    button.onClick.connect([ref = Ref<T>(target), method, argument = std::move(argument)] {
-        if (ref)
-            (ref.get()->*method)(argument);
-    });
+    button.onClick.connect(Ref<Object>(target),
+                           [&target, method, argument = std::move(argument)] { (target.*method)(argument); });
 }
 
 template <class T>

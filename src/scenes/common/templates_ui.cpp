@@ -165,10 +165,12 @@ void registerUiTemplates(Engine& engine) {
 }
 
 GameObject& createPopUpBar(Engine& e, std::string name, GameObject& parent, Vec2 size) {
-    GameObject& bar = createRect(e, std::move(name), &parent, {.sizeDelta = size}).gameObject();
-    bar.setActive(false);
-    bar.addComponent<Image>("popup_bar");
-    auto& ui = bar.addComponent<PopUpBaseUI>();
+    // The popup shades what it lies over, all of it, and holds its bar in the middle.
+    GameObject& popup = createFilling(e, std::move(name), &parent).gameObject();
+    popup.setActive(false);
+    popup.addComponent<Image>("ui/shade");
+    auto& ui = popup.addComponent<PopUpBaseUI>();
+    GameObject& bar = layout::panel(e, "Bar", popup, layout::at(0, 0, size), "popup_bar");
     ui.title = layout::text(e, "Title", bar,
                         {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .sizeDelta = {-40, 60}}, "", 36);
     // Between the title line and the buttons' row.
@@ -180,7 +182,7 @@ GameObject& createPopUpBar(Engine& e, std::string name, GameObject& parent, Vec2
     }
     ui.okBtn = Ref<GameObject>(bar.findChild("Ok"));
     ui.cancelBtn = Ref<GameObject>(bar.findChild("Cancel"));
-    return bar;
+    return popup;
 }
 
 GameObject& createGiftPopUp(Engine& e, std::string name, GameObject& parent) {

@@ -183,10 +183,7 @@ PauseUI& buildPause(Engine& e, GameObject& screen) {
                  layout::kBody, TextAnchor::MiddleCenter, layout::kTextMuted);
     auto& slider = layout::slider(e, "sensitivity", panel, layout::top(0, -150, {420, 30}), 0.0f,
                                   layout::kSensitivitySliderMax, 0.5f);
-    slider.onValueChanged.connect([ref = Ref<PauseUI>(pause)](float) {
-        if (ref)
-            ref->sensitivityChanged();
-    });
+    slider.onValueChanged.connect(Ref<Object>(pause), [&pause](float) { pause.sensitivityChanged(); });
     pause.sensitivity = Ref<Slider>(slider);
 
     // Music and sound, as the settings screen has them; music turned on starts the fight's.

@@ -26,21 +26,6 @@ constexpr float kWheelSize = 420.0f;
 constexpr float kWheelX = -250.0f;
 constexpr float kWheelY = -50.0f;
 
-// The prize of each wheel id as the segment's label.
-const char* prizeLabel(int id) {
-    switch (id) {
-    case 1: return "300\nCASH";
-    case 2: return "SHIELD";
-    case 3: return "500\nCASH";
-    case 4: return "3\nMEDIKITS";
-    case 5: return "2\nMEDIKITS";
-    case 6: return "FREE\nSPIN";
-    case 7: return "5\nGOLD";
-    case 8: return "10\nGOLD";
-    default: return "";
-    }
-}
-
 AudioSource& soundSource(Engine& e, GameObject& parent, std::string name, const char* clip) {
     GameObject& o = e.createObject(std::move(name), &parent);
     AudioSource& source = o.addComponent<AudioSource>();
@@ -103,14 +88,18 @@ void buildDailySpinScreen(MenuBuild& menu) {
 
     GameObject& wheel = image(e, "Wheel", s, at(kWheelX, kWheelY, {kWheelSize, kWheelSize}), "daily/wheel").gameObject();
     auto& spinner = wheel.addComponent<DailyBonusController>();
-    if (std::optional<JsonValue> root = loadContentFile(e.resources(), "wheel"))
-        spinner.BonusItems = readWheel(*root);
+    if (std::optional<JsonValue> root = loadContentFile(e.resources(), "wheel")) {
+        WheelContent content = readWheel(*root);
+        spinner.BonusItems = std::move(content.segments);
+        controller.prizes = std::move(content.prizes);
+    }
     for (const BonusItem& item : spinner.BonusItems) {
         const float a = item.Angle * 3.14159265f / 180.0f;
         const float r = kWheelSize * 0.33f;
+        const WheelPrize* prize = findPrize(controller.prizes, item.ID);
         // Narrower than the gap to the next segment's label.
         text(e, "Prize" + std::to_string(item.ID), wheel, at(-r * std::sin(a), r * std::cos(a), {92, 56}),
-             prizeLabel(item.ID), kSmall, TextAnchor::MiddleCenter, kTextDark);
+             prize ? prize->label : "", kSmall, TextAnchor::MiddleCenter, kTextDark);
     }
     Image& arrow = image(e, "Arrow", wheel, at(0, 0, {44, kWheelSize * 0.86f}), "daily/pointer");
     arrow.raycastTarget = false;

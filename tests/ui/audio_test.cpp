@@ -223,7 +223,7 @@ TEST_F(AudioPlayerTest, PositionalPlaysWithinTheMinimumIntervalPlayOnce) {
     EXPECT_EQ(recorder->countOf("pickup"), 2);
 }
 
-TEST_F(AudioPlayerTest, APositionalPlayIsAPlacedObjectThatRemovesItselfWhenTheClipEnds) {
+TEST_F(AudioPlayerTest, APositionalPlayIsAPlacedObjectThatLeavesTheSceneWhenTheClipEnds) {
     GameObject& crate = engine.createObject("Crate", level);
     crate.transform().setLocalPosition({10, 0, 0});
     const double started = engine.time().time;
@@ -245,10 +245,49 @@ TEST_F(AudioPlayerTest, APositionalPlayIsAPlacedObjectThatRemovesItselfWhenTheCl
 
     const float length = s->clip->length;
     Ref<GameObject> ref(placed);
-    while (ref && engine.time().time < started + 5)
+    while (ref && ref->activeInHierarchy() && engine.time().time < started + 5)
         engine.step(1.0 / 30);
-    EXPECT_FALSE(ref);
+    EXPECT_FALSE(ref && ref->activeInHierarchy());
+    EXPECT_EQ(engine.find("Level/Crate/Pickup"), nullptr);
     EXPECT_NEAR(engine.time().time - started, length, 1.0 / 30 + 1e-6);
+}
+
+// The objects of placed sounds that ended are played on again, each placed as a new one
+// would be; past the objects kept, the quietest sound playing gives way, with one log line.
+TEST_F(AudioPlayerTest, PlacedSoundsThatEndPlayOnKeptObjectsAndTheQuietestGivesWayPastThem) {
+    GlobalAudioPlayer::PlaySFXAtPosition(engine, "Punch", {1, 0, 0});
+    ASSERT_EQ(level->childCount(), 3u); // the player, then one object per matching item
+    Ref<GameObject> quiet(level->child(1)); // the punch at 0.45
+    Ref<GameObject> loud(level->child(2));
+    runFrames(engine, 90); // both clips over
+    ASSERT_TRUE(quiet && loud);
+    EXPECT_FALSE(quiet->activeSelf() || loud->activeSelf());
+
+    GameObject& crate = engine.createObject("Crate", level);
+    GlobalAudioPlayer::PlaySFXAtPosition(engine, "Pickup", {2, 0, 0}, &crate);
+    ASSERT_EQ(crate.childCount(), 1u);
+    EXPECT_EQ(&crate.child(0), quiet.get()) << "an object kept from before, under its new parent";
+    EXPECT_EQ(quiet->name(), "Pickup");
+    EXPECT_TRUE(quiet->activeInHierarchy());
+    EXPECT_EQ(quiet->transform().position(), (Vec3{2, 0, 0}));
+    GlobalAudioPlayer::PlaySFXAtPosition(engine, "Punch", {3, 0, 0});
+    const size_t children = level->childCount();
+    EXPECT_EQ(&level->child(children - 2), loud.get()) << "the kept one, last among the level's children";
+    EXPECT_EQ(level->child(children - 1).name(), "Punch") << "and one made, as none was left";
+    runFrames(engine, 90);
+
+    // Every kept object playing: the first punch played at 0.45 gives way, then the next.
+    for (size_t i = 0; i < AudioPlayer::kPlacedKept / 2; ++i)
+        GlobalAudioPlayer::PlaySFXAtPosition(engine, "Punch", {0, 0, 0});
+    EXPECT_FLOAT_EQ(quiet->getComponent<AudioSource>()->volume(), 0.45f);
+    const size_t before = recorder->plays().size();
+    GlobalAudioPlayer::PlaySFXAtPosition(engine, "Punch", {5, 0, 0});
+    GlobalAudioPlayer::PlaySFXAtPosition(engine, "Punch", {6, 0, 0});
+    EXPECT_EQ(recorder->plays().size(), before + 4) << "every sound asked for still plays";
+    EXPECT_EQ(quiet->transform().position(), (Vec3{5, 0, 0})) << "once, not for the sound after it";
+    EXPECT_FLOAT_EQ(loud->getComponent<AudioSource>()->volume(), 0.9f) << "a louder one plays on";
+    EXPECT_EQ(engine.log().takeLines(),
+              (std::vector<std::string>{"more than 32 placed sounds at once: the quietest playing gives way to the newest"}));
 }
 
 TEST_F(AudioPlayerTest, LoopingPositionalPlaysStayAndTheShortFormUsesThePlayersRoot) {

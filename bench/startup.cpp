@@ -1,7 +1,9 @@
 // Start-up of the real binary, headless, from launch to the main menu ("until scene
 // MainMenuNew", then quit), beside its floor: an empty program linked against the same
 // shared libraries, started the same way in the same iteration. Goal: ours within 1.5x of
-// the floor ("ratio").
+// the floor ("ratio"). The window's libraries come with its module, which a headless
+// start does not load; the window floor, an empty program that loads them too, is what
+// the floor was while the program linked them ("ratio" of ...BesideWindowFloor).
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -62,7 +64,8 @@ struct StartupFolder {
     }
 };
 
-void BM_StartupToMainMenu(benchmark::State& state) {
+// Ours beside `floorBinary`, interleaved.
+void startupBesideFloor(benchmark::State& state, const char* floorBinary) {
     StartupFolder folder;
     // The first launch makes the data folder and its store; the ones timed find them.
     if (!run(folder.game())) {
@@ -70,22 +73,38 @@ void BM_StartupToMainMenu(benchmark::State& state) {
         return;
     }
     const auto game = folder.game();
-    const std::vector<std::string> floor{VEXO_FLOOR_BINARY};
+    const std::vector<std::string> floor{floorBinary};
     bool ok = true;
     vexo::bench::interleavedRatio(
         state, [&] { ok = run(game) && ok; }, [&] { ok = run(floor) && ok; });
     if (!ok)
         state.SkipWithError("a launch failed");
 }
+
+void BM_StartupToMainMenu(benchmark::State& state) { startupBesideFloor(state, VEXO_FLOOR_BINARY); }
 BENCHMARK(BM_StartupToMainMenu)->Unit(benchmark::kMillisecond)->Iterations(40);
 
-void BM_StartupFloorEmptyProgram(benchmark::State& state) {
-    const std::vector<std::string> floor{VEXO_FLOOR_BINARY};
+#ifdef VEXO_WINDOW_FLOOR_BINARY
+void BM_StartupToMainMenuBesideWindowFloor(benchmark::State& state) {
+    startupBesideFloor(state, VEXO_WINDOW_FLOOR_BINARY);
+}
+BENCHMARK(BM_StartupToMainMenuBesideWindowFloor)->Unit(benchmark::kMillisecond)->Iterations(40);
+#endif
+
+void floorAlone(benchmark::State& state, const char* floorBinary) {
+    const std::vector<std::string> floor{floorBinary};
     for (auto _ : state)
         if (!run(floor))
             state.SkipWithError("the empty program failed");
 }
+
+void BM_StartupFloorEmptyProgram(benchmark::State& state) { floorAlone(state, VEXO_FLOOR_BINARY); }
 BENCHMARK(BM_StartupFloorEmptyProgram)->Unit(benchmark::kMillisecond)->Iterations(40);
+
+#ifdef VEXO_WINDOW_FLOOR_BINARY
+void BM_StartupFloorWithWindowLibraries(benchmark::State& state) { floorAlone(state, VEXO_WINDOW_FLOOR_BINARY); }
+BENCHMARK(BM_StartupFloorWithWindowLibraries)->Unit(benchmark::kMillisecond)->Iterations(40);
+#endif
 
 void BM_StartupGameAlone(benchmark::State& state) {
     StartupFolder folder;

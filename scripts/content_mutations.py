@@ -36,6 +36,8 @@ ads latency 0
 until screen 11 20
 click CollectReward
 wait 1
+click RewardPopUp/OK
+frames 1
 set TotalCoins int 40
 click DailyLogin
 frames 2

@@ -55,24 +55,23 @@ AdRequest GoogleMobileAdsImplement::createAdRequest() const {
 
 void GoogleMobileAdsImplement::RequestInterstitial() {
     interstitial = std::make_unique<InterstitialAd>(engine(), unitId(kInterstitialUnitSetting));
-    interstitial->onAdLoaded.add(handler(&GoogleMobileAdsImplement::HandleInterstitialLoaded));
-    interstitial->onAdFailedToLoad.add(handler(&GoogleMobileAdsImplement::HandleInterstitialFailedToLoad));
-    interstitial->onAdOpening.add(handler(&GoogleMobileAdsImplement::HandleInterstitialOpened));
-    interstitial->onAdClosed.add(handler(&GoogleMobileAdsImplement::HandleInterstitialClosed));
-    interstitial->onAdLeavingApplication.add(handler(&GoogleMobileAdsImplement::HandleInterstitialLeftApplication));
+    listen(interstitial->onAdLoaded, &GoogleMobileAdsImplement::HandleInterstitialLoaded);
+    listen(interstitial->onAdFailedToLoad, &GoogleMobileAdsImplement::HandleInterstitialFailedToLoad);
+    listen(interstitial->onAdOpening, &GoogleMobileAdsImplement::HandleInterstitialOpened);
+    listen(interstitial->onAdClosed, &GoogleMobileAdsImplement::HandleInterstitialClosed);
+    listen(interstitial->onAdLeavingApplication, &GoogleMobileAdsImplement::HandleInterstitialLeftApplication);
     interstitial->loadAd(createAdRequest());
 }
 
 void GoogleMobileAdsImplement::LoadRewarded() {
     rewardBasedVideo = &RewardBasedVideoAd::instance(engine());
-    rewardBasedVideo->onAdLoaded.add(handler(&GoogleMobileAdsImplement::HandleRewardBasedVideoLoaded));
-    rewardBasedVideo->onAdFailedToLoad.add(handler(&GoogleMobileAdsImplement::HandleRewardBasedVideoFailedToLoad));
-    rewardBasedVideo->onAdOpening.add(handler(&GoogleMobileAdsImplement::HandleRewardBasedVideoOpened));
-    rewardBasedVideo->onAdStarted.add(handler(&GoogleMobileAdsImplement::HandleRewardBasedVideoStarted));
-    rewardBasedVideo->onAdRewarded.add(handler(&GoogleMobileAdsImplement::HandleRewardBasedVideoRewarded));
-    rewardBasedVideo->onAdClosed.add(handler(&GoogleMobileAdsImplement::HandleRewardBasedVideoClosed));
-    rewardBasedVideo->onAdLeavingApplication.add(
-        handler(&GoogleMobileAdsImplement::HandleRewardBasedVideoLeftApplication));
+    listen(rewardBasedVideo->onAdLoaded, &GoogleMobileAdsImplement::HandleRewardBasedVideoLoaded);
+    listen(rewardBasedVideo->onAdFailedToLoad, &GoogleMobileAdsImplement::HandleRewardBasedVideoFailedToLoad);
+    listen(rewardBasedVideo->onAdOpening, &GoogleMobileAdsImplement::HandleRewardBasedVideoOpened);
+    listen(rewardBasedVideo->onAdStarted, &GoogleMobileAdsImplement::HandleRewardBasedVideoStarted);
+    listen(rewardBasedVideo->onAdRewarded, &GoogleMobileAdsImplement::HandleRewardBasedVideoRewarded);
+    listen(rewardBasedVideo->onAdClosed, &GoogleMobileAdsImplement::HandleRewardBasedVideoClosed);
+    listen(rewardBasedVideo->onAdLeavingApplication, &GoogleMobileAdsImplement::HandleRewardBasedVideoLeftApplication);
 }
 
 void GoogleMobileAdsImplement::InitBannerForSingleObj() {
@@ -83,11 +82,11 @@ void GoogleMobileAdsImplement::InitBannerForSingleObj() {
 
 void GoogleMobileAdsImplement::RequestBanner() {
     bannerView = std::make_unique<BannerView>(engine(), unitId(kBannerUnitSetting), AdSize::banner(), AdPosition::Top);
-    bannerView->onAdLoaded.add(handler(&GoogleMobileAdsImplement::HandleAdLoaded));
-    bannerView->onAdFailedToLoad.add(handler(&GoogleMobileAdsImplement::HandleFailedToReceiveAd));
-    bannerView->onAdOpening.add(handler(&GoogleMobileAdsImplement::HandleAdOpened));
-    bannerView->onAdClosed.add(handler(&GoogleMobileAdsImplement::HandleAdClosed));
-    bannerView->onAdLeavingApplication.add(handler(&GoogleMobileAdsImplement::HandleAdLeftApplication));
+    listen(bannerView->onAdLoaded, &GoogleMobileAdsImplement::HandleAdLoaded);
+    listen(bannerView->onAdFailedToLoad, &GoogleMobileAdsImplement::HandleFailedToReceiveAd);
+    listen(bannerView->onAdOpening, &GoogleMobileAdsImplement::HandleAdOpened);
+    listen(bannerView->onAdClosed, &GoogleMobileAdsImplement::HandleAdClosed);
+    listen(bannerView->onAdLeavingApplication, &GoogleMobileAdsImplement::HandleAdLeftApplication);
     bannerView->loadAd(createAdRequest());
 }
 

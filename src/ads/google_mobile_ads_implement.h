@@ -66,13 +66,10 @@ public:
     void HandleRewardBasedVideoLeftApplication();
 
 private:
-    // A handler that does nothing once this component is gone.
-    template <class... Args>
-    auto handler(void (GoogleMobileAdsImplement::*method)(Args...)) {
-        return [self = Ref<GoogleMobileAdsImplement>(this), method](const std::remove_cvref_t<Args>&... args) {
-            if (self)
-                (self.get()->*method)(args...);
-        };
+    // Connects `method` to an event of an ad format; the handler goes with this component.
+    template <class... Args, class... Params>
+    void listen(Signal<Args...>& event, void (GoogleMobileAdsImplement::*method)(Params...)) {
+        event.connect(Ref<Object>(*this), [this, method](const Args&... args) { (this->*method)(args...); });
     }
     std::string unitId(const char* setting) const;
 

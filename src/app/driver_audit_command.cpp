@@ -2,10 +2,8 @@
 // shapes of its tour, each in a fresh game, so the game being driven is left as it was.
 #include "app/headless_driver.h"
 #include "app/layout_tour.h"
-
-#if VEXO_HAS_WINDOW
-#include "platform/sdl/text_measure.h"
-#endif
+#include "app/window_front_end.h"
+#include "platform/sdl/front_end.h"
 
 namespace vexo {
 
@@ -15,11 +13,14 @@ void addAuditCommand(HeadlessDriver& driver) {
             d.usage("audit");
             return;
         }
-#if VEXO_HAS_WINDOW
-        const TextMeasure measure = sdl::fontTextMeasure(d.engine().resources());
-#else
-        const TextMeasure measure = roughTextSize;
-#endif
+        // A build without a window measures texts roughly; one whose window does not load
+        // says so rather than audit with another measure than the window's.
+        const Result<const sdl::FrontEnd*> frontEnd = windowFrontEnd();
+        if (!frontEnd && frontEnd.error() != kNoWindowInThisBuild) {
+            d.fail(frontEnd.error());
+            return;
+        }
+        const TextMeasure measure = frontEnd ? (*frontEnd)->fontTextMeasure(d.engine().resources()) : roughTextSize;
         const std::vector<std::string> findings = auditEveryScreen(measure);
         for (const std::string& f : findings)
             d.say(f);

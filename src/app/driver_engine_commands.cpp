@@ -68,7 +68,7 @@ void answerStored(HeadlessDriver& d, const std::string& key) {
     Prefs& prefs = d.engine().prefs();
     // A store kept in memory stores nothing, not even a deletion that changed nothing here.
     if (prefs.isPending(key) || prefs.isKeptInMemory())
-        return d.fail("not stored: " + prefs.saveError());
+        return d.fail("not stored: " + prefs.lastSave().error());
     d.ok();
 }
 

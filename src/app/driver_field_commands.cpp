@@ -21,9 +21,9 @@ void field(HeadlessDriver& d, const HeadlessDriver::Args& args) {
         return d.usage("field");
     const FieldReading r = readDriverField(d.engine(), args[0], args[1], args[2]);
     const std::string subject = "field " + args[0] + " " + args[1] + " " + args[2];
-    if (!r.error.empty())
-        return d.fail(r.error);
-    d.say(r.value ? subject + " = " + formatFieldValue(*r.value) : subject + " absent");
+    if (!r)
+        return d.fail(r.error());
+    d.say(*r ? subject + " = " + formatFieldValue(**r) : subject + " absent");
 }
 
 std::string whyNotWritten(FieldWrite result, const std::string& name, const Field& field, const FieldValue& value) {

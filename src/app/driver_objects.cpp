@@ -33,30 +33,27 @@ std::optional<FieldName> parseFieldName(std::string_view text) {
     return FieldName{text.substr(0, open), static_cast<size_t>(*index)};
 }
 
-FieldPlace findDriverField(Engine& engine, std::string_view path, std::string_view type, std::string_view name) {
-    const Result<Component*> found = findDriverComponent(engine, path, type);
-    if (!found)
-        return {nullptr, std::nullopt, found.error()};
+Result<FieldPlace> findDriverField(Engine& engine, std::string_view path, std::string_view type, std::string_view name) {
+    VEXO_TRY_ASSIGN(Component* const component, findDriverComponent(engine, path, type));
     const auto parsed = parseFieldName(name);
     if (!parsed)
-        return {nullptr, std::nullopt, "not a field name: " + std::string(name)};
-    const Field* field = (*found)->findField(parsed->name);
+        return Failure{"not a field name: " + std::string(name)};
+    const Field* field = component->findField(parsed->name);
     if (field && parsed->index && !field->readAt) {
         const bool list = std::holds_alternative<FieldList>(field->read());
-        return {nullptr, std::nullopt,
-                std::string(parsed->name) + (list ? "'s items cannot be read" : " is not a list")};
+        return Failure{std::string(parsed->name) + (list ? "'s items cannot be read" : " is not a list")};
     }
-    return {field, parsed->index, {}};
+    return FieldPlace{field, parsed->index};
 }
 
 FieldReading readField(const FieldPlace& place) {
     if (!place.field)
-        return {std::nullopt, place.error};
+        return std::optional<FieldValue>();
     if (!place.index)
-        return {place.field->read(), {}};
+        return std::optional<FieldValue>(place.field->read());
     if (auto item = place.field->readAt(*place.index))
-        return {std::move(item), {}};
-    return {std::nullopt, place.field->name + " has no item " + std::to_string(*place.index)};
+        return std::optional<FieldValue>(std::move(item));
+    return Failure{place.field->name + " has no item " + std::to_string(*place.index)};
 }
 
 } // namespace vexo

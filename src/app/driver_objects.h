@@ -37,19 +37,19 @@ std::optional<FieldName> parseFieldName(std::string_view text);
 
 // Where a field lives; found once, read as often as needed while the hierarchy stays.
 struct FieldPlace {
-    const Field* field = nullptr; // neither field nor error: no such field
+    const Field* field = nullptr; // null: the component has no such field
     std::optional<size_t> index;
-    std::string error;
 };
-FieldPlace findDriverField(Engine& engine, std::string_view path, std::string_view type, std::string_view name);
+// The place of field `name`, or why it cannot be read (no object or component, a broken
+// name, an index into something that is not a list).
+Result<FieldPlace> findDriverField(Engine& engine, std::string_view path, std::string_view type, std::string_view name);
 
-struct FieldReading {
-    std::optional<FieldValue> value; // neither value nor error: no such field
-    std::string error;
-};
+// The field's value; nullopt when the component has no such field.
+using FieldReading = Result<std::optional<FieldValue>>;
 FieldReading readField(const FieldPlace& place);
 inline FieldReading readDriverField(Engine& engine, std::string_view path, std::string_view type, std::string_view name) {
-    return readField(findDriverField(engine, path, type, name));
+    VEXO_TRY_ASSIGN(const FieldPlace place, findDriverField(engine, path, type, name));
+    return readField(place);
 }
 
 } // namespace vexo

@@ -5,9 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
-#if VEXO_HAS_WINDOW
-#include "platform/sdl/screenshot.h"
-#endif
+#include "app/window_front_end.h"
+#include "platform/sdl/front_end.h"
 
 namespace vexo {
 
@@ -25,14 +24,13 @@ void addScreenshotCommand(HeadlessDriver& driver) {
             d.fail("cannot write " + args[0] + ": not a regular file");
             return;
         }
-#if VEXO_HAS_WINDOW
-        if (const Status saved = sdl::saveScreenshot(d.engine(), args[0]))
+        const Result<const sdl::FrontEnd*> frontEnd = windowFrontEnd();
+        if (!frontEnd)
+            d.fail(frontEnd.error());
+        else if (const Status saved = (*frontEnd)->saveScreenshot(d.engine(), args[0]))
             d.ok();
         else
             d.fail(saved.error());
-#else
-        d.fail("no renderer");
-#endif
     });
 }
 

@@ -24,14 +24,14 @@ using Check = std::function<bool()>;
 template <class T>
 struct Cached {
     std::optional<uint64_t> version;
-    T value{};
+    std::optional<T> value; // empty until the first look-up
     template <class Find>
     const T& get(const Engine& engine, Find&& find) {
         if (version != engine.hierarchyVersion()) {
-            value = find();
+            value.emplace(find());
             version = engine.hierarchyVersion();
         }
-        return value;
+        return *value;
     }
 };
 
@@ -87,14 +87,13 @@ Condition parseCondition(Engine& engine, Words w) {
         if (!expected)
             return {};
         return {[&engine, path = w[1], type = w[2], field = w[3], expected = std::move(*expected),
-                 place = Cached<FieldPlace>()]() mutable {
-                    const FieldPlace& p = place.get(engine, [&] { return findDriverField(engine, path, type, field); });
-                    if (!p.field)
+                 place = Cached<Result<FieldPlace>>()]() mutable {
+                    const Result<FieldPlace>& p =
+                        place.get(engine, [&] { return findDriverField(engine, path, type, field); });
+                    if (!p)
                         return false;
-                    if (!p.index)
-                        return p.field->read() == expected;
-                    const auto item = p.field->readAt(*p.index);
-                    return item && *item == expected;
+                    const FieldReading value = readField(*p);
+                    return value && *value && **value == expected;
                 },
                 7};
     }

@@ -9,6 +9,7 @@
 #include "platform/engine/engine.h"
 #include "platform/input/input.h"
 #include "platform/ui/screen_shape.h"
+#include "scenes/common/layout.h"
 #include "scenes/game/game_scene.h"
 #include "scenes/game_scenes.h"
 #include "scenes/menu/main_menu_scene.h"
@@ -139,7 +140,10 @@ struct Tour {
 
 } // namespace
 
-Rect bannerPlace(Vec2 canvas) { return {(canvas.x - 640.0f) * 0.5f, canvas.y - 100.0f, 640.0f, 100.0f}; }
+Rect bannerPlace(Vec2 canvas) {
+    const Vec2 size = layout::kBannerPlace;
+    return {(canvas.x - size.x) * 0.5f, canvas.y - size.y, size.x, size.y};
+}
 
 std::vector<std::string> auditEveryScreen(const TextMeasure& measure) {
     std::vector<std::string> findings;

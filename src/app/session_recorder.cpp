@@ -1,11 +1,11 @@
 #include "app/session_recorder.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "app/driver_args.h"
 #include "app/driver_objects.h"
 #include "app/headless_driver.h"
+#include "platform/files/atomic_write.h"
 #include "platform/prefs/prefs.h"
 #include "platform/ui/button.h"
 #include "ui/ui_screens_handler.h"
@@ -76,7 +76,8 @@ SessionRecorder::~SessionRecorder() {
 
 void SessionRecorder::toggle() {
     if (recording()) {
-        write();
+        if (const Result<std::filesystem::path> written = write(); !written)
+            Debug::logError(written.error());
         m_startFrame = -1;
         return;
     }
@@ -137,7 +138,7 @@ void SessionRecorder::applied(const Input::RawEvent& e) {
     add(who + "up " + point(e.position));
 }
 
-std::filesystem::path SessionRecorder::write() {
+Result<std::filesystem::path> SessionRecorder::write() {
     Engine& engine = m_engine;
     std::vector<std::string> lines = {"# A session recorded in the window; replay it with",
                                       "#   vexo --headless --script FILE"};
@@ -184,14 +185,11 @@ std::filesystem::path SessionRecorder::write() {
         if (!std::filesystem::exists(file, ec))
             break;
     }
-    std::ofstream out(file);
+    std::string text;
     for (const std::string& line : lines)
-        out << line << '\n';
-    out.close();
-    if (!out) {
-        Debug::logError("Cannot write the recording " + file.string());
-        return {};
-    }
+        text += line + '\n';
+    if (const Status written = writeFileAtomically(file, text); !written)
+        return Failure{"Cannot write the recording " + file.string() + ": " + written.error()};
     Debug::log("Recorded " + std::to_string(end) + " frames since the launch to " + file.string());
     return file;
 }

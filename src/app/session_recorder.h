@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/game_launch.h"
+#include "platform/base/result.h"
 #include "platform/engine/engine.h"
 #include "platform/input/input.h"
 
@@ -37,9 +38,9 @@ public:
     bool recording() const { return m_startFrame >= 0; }
     // F3: starts a recording, or ends one and writes it.
     void toggle();
-    // Writes the script as recording-N.txt in the data folder; the path written, or
-    // empty (and a log line) when it cannot be written.
-    std::filesystem::path write();
+    // Writes the script as recording-N.txt in the data folder: the path written, or which
+    // file could not be written and why.
+    Result<std::filesystem::path> write();
 
 private:
     struct Entry {

@@ -20,13 +20,13 @@ std::string versionKey(std::string_view fileName) {
     return std::string(fileName) + "_version";
 }
 
-// Why a finished fetch cannot be used; empty when it can.
-std::string fetchProblem(const WebRequest& request, std::size_t maxBytes) {
+// Whether a finished fetch can be used, and why not.
+Status checkFetch(const WebRequest& request, std::size_t maxBytes) {
     if (!request.error().empty())
-        return request.error();
+        return Failure{request.error()};
     if (request.text().size() > maxBytes)
-        return "response of " + std::to_string(request.text().size()) + " bytes is over the limit of " +
-               std::to_string(maxBytes);
+        return Failure{"response of " + std::to_string(request.text().size()) + " bytes is over the limit of " +
+                       std::to_string(maxBytes)};
     return {};
 }
 
@@ -108,16 +108,16 @@ Routine StartUp::versionCheck(std::string address) {
         showStatus(" Checking Update... " + percentText(request.progress()) + "%");
         co_await nextFrame();
     }
-    std::string problem = fetchProblem(request, kMaxVersionBytes);
+    Status usable = checkFetch(request, kMaxVersionBytes);
     std::optional<int> fetched;
-    if (problem.empty()) {
+    if (usable) {
         if (std::optional<ContentVersion> version = readContentVersion(request.text()))
             fetched = version->number;
         if (!fetched)
-            problem = "the remote version document of \"" + fileName + "\" has no version number";
+            usable = Failure{"the remote version document of \"" + fileName + "\" has no version number"};
     }
-    if (!problem.empty()) {
-        Debug::logWarning("StartUp :: check of \"" + fileName + "\" failed: " + problem);
+    if (!usable) {
+        Debug::logWarning("StartUp :: check of \"" + fileName + "\" failed: " + usable.error());
         showFetchError();
     } else {
         const int stored = engine().prefs().getInt(versionKey(fileName), 0);
@@ -140,19 +140,19 @@ Routine StartUp::updateDownload(std::string address) {
         showStatus(" Installing Update " + percentText(request.progress()) + "%");
         co_await nextFrame();
     }
-    std::string problem = fetchProblem(request, kMaxVersionBytes);
+    Status usable = checkFetch(request, kMaxVersionBytes);
     std::optional<ContentVersion> version;
-    if (problem.empty()) {
+    if (usable) {
         version = readContentVersion(request.text());
         if (!version || !version->number)
-            problem = "the downloaded version document has no version number";
+            usable = Failure{"the downloaded version document has no version number"};
     }
     // Checked before anything is kept, so the stored document and its number always agree.
     const std::optional<std::string> path = relativePath(".xml");
-    if (problem.empty() && !(path && DataFiles(engine().app().dataFolder).writeText(*path, request.text())))
-        problem = "the version document could not be stored";
-    if (!problem.empty()) {
-        Debug::logWarning("StartUp :: update of \"" + fileName + "\" failed: " + problem);
+    if (usable && !(path && DataFiles(engine().app().dataFolder).writeText(*path, request.text())))
+        usable = Failure{"the version document could not be stored"};
+    if (!usable) {
+        Debug::logWarning("StartUp :: update of \"" + fileName + "\" failed: " + usable.error());
         showFetchError();
         setBarFill();
         co_return;
@@ -167,8 +167,8 @@ Routine StartUp::missionsDownload(std::string address) {
     WebRequest request = webRequests(engine()).get(address);
     while (!request.isDone())
         co_await nextFrame();
-    std::string problem = fetchProblem(request, MissionReader::kMaxFileBytes);
-    if (problem.empty()) {
+    Status usable = checkFetch(request, MissionReader::kMaxFileBytes);
+    if (usable) {
         Debug::log("vdfv " + request.text());
         const std::optional<std::string> path = relativePath(".txt");
         DataFiles dataFiles(engine().app().dataFolder);
@@ -176,12 +176,12 @@ Routine StartUp::missionsDownload(std::string address) {
             Debug::log("Exist");
         // Outside text: the catalogue takes it only whole, and only then is it kept.
         if (ReadStatus status = MissionReader::Instance(engine()).readChecked(request.text(), fileName); !status)
-            problem = "not a missions file: " + status.error();
+            usable = Failure{"not a missions file: " + status.error()};
         else if (!path || !dataFiles.writeText(*path, request.text()))
             Debug::logWarning("StartUp :: missions file \"" + fileName + "\" could not be kept on the device");
     }
-    if (!problem.empty()) {
-        Debug::logWarning("StartUp :: missions download of \"" + fileName + "\" failed: " + problem);
+    if (!usable) {
+        Debug::logWarning("StartUp :: missions download of \"" + fileName + "\" failed: " + usable.error());
         MissionReader::Instance(engine()).readBuiltIn(MissionReader::kBuiltInAsset);
     }
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/base/log.h"
+#include "platform/base/result.h"
 #include "platform/json/json_reader.h"
 #include "platform/json/json_record.h"
 
@@ -11,8 +12,7 @@ namespace vexo {
 
 namespace {
 
-std::optional<LevelFromInspector> readLevel(const JsonValue& value, const std::string& where, size_t place,
-                                            std::string& error) {
+Result<LevelFromInspector> readLevel(const JsonValue& value, const std::string& where, size_t place) {
     JsonRecord r(value, where);
     LevelFromInspector level;
     r.place("lvlNumber", level.lvlNumber, place);
@@ -23,10 +23,8 @@ std::optional<LevelFromInspector> readLevel(const JsonValue& value, const std::s
     r.whole("saveMeCost", level.saveMeCost, 0);
     r.wholeList("bonusList", level.bonusList, 3, 0);
     r.textList("lvlFailedStrings", level.lvlFailedStrings);
-    if (!r.ok()) {
-        error = r.error();
-        return std::nullopt;
-    }
+    if (!r.ok())
+        return Failure{r.error()};
     return level;
 }
 
@@ -61,16 +59,19 @@ std::vector<MissionsFromInspector> readLevelTable(std::string_view text) {
             logStop(r.error());
             return table;
         }
-        std::string error;
-        for (size_t l = 0; l < levels->size() && error.empty(); ++l) {
+        Status levelsRead;
+        for (size_t l = 0; l < levels->size() && levelsRead; ++l) {
             const std::string levelWhere = where + " level entry " + std::to_string(l + 1);
-            if (auto level = readLevel((*levels)[l], levelWhere, l + 1, error))
-                mission.levels.push_back(std::move(*level));
+            Result<LevelFromInspector> level = readLevel((*levels)[l], levelWhere, l + 1);
+            if (level)
+                mission.levels.push_back(std::move(level).value());
+            else
+                levelsRead = level.asFailure();
         }
         // A mission keeps the levels before a bad one, so level k is still entry k.
         table.push_back(std::move(mission));
-        if (!error.empty()) {
-            logStop(error);
+        if (!levelsRead) {
+            logStop(levelsRead.error());
             return table;
         }
     }

@@ -170,11 +170,7 @@ void VexoMapBuilder::deliver(Value&& value) {
         innermost.firstPending = m_pendingValues.size();
         m_pendingValues.push_back(std::move(value));
         return;
-    case Shape::MapList: {
-        const MapPtr* map = value.getIf<MapPtr>();
-        m_pendingMaps.push_back(map ? *map : nullptr);
-        return;
-    }
+    case Shape::MapList: m_pendingMaps.push_back(value.takeMap()); return;
     case Shape::ValueList:
     case Shape::RawList: m_pendingValues.push_back(std::move(value)); return;
     case Shape::RawTable: innermost.table->insert_or_assign(std::string(innermost.key), std::move(value)); return;

@@ -76,6 +76,12 @@ public:
     }
     // The stored map, or nullptr when the value is not a map.
     const VexoMap* asMap() const;
+    // The stored map moved out, so that a builder hands it on without a change of its
+    // count (an atomic one); empty when the value is not a map.
+    MapPtr takeMap() {
+        MapPtr* map = std::get_if<MapPtr>(&m_value);
+        return map ? std::move(*map) : nullptr;
+    }
 
     // The value's text: strings as they are, numbers in their decimal form (an unfit one as
     // it was written), True and False, nothing for null, maps and lists in the map's text form.

@@ -17,6 +17,6 @@ void showLockedLook(const Ref<GameObject>& picture, bool locked) {
         image->color = locked ? Color{0.35f, 0.38f, 0.48f, 1.0f} : Color::white();
 }
 
-void raiseStoreUpdate(Engine& engine) { EventManager::UIUpdate(engine).raise(); }
+void raiseStoreUpdate(Engine& engine) { EventManager::UIUpdate(engine).emit(); }
 
 } // namespace vexo

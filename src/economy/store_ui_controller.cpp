@@ -53,7 +53,7 @@ StoreManager& StoreUIController::ledger() {
 void StoreUIController::onEnable() {
     setInitialValues();
     showPage(storeScreenId, true);
-    EventManager::UIUpdate(engine()).subscribe(EventHandler::of(this, "UpdateUI", &StoreUIController::UpdateUI));
+    m_refresh = EventManager::UIUpdate(engine()).connectScoped(Ref<Object>(*this), [this] { UpdateUI(); });
     GameController& hub = GameController::Instance(engine());
     if (hub.shopOpened) {
         setActive(continueBtn, false);
@@ -69,7 +69,7 @@ void StoreUIController::onDisable() {
     storeScreenId = kFirstPageShown;
     for (const Ref<GameObject>& page : storeScreens)
         setActive(page, false);
-    EventManager::UIUpdate(engine()).unsubscribe(this, "UpdateUI");
+    m_refresh.reset();
 }
 
 void StoreUIController::update() {

@@ -107,6 +107,8 @@ private:
     // Missiles and air strikes: a pack for coins, then `give` its count.
     void buyCoinPack(const std::vector<int32_t>& prices, const std::vector<int32_t>& counts, int32_t pack,
                      void (StoreManager::*give)(int32_t));
+
+    ScopedConnection m_refresh; // while shown
 };
 
 } // namespace vexo

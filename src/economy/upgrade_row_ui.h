@@ -4,6 +4,7 @@
 // button with the next level's price. The row keeps a copy of the item it shows, taken at
 // each showing, so it never points into a catalogue.
 #include <string>
+#include <vector>
 
 #include "platform/engine/engine.h"
 #include "platform/ui/image.h"
@@ -57,5 +58,19 @@ private:
             image->gameObject().setActive(shown);
     }
 };
+
+// Row i shows item i: in the owned form (`setDetails`, with the screen's `mode` where it
+// has one) while their owner is owned, in the locked form otherwise.
+template <class Row, class Item, class... Mode>
+void showRows(const std::vector<Ref<Row>>& rows, const std::vector<Item>& items, bool owned, Mode... mode) {
+    for (size_t i = 0; i < rows.size() && i < items.size(); ++i) {
+        if (!rows[i])
+            continue;
+        if (owned)
+            rows[i]->setDetails(items[i], mode...);
+        else
+            rows[i]->ShowLockedDetails(items[i]);
+    }
+}
 
 } // namespace vexo

@@ -6,15 +6,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "economy/loadout_carousel.h"
 #include "economy/upgrade_item_character.h"
 #include "economy/upgrade_row_ui.h"
-#include "platform/engine/engine.h"
 
 namespace vexo {
 
-class LoadingGamePlay;
-class StoreManager;
-class Text;
 class VexoCharacterManager;
 class VexoCharacterSelectionUI;
 
@@ -39,40 +36,34 @@ public:
     void update() override;
 };
 
-class VexoCharacterSelectionUI : public Component {
+class VexoCharacterSelectionUI : public LoadoutCarousel {
 public:
     bool isWholeCharacterUpgradeable = true;
     int32_t currentCharacterId = 0;
     Ref<VexoCharacterManager> characterManager;
-    Ref<StoreManager> storeManager;
     std::vector<Ref<GameObject>> characters;
-    Ref<GameObject> purchaseBtn;
     Ref<GameObject> nextBtn;
     Ref<GameObject> upgradeBtn;
-    Ref<Text> purchaseCost;
     Ref<Text> characterName;
     std::vector<Ref<UpgradeItemCharacterUI>> upgradeItemsArray;
-    Ref<LoadingGamePlay> loadingGamePlay;
-    // The whole-character price on the upgrade button; on the thumbnails, a lock over each
-    // locked one and a mark behind the one shown.
+    // The whole-character price on the upgrade button; on the thumbnails, a mark behind the
+    // one shown.
     Ref<Text> upgradeCost;
-    std::vector<Ref<GameObject>> lockMarks;
     std::vector<Ref<GameObject>> selectedMarks;
 
-    void onEnable() override;
+    VexoCharacterSelectionUI() : LoadoutCarousel("Character") {}
 
-    void UpdateUIDetails();
-    void RightClicked();
-    void LeftClicked();
-    void CharacterClicked(int32_t id);
+    void CharacterClicked(int32_t id) { entryClicked(id); }
     void CharacterBuyClicked();
     void UpgradeByItem(const UpgradeItemCharacter& item);
     void Upgrade();
-    void NextClicked();
 
 private:
-    bool bind();
-    void browseTo(int32_t id);
+    Shown shown() override { return {currentCharacterId, characters, characterName}; }
+    int32_t bindCatalogue() override;
+    bool owns(int32_t id) const override;
+    Entry entry(int32_t id) override;
+    void showEntry(int32_t id, bool owned) override;
 };
 
 } // namespace vexo

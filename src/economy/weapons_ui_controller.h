@@ -5,15 +5,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "economy/loadout_carousel.h"
 #include "economy/upgrade_item.h"
 #include "economy/upgrade_row_ui.h"
-#include "platform/engine/engine.h"
 
 namespace vexo {
 
-class LoadingGamePlay;
-class StoreManager;
-class Text;
 class WeaponManagerStore;
 class WeaponsUIController;
 
@@ -26,38 +23,31 @@ public:
     void upgradeBtnPressed();
 };
 
-class WeaponsUIController : public Component {
+class WeaponsUIController : public LoadoutCarousel {
 public:
     int32_t currentGunId = 0;
     Ref<WeaponManagerStore> weaponManager;
-    Ref<StoreManager> storeManager;
     std::vector<Ref<GameObject>> guns;
-    Ref<GameObject> purchaseBtn;
-    Ref<Text> purchaseCost;
     Ref<Text> GunName;
     std::vector<Ref<UpgradeItemUI>> upgradeItemsArray;
     // One mark per gun, shown on the carried gun.
     std::vector<Ref<GameObject>> selectedItem;
     // "Carried: " and the carried gun's name.
     Ref<Text> carriedGunText;
-    // Shown over each gun's thumbnail while it is locked.
-    std::vector<Ref<GameObject>> lockMarks;
-    Ref<LoadingGamePlay> loadingGamePlay;
 
-    void onEnable() override;
+    WeaponsUIController() : LoadoutCarousel("Gun") {}
 
-    void UpdateUIDetails();
-    void RightClicked();
-    void LeftClicked();
-    void GunClicked(int32_t id);
+    void GunClicked(int32_t id) { entryClicked(id); }
     void GunBuyClicked();
     void setSelectedItem();
     void UpgradePressed(const UpgradeItem& item);
-    void NextClicked();
 
 private:
-    bool bind();
-    void browseTo(int32_t id);
+    Shown shown() override { return {currentGunId, guns, GunName}; }
+    int32_t bindCatalogue() override;
+    bool owns(int32_t id) const override;
+    Entry entry(int32_t id) override;
+    void showEntry(int32_t id, bool owned) override;
 };
 
 } // namespace vexo

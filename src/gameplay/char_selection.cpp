@@ -22,16 +22,16 @@ CharSelection::CharSelection() {
 
 void CharSelection::onEnable() {
     auto& events = InputManager::events(engine());
-    m_directionListener = events.onDirectionInputEvent.connect([this](Vec2 d) { OnDirection(d); });
-    m_actionListener = events.onCombatInputEvent.connect([this](INPUTACTION a) { OnCombatAction(a); });
+    const Ref<Object> self(*this);
+    m_directionListener = events.onDirectionInputEvent.connectScoped(self, [this](Vec2 d) { OnDirection(d); });
+    m_actionListener = events.onCombatInputEvent.connectScoped(self, [this](INPUTACTION a) { OnCombatAction(a); });
     if (ContinueButton)
         ContinueButton->setActive(false);
 }
 
 void CharSelection::onDisable() {
-    auto& events = InputManager::events(engine());
-    events.onDirectionInputEvent.disconnect(m_directionListener);
-    events.onCombatInputEvent.disconnect(m_actionListener);
+    m_directionListener.reset();
+    m_actionListener.reset();
 }
 
 void CharSelection::start() {

@@ -38,8 +38,8 @@ private:
     int selectedIndex(bool needSuccessor) const;
     void clickPortrait(int index);
 
-    ConnectionId m_directionListener = 0;
-    ConnectionId m_actionListener = 0;
+    ScopedConnection m_directionListener; // while enabled
+    ScopedConnection m_actionListener;
 };
 
 } // namespace vexo

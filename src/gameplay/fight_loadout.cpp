@@ -35,11 +35,11 @@ FightLoadout::FightLoadout() {
 }
 
 void FightLoadout::onEnable() {
-    m_actionListener = InputManager::events(engine()).onCombatInputEvent.connect(
-        [this](INPUTACTION action) { onAction(action); });
+    m_actionListener = InputManager::events(engine()).onCombatInputEvent.connectScoped(
+        Ref<Object>(*this), [this](INPUTACTION action) { onAction(action); });
 }
 
-void FightLoadout::onDisable() { InputManager::events(engine()).onCombatInputEvent.disconnect(m_actionListener); }
+void FightLoadout::onDisable() { m_actionListener.reset(); }
 
 void FightLoadout::start() {
     const GameController* hub = GameController::existing(engine());

@@ -71,7 +71,7 @@ private:
     template <class T>
     T* makeFromTemplate(const std::string& name, const char* what, const char* notDone);
 
-    ConnectionId m_actionListener = 0;
+    ScopedConnection m_actionListener; // while enabled
 };
 
 } // namespace vexo

@@ -15,13 +15,13 @@ HealthBar::HealthBar() {
 }
 
 void HealthBar::onEnable() {
-    m_listener = HealthSystem::onHealthChange(engine()).connect(
-        [this](float fraction, GameObject& unit) { UpdateHealth(fraction, unit); });
+    m_listener = HealthSystem::onHealthChange(engine()).connectScoped(
+        Ref<Object>(*this), [this](float fraction, GameObject& unit) { UpdateHealth(fraction, unit); });
     if (isPlayer && nameField)
         nameField->text = GlobalPlayerData::of(engine()).PlayerName;
 }
 
-void HealthBar::onDisable() { HealthSystem::onHealthChange(engine()).disconnect(m_listener); }
+void HealthBar::onDisable() { m_listener.reset(); }
 
 void HealthBar::start() { showSlider(isPlayer); }
 

@@ -24,7 +24,7 @@ public:
 
 private:
     void showSlider(bool shown);
-    ConnectionId m_listener = 0;
+    ScopedConnection m_listener; // while enabled
 };
 
 } // namespace vexo

@@ -38,13 +38,8 @@ void LoadoutHud::findLoadout() {
         return;
     if (FightLoadout* loadout = engine().findObjectOfType<FightLoadout>()) {
         m_loadout = Ref<FightLoadout>(*loadout);
-        m_noticeListener = loadout->onNotice.connect([this](const std::string& text) { showNotice(text); });
+        loadout->onNotice.connect(Ref<Object>(*this), [this](const std::string& text) { showNotice(text); });
     }
-}
-
-void LoadoutHud::onDestroy() {
-    if (FightLoadout* loadout = m_loadout.get())
-        loadout->onNotice.disconnect(m_noticeListener);
 }
 
 void LoadoutHud::press(INPUTACTION action) {

@@ -37,7 +37,6 @@ public:
 
     LoadoutHud();
     void start() override;
-    void onDestroy() override;
     void lateUpdate() override;
 
     // A HUD button's press: the same action as its key.
@@ -53,7 +52,6 @@ private:
         int medi = -1, missiles = -1, airStrikes = -1, grenades = -1, clip = -1, total = -1;
     };
     Ref<FightLoadout> m_loadout;
-    ConnectionId m_noticeListener = 0;
     Shown m_shown;
 };
 

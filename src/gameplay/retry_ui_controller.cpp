@@ -101,12 +101,12 @@ void RetryUIController::showNoVideo() {
 
 void RetryUIController::continueGame() {
     close();
-    onContinue.invoke();
+    onContinue.emit();
 }
 
 void RetryUIController::cancel() {
     close();
-    onGiveUp.invoke();
+    onGiveUp.emit();
 }
 
 void RetryUIController::close() { gameObject().setActive(false); }

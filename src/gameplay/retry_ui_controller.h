@@ -5,8 +5,8 @@
 // into a continued fight, and giving up (the timer or the button) raises `onGiveUp`.
 #include <cstdint>
 
+#include "platform/base/signal.h"
 #include "platform/engine/component.h"
-#include "platform/ui/ui_event.h"
 
 namespace vexo {
 
@@ -30,8 +30,8 @@ public:
     Ref<GameObject> retryBtn;
     int retryCount = 0;
 
-    UiEvent<> onContinue;
-    UiEvent<> onGiveUp;
+    Signal<> onContinue;
+    Signal<> onGiveUp;
 
     RetryUIController();
     void onEnable() override;

@@ -51,24 +51,14 @@ void bindStageRules(GameSceneController& stage, RetryUIController& saveMe, MenuM
     const Ref<GameSceneController> ref(stage);
     // Once the stage is gone (a scene change), nothing of it holds the fight.
     FightGate::of(e).isOpen = [ref] { return !ref || stageInPlay(*ref); };
-    EnemyWaveSystem::onLevelComplete(e).connect(ref, [ref] {
-        if (ref)
-            lastWaveCleared(*ref);
-    });
-    HealthSystem::onHealthChange(e).connect(ref, [ref](float fraction, GameObject& unit) {
-        if (ref)
-            healthChanged(*ref, fraction, unit);
-    });
+    // Each listener goes with the stage.
+    EnemyWaveSystem::onLevelComplete(e).connect(ref, [&stage] { lastWaveCleared(stage); });
+    HealthSystem::onHealthChange(e).connect(
+        ref, [&stage](float fraction, GameObject& unit) { healthChanged(stage, fraction, unit); });
     const Ref<MenuManager> menusRef(menus);
     const Ref<RetryUIController> panel(saveMe);
-    saveMe.onContinue.connect(ref, [ref, menusRef, panel] {
-        if (ref)
-            continued(*ref, menusRef.get(), panel.get());
-    });
-    saveMe.onGiveUp.connect(ref, [ref] {
-        if (ref)
-            ref->FinalGameOver();
-    });
+    saveMe.onContinue.connect(ref, [&stage, menusRef, panel] { continued(stage, menusRef.get(), panel.get()); });
+    saveMe.onGiveUp.connect(ref, [&stage] { stage.FinalGameOver(); });
 }
 
 } // namespace vexo

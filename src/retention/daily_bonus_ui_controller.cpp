@@ -5,6 +5,7 @@
 #include "economy/store_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "retention/daily_bonus_manager.h"
 #include "ui/rewardpopup_ui_controller.h"
@@ -42,6 +43,22 @@ void DailyBonusRewardItemUI::setData(const DailyBonusRewardItem* bItem) {
         rewardVal->text = std::to_string(bItem->amount(shown));
 }
 
+void DailyBonusRewardItemUI::showState(State state) {
+    if (tile)
+        tile->sprite = state == State::Today ? kTodaySprite : state == State::Claimed ? kClaimedSprite : kTileSprite;
+    if (status)
+        status->text = state == State::Today      ? "TODAY"
+                       : state == State::Claimed  ? "CLAIMED"
+                       : state == State::Tomorrow ? "TOMORROW"
+                                                  : "";
+    if (claimedMark)
+        claimedMark->setActive(state == State::Claimed);
+}
+
+int DailyBonusUIController::firstShownDay(const DailyBonusManager& manager) {
+    return manager.bonusReady || manager.currentDay <= 1 ? manager.currentDay : manager.currentDay - 1;
+}
+
 void DailyBonusUIController::awake() { field("currentDay", currentDay, Access::ReadOnly); }
 
 void DailyBonusUIController::onEnable() {
@@ -50,14 +67,34 @@ void DailyBonusUIController::onEnable() {
     if (!manager)
         return;
     currentDay = manager->currentDay;
+    const int first = firstShownDay(*manager);
+    using State = DailyBonusRewardItemUI::State;
     for (size_t i = 0; i < listOfItemUI.size(); ++i)
         if (DailyBonusRewardItemUI* card = listOfItemUI[i].get()) {
-            const DailyBonusRewardItem* item = manager->getItemByDay(saturatingAdd(currentDay, static_cast<int32_t>(i)));
+            const int day = saturatingAdd(first, static_cast<int32_t>(i));
+            const DailyBonusRewardItem* item = manager->getItemByDay(day);
             card->gameObject().setActive(item != nullptr);
             card->setData(item);
+            card->showState(day < currentDay                                ? State::Claimed
+                            : day > currentDay                              ? State::Later
+                            : manager->bonusReady                           ? State::Today
+                                                                            : State::Tomorrow);
         }
+    centreShownCards();
+    // Nothing to collect until the day comes: the button says so by its look.
     if (collectButton)
-        collectButton->interactable = true;
+        collectButton->interactable = manager->bonusReady && manager->getItemByDay(currentDay) != nullptr;
+}
+
+void DailyBonusUIController::centreShownCards() {
+    std::vector<RectTransform*> shown;
+    for (const Ref<DailyBonusRewardItemUI>& card : listOfItemUI)
+        if (card && card->gameObject().activeSelf())
+            if (RectTransform* rt = rectTransformOf(card->gameObject()))
+                shown.push_back(rt);
+    const float firstX = -cardStep * static_cast<float>(shown.size() > 0 ? shown.size() - 1 : 0) / 2.0f;
+    for (size_t i = 0; i < shown.size(); ++i)
+        shown[i]->setAnchoredPosition({firstX + cardStep * static_cast<float>(i), shown[i]->anchoredPosition().y});
 }
 
 void DailyBonusUIController::onDisable() {
@@ -90,7 +127,7 @@ void DailyBonusUIController::CollectReward() {
             }
         }
         if (popup)
-            popup->enableAndSet(imageOf(rewardImages, kind), kind == DailyBonusRewardItem::Coins ? 1 : 0, 0);
+            popup->enableAndSet(imageOf(rewardImages, kind), kind == DailyBonusRewardItem::Coins ? 1 : 0, amount);
     }
     manager->UpdateNextDay();
     // A second press before the popup leads away pays nothing.

@@ -22,24 +22,7 @@ namespace vexo {
 
 namespace {
 constexpr int kFreeSpinAchievementType = 3;
-
-struct Prize {
-    int id;
-    const char* message;
-};
-constexpr Prize kPrizes[] = {
-    {1, "You have got 300 cash"},   {2, "You have got a shield"},  {3, "You have got 500 cash"},
-    {4, "You have got 3 MediKits"}, {5, "You have got 2 MediKits"}, {6, "You have got free spin"},
-    {7, "You have got 5 golds"},    {8, "You have got 10 golds"},
-};
 } // namespace
-
-const char* DailyLoginUIController::prizeMessage(int id) {
-    for (const Prize& p : kPrizes)
-        if (p.id == id)
-            return p.message;
-    return nullptr;
-}
 
 void DailyLoginUIController::awake() { field("spinsAvailable", spinsAvailable, Access::ReadOnly); }
 
@@ -153,8 +136,8 @@ void DailyLoginUIController::showRewardPopUp(int id) {
 }
 
 void DailyLoginUIController::showPrize(int id) {
-    if (const char* message = prizeMessage(id); message && rewardText)
-        rewardText->text = message;
+    if (const WheelPrize* prize = findPrize(prizes, id); prize && rewardText)
+        rewardText->text = prize->message;
     if (rewardPanel)
         rewardPanel->setActive(true);
     // After the prize, so a won spin already counts for Play and the counter.
@@ -166,19 +149,9 @@ void DailyLoginUIController::showPrize(int id) {
 
 void DailyLoginUIController::payPrize(int id) {
     StoreManager* store = GameController::Instance(engine()).storeManager.get();
-    if (!store)
-        return;
-    switch (id) {
-    case 1: store->addCash(300); break;
-    case 2: store->setArmourPurchased(0); break;
-    case 3: store->addCash(500); break;
-    case 4: store->GiveMediPack(3); break;
-    case 5: store->GiveMediPack(2); break;
-    case 6: store->addSpins(1); break;
-    case 7: store->addCoins(5); break;
-    case 8: store->addCoins(10); break;
-    default: break; // an id the table does not hold pays nothing
-    }
+    // An id the table does not hold pays nothing.
+    if (const WheelPrize* prize = findPrize(prizes, id); store && prize)
+        vexo::payPrize(*store, *prize);
 }
 
 void DailyLoginUIController::rewardOK() {

@@ -6,8 +6,10 @@
 // on the prize panel when it stops, or when the screen shows again after being left mid-turn.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/engine.h"
+#include "retention/wheel_prize.h"
 
 namespace vexo {
 
@@ -26,6 +28,8 @@ public:
     Ref<Text> rewardText;
     Ref<Text> spinsCountText;
     int spinsAvailable = 0;
+    // What each segment's ID pays and says; the screen's builder gives the wheel's own.
+    std::vector<WheelPrize> prizes = builtInWheelPrizes();
 
     void awake() override;
     void onEnable() override;
@@ -37,9 +41,6 @@ public:
     // Pays the prize and shows it.
     void showRewardPopUp(int id);
     void rewardOK();
-
-    // The message of a prize, or nullptr for an id that pays nothing.
-    static const char* prizeMessage(int id);
 
 private:
     bool freeSpinAvailable() const;

@@ -1,10 +1,11 @@
 #include "retention/retention_content.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "platform/base/log.h"
 #include "platform/json/json_record.h"
-#include "retention/daily_login_ui_controller.h"
 
 namespace vexo {
 
@@ -43,6 +44,40 @@ void readStepsModel(JsonRecord& r, Model& model) {
     r.wholeList("rewardType", model.rewardType, 2, 0);
 }
 
+constexpr std::pair<const char*, PrizeGrant> kGrantNames[] = {
+    {"cash", PrizeGrant::Cash},           {"coins", PrizeGrant::Coins},
+    {"spins", PrizeGrant::Spins},         {"mediPacks", PrizeGrant::MediPacks},
+    {"armourPack", PrizeGrant::ArmourPack},
+};
+
+// A prize pays `amount` of its grant, at least one; an armour pack prize names its `pack`.
+std::vector<WheelPrize> readPrizes(const JsonValue& root) {
+    std::vector<int32_t> ids;
+    return readEntries<WheelPrize>(root, "wheel.json", "prizes", "prize", [&ids](JsonRecord& r) {
+        WheelPrize prize;
+        std::string grant;
+        r.whole("ID", prize.ID);
+        r.text("label", prize.label, JsonRecord::Empty::Refused);
+        r.text("message", prize.message, JsonRecord::Empty::Refused);
+        r.text("grant", grant);
+        const auto named = std::find_if(std::begin(kGrantNames), std::end(kGrantNames),
+                                        [&](const auto& g) { return grant == g.first; });
+        if (r.ok() && named == std::end(kGrantNames))
+            r.fail("\"grant\" " + grant + " is none of cash, coins, spins, mediPacks, armourPack");
+        if (r.ok())
+            prize.grant = named->second;
+        if (prize.grant == PrizeGrant::ArmourPack)
+            r.whole("pack", prize.amount, 0);
+        else
+            r.whole("amount", prize.amount, 1);
+        if (r.ok() && std::find(ids.begin(), ids.end(), prize.ID) != ids.end())
+            r.fail("repeats the \"ID\" " + std::to_string(prize.ID) + " of an earlier prize");
+        if (r.ok())
+            ids.push_back(prize.ID);
+        return prize;
+    });
+}
+
 } // namespace
 
 std::vector<DailyBonusRewardItem> readBonusCalendar(const JsonValue& root) {
@@ -55,17 +90,30 @@ std::vector<DailyBonusRewardItem> readBonusCalendar(const JsonValue& root) {
     });
 }
 
-std::vector<BonusItem> readWheel(const JsonValue& root) {
-    return readEntries<BonusItem>(root, "wheel.json", "segments", "segment", [](JsonRecord& r) {
+WheelContent readWheel(const JsonValue& root) {
+    WheelContent wheel;
+    const JsonObject* top = root.asObject();
+    if (top && !top->find("prizes")) {
+        Debug::log("Content: wheel.json has no \"prizes\"; the built-in prizes are used");
+        wheel.prizes = builtInWheelPrizes();
+    } else {
+        wheel.prizes = readPrizes(root);
+        if (wheel.prizes.empty()) {
+            Debug::logWarning("Content: wheel.json has no prize that reads; the built-in prizes are used");
+            wheel.prizes = builtInWheelPrizes();
+        }
+    }
+    wheel.segments = readEntries<BonusItem>(root, "wheel.json", "segments", "segment", [&](JsonRecord& r) {
         BonusItem item;
         r.whole("ID", item.ID);
         r.number("ProbabilityPercent", item.ProbabilityPercent, 0.0f);
         r.number("Angle", item.Angle);
         // A segment that pays nothing would still take a bought spin's coins.
-        if (r.ok() && !DailyLoginUIController::prizeMessage(item.ID))
+        if (r.ok() && !findPrize(wheel.prizes, item.ID))
             r.fail("\"ID\" " + std::to_string(item.ID) + " names no prize of the wheel");
         return item;
     });
+    return wheel;
 }
 
 std::vector<DailyTaskGroup> readTaskGroups(const JsonValue& root) {

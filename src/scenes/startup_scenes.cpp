@@ -32,10 +32,7 @@ void buildSplash(Engine& engine) {
     Image& fill = layout::bar(engine, "LoadingSlider", canvas, layout::at(0, -216, {800, 24}));
     Slider& slider = fill.gameObject().parent()->addComponent<Slider>();
     slider.interactable = false;
-    slider.onValueChanged.addListener([fill = Ref<Image>(fill)](float value) {
-        if (fill)
-            fill->setFillAmount(value);
-    });
+    slider.onValueChanged.connect(Ref<Object>(fill), [&fill](float value) { fill.setFillAmount(value); });
 
     GameObject& managerObject = engine.createObject("SplashLoadingManager");
     SplashLoadingManager& manager = managerObject.addComponent<SplashLoadingManager>();
@@ -76,10 +73,7 @@ void buildContentUpdater(Engine& engine) {
     updater.bar = Ref<Image>(bar);
     updater.waitingbar = Ref<Image>(waitingImage);
     updater.ActionButton = Ref<Button>(button);
-    button.addListener([updater = Ref<StartUp>(updater)] {
-        if (updater)
-            updater->BtnAction();
-    });
+    layout::onClick(button, updater, &StartUp::BtnAction);
     addPersistentManagers(engine);
 }
 

@@ -19,11 +19,11 @@ void showLedgerTotals(Engine& engine, Text* coins, Text* cash, Text* xp) {
 }
 
 void BalanceView::onEnable() {
-    EventManager::UIUpdate(engine()).subscribe(EventHandler::of(this, "updateBalance", &BalanceView::updateBalance));
+    m_refresh = EventManager::UIUpdate(engine()).connectScoped(Ref<Object>(*this), [this] { updateBalance(); });
     updateBalance();
 }
 
-void BalanceView::onDisable() { EventManager::UIUpdate(engine()).unsubscribe(this, "updateBalance"); }
+void BalanceView::onDisable() { m_refresh.reset(); }
 
 void BalanceView::updateBalance() { showLedgerTotals(engine(), coinsCount.get(), cashCount.get(), nullptr); }
 

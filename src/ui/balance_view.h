@@ -19,6 +19,9 @@ public:
     void onEnable() override;
     void onDisable() override;
     void updateBalance();
+
+private:
+    ScopedConnection m_refresh; // while shown
 };
 
 } // namespace vexo

@@ -128,7 +128,7 @@ void NotEnoughCreditUI::RewardedVideoCB(int32_t) {
                 congrats->reward->text = std::to_string(kVideoReward);
         }
     gameObject().destroy();
-    EventManager::UIUpdate(engine()).raise();
+    EventManager::UIUpdate(engine()).emit();
 }
 
 } // namespace vexo

@@ -47,10 +47,7 @@ void PopUpBaseUI::bind(GameObject* buttonObject, std::string action) {
     if (!buttonObject)
         return;
     if (Button* button = buttonObject->getComponent<Button>())
-        button->addListener([self = Ref<PopUpBaseUI>(this), action] {
-            if (self)
-                self->ButtonAction(action);
-        });
+        button->onClick.connect(Ref<Object>(*this), [this, action] { ButtonAction(action); });
 }
 
 void PopUpBaseUI::onEnable() {

@@ -3,6 +3,7 @@
 #include "core/game_controller.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "ui/sound_controller.h"
 #include "ui/menu_links.h"
 
@@ -10,11 +11,13 @@ namespace vexo {
 
 RewardpopupUIController::RewardpopupUIController() {
     field("reward", reward);
+    field("amount", amount);
     field("rewardCount", rewardCount);
     field("rewardType", rewardType);
     field("defaultImage", defaultImage);
     field("endCB", endCB);
     field("cg", cg);
+    field("staysUntilOk", staysUntilOk);
 }
 
 void RewardpopupUIController::awake() { captureDefaultImage(); }
@@ -27,8 +30,7 @@ void RewardpopupUIController::captureDefaultImage() {
 }
 
 void RewardpopupUIController::onEnable() {
-    if (reward)
-        reward->setDrawn(false);
+    reveal(false);
     startRoutine(timeline());
     if (SoundController* sound = GameController::Instance(engine()).soundController.get())
         sound->PlayGiftPopUp();
@@ -37,9 +39,22 @@ void RewardpopupUIController::onEnable() {
 
 Routine RewardpopupUIController::timeline() {
     co_await seconds(kRevealDelay);
+    reveal(true);
+    if (!staysUntilOk)
+        okPressed();
+}
+
+void RewardpopupUIController::reveal(bool shown) {
     if (reward)
-        reward->setDrawn(true);
-    okPressed();
+        reward->setDrawn(shown);
+    if (amount)
+        amount->setDrawn(shown);
+    showCount();
+}
+
+void RewardpopupUIController::showCount() {
+    if (amount)
+        amount->text = rewardCount > 0 ? std::to_string(rewardCount) : std::string();
 }
 
 void RewardpopupUIController::onDisable() {
@@ -58,6 +73,7 @@ void RewardpopupUIController::enableAndSet(std::string img, int rewardType1, int
         reward->sprite = std::move(img);
     rewardCount = rewardC;
     rewardType = rewardType1;
+    showCount(); // a popup already shown (a second kind of one claim) shows the new amount
     gameObject().setActive(true);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The gift popup of the daily bonus wheel and the daily tasks: shows the reward's picture
-// with the gift sound and is dismissed half a second after it opens.
+// and amount with the gift sound, and is dismissed half a second after it opens, or, when
+// it stays until OK, by its OK button.
 #include <string>
 
 #include "platform/engine/engine.h"
@@ -9,6 +10,7 @@ namespace vexo {
 
 class Image;
 class CanvasGroup;
+class Text;
 
 class RewardpopupUIController : public Component {
 public:
@@ -16,6 +18,7 @@ public:
     static constexpr float kRevealDelay = 0.5f;
 
     Ref<Image> reward; // hidden until the popup has been open for kRevealDelay
+    Ref<Text> amount;  // optional: `rewardCount` beside the picture, shown with it; none for 0
     int rewardCount = 0;
     int rewardType = 0;
     // The picture of `reward` before anything changed it: taken when the popup wakes, or
@@ -24,6 +27,8 @@ public:
     // On dismissal: 1 hides the popup, 0 switches the menu to the main menu, else nothing.
     int endCB = 1;
     Ref<CanvasGroup> cg; // optional
+    // A popup the player reads waits for OK rather than dismissing itself at the reveal.
+    bool staysUntilOk = false;
 
     void awake() override;
     void onEnable() override;
@@ -37,6 +42,8 @@ private:
     Routine timeline();
     void makeOpaque();
     void captureDefaultImage();
+    void reveal(bool shown);
+    void showCount();
 
     bool m_defaultCaptured = false;
 };

@@ -1,11 +1,12 @@
 #include "ui/settings_ui_controller.h"
 
 #include "core/constants.h"
-#include "core/game_controller.h"
 #include "platform/prefs/prefs.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/image.h"
+#include "platform/ui/on_off_switch.h"
 #include "platform/ui/slider.h"
+#include "ui/audio_switches.h"
 #include "ui/hub_shortcuts.h"
 #include "ui/menu_links.h"
 #include "ui/sound_controller.h"
@@ -15,7 +16,6 @@ namespace vexo {
 namespace {
 // 0 is on, as the stored switches have it.
 constexpr int32_t kOn = 0;
-constexpr int32_t kOff = 1;
 } // namespace
 
 SettingsUIController::SettingsUIController() {
@@ -27,16 +27,22 @@ SettingsUIController::SettingsUIController() {
 void SettingsUIController::start() {
     Prefs& prefs = engine().prefs();
     // A switch never stored is stored as on.
-    for (auto [key, image] : {std::pair{"music", Music.get()}, std::pair{"sound", Sound.get()}}) {
+    for (const char* key : {"music", "sound"})
         if (!prefs.hasKey(key))
             prefs.setInt(key, kOn);
-        showSwitch(image, prefs.getInt(key, kOn) == kOn);
-    }
+    showSwitches();
     if (sensitivitySlider)
         sensitivitySlider->setValue(Constants::getSensitivity(engine()) - kSliderOffset, Notify::No);
 }
 
+void SettingsUIController::showSwitches() {
+    showSwitch(Music.get(), Constants::isMusicOn(engine()));
+    showSwitch(Sound.get(), Constants::isSoundOn(engine()));
+}
+
 void SettingsUIController::onEnable() {
+    // What is stored may have changed while the screen was hidden.
+    showSwitches();
     change = engine().prefs().getInt("DDValue", 0);
     if (dropdown)
         dropdown->setValue(change, Notify::No);
@@ -49,26 +55,9 @@ void SettingsUIController::SettingBtnsClicked(const std::string& action) {
     showMainMenu(engine());
 }
 
-void SettingsUIController::MusicClicked() {
-    SoundController* sound = GameController::Instance(engine()).soundController.get();
-    if (Constants::isMusicOn(engine())) {
-        showSwitch(Music.get(), false);
-        Constants::setMusic(engine(), kOff);
-        if (sound)
-            sound->StopMusic();
-    } else {
-        showSwitch(Music.get(), true);
-        Constants::setMusic(engine(), kOn);
-        if (sound)
-            sound->PlayMainMenuMusic();
-    }
-}
+void SettingsUIController::MusicClicked() { showSwitch(Music.get(), flipMusic(engine(), &SoundController::PlayMainMenuMusic)); }
 
-void SettingsUIController::SoundClicked() {
-    const bool on = Constants::isSoundOn(engine());
-    showSwitch(Sound.get(), !on);
-    Constants::setSound(engine(), on ? kOff : kOn);
-}
+void SettingsUIController::SoundClicked() { showSwitch(Sound.get(), flipSound(engine())); }
 
 void SettingsUIController::sensitivityChanged() {
     if (sensitivitySlider)
@@ -76,8 +65,11 @@ void SettingsUIController::sensitivityChanged() {
 }
 
 void SettingsUIController::showSwitch(Image* image, bool on) const {
-    if (image)
-        image->sprite = onOffSprite[on ? 0 : 1];
+    if (!image)
+        return;
+    image->sprite = onOffSprite[on ? 0 : 1];
+    if (auto* view = image->gameObject().getComponent<OnOffSwitch>())
+        view->show(on);
 }
 
 } // namespace vexo

@@ -36,6 +36,7 @@ public:
     void FuctionDropdown(int) {}
 
 private:
+    void showSwitches();
     void showSwitch(Image* image, bool on) const;
 };
 

@@ -17,10 +17,10 @@ TopBarUiController::TopBarUiController() {
 }
 
 void TopBarUiController::onEnable() {
-    EventManager::UIUpdate(engine()).subscribe(EventHandler::of(this, "updateTopBar", &TopBarUiController::updateTopBar));
+    m_refresh = EventManager::UIUpdate(engine()).connectScoped(Ref<Object>(*this), [this] { updateTopBar(); });
 }
 
-void TopBarUiController::onDisable() { EventManager::UIUpdate(engine()).unsubscribe(this, "updateTopBar"); }
+void TopBarUiController::onDisable() { m_refresh.reset(); }
 
 void TopBarUiController::start() {
     if (!refScreenHandler)

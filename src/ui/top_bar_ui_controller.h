@@ -38,6 +38,9 @@ public:
     void ShowBackBtn(bool val);
     void ShowExitBtn(bool val);
     void updateTopBar();
+
+private:
+    ScopedConnection m_refresh; // while shown
 };
 
 } // namespace vexo

@@ -38,7 +38,7 @@ TEST(AdsObjects, EverySceneLoadMayCreateThemAndTheFirstSetStaysAlone) {
     const auto& lines = engine.log().lines();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "HandleInterstitialLoaded event received."), 1)
         << "a copy's adapter never starts";
-    EXPECT_EQ(mobileads::RewardBasedVideoAd::instance(engine).onAdRewarded.handlerCount(), 1u);
+    EXPECT_EQ(mobileads::RewardBasedVideoAd::instance(engine).onAdRewarded.size(), 1u);
 }
 
 } // namespace

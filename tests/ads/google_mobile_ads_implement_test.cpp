@@ -59,7 +59,7 @@ TEST(AdMobAdapterTimetable, InterstitialAtOnceRewardedHandlersAtOneSecondBannerA
 
     runFrames(run.engine, 29); // frame 31: 1.0 s after start
     ASSERT_EQ(run.adapter->rewardBasedVideo, &RewardBasedVideoAd::instance(run.engine));
-    EXPECT_EQ(run.adapter->rewardBasedVideo->onAdRewarded.handlerCount(), 1u);
+    EXPECT_EQ(run.adapter->rewardBasedVideo->onAdRewarded.size(), 1u);
     EXPECT_FALSE(run.adapter->rewardBasedVideo->isLoaded());
     runFrames(run.engine, 5);
     EXPECT_FALSE(run.adapter->isRewardAdAvailable()) << "nothing is loaded at 1.0 s";

@@ -166,7 +166,7 @@ struct World {
         ASSERT_TRUE(menus->isOpen("GameOver"));
         auto* retry = engine.findObjectOfType<RetryUIController>();
         ASSERT_NE(retry, nullptr);
-        retry->onContinue.addListener([this] { ++continues; });
+        retry->onContinue.connect([this] { ++continues; });
     }
 
     // Presses the screen's video button, as the player would.
@@ -227,7 +227,7 @@ struct World {
     void loadSceneInTheResultsFrame(const char* scene) {
         const double endsAt = askedAt + AdStage::kShowSeconds;
         bool asked = false;
-        const int hook = engine.addPhaseHook(FramePhase::Input, [&] {
+        ScopedConnection hook = engine.phase(FramePhase::Input).connectScoped([&] {
             if (!asked && engine.time().unscaledTime + kTimeSlack >= endsAt) {
                 asked = true;
                 engine.loadScene(scene);
@@ -235,7 +235,6 @@ struct World {
         });
         while (!asked)
             runFrames(engine, 1);
-        engine.removePhaseHook(hook);
     }
 };
 

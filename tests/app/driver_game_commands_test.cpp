@@ -32,7 +32,7 @@ struct DriverFixture {
             addButton(panel, "Back", {100, 100});
         }
         GameObject& play = addButton(*engine.find("MainMenu"), "Play", {640, 360});
-        play.getComponent<Button>()->addListener([this] { ++plays; });
+        play.getComponent<Button>()->onClick.connect([this] { ++plays; });
         GameObject& locked = addButton(*engine.find("MainMenu"), "Locked", {900, 360});
         locked.getComponent<Button>()->interactable = false;
         GameObject& label = engine.createObject<RectTransform>("Title", engine.find("MainMenu"));

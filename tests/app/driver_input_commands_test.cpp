@@ -82,7 +82,7 @@ struct CanvasDriver : InputDriver {
         slider = &s.addComponent<Slider>();
         GameObject& b = createRect(engine, "Play", &canvas,
                                    {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .anchoredPosition = {100, 600}, .sizeDelta = {100, 60}}).gameObject();
-        b.addComponent<Button>().addListener([this] { ++clicks; });
+        b.addComponent<Button>().onClick.connect([this] { ++clicks; });
         struct TouchWatcher : Component {
             std::vector<std::string>* frames = nullptr;
             void update() override {

@@ -142,8 +142,9 @@ TEST(SessionRecorder, APressStillHeldWhenTheRecordingEndsIsLeftOut) {
     input.pressKey(KeyCode::Space);
     input.pressKey(KeyCode::F1);
     engine.step(1.0 / 30.0);
-    const std::filesystem::path file = recorder.write();
-    ASSERT_FALSE(file.empty());
+    const Result<std::filesystem::path> written = recorder.write();
+    ASSERT_TRUE(written.ok()) << written.error();
+    const std::filesystem::path& file = *written;
     EXPECT_EQ(readFile(file), "# A session recorded in the window; replay it with\n"
                               "#   vexo --headless --script FILE\n"
                               "deleteall\n"
@@ -154,6 +155,27 @@ TEST(SessionRecorder, APressStillHeldWhenTheRecordingEndsIsLeftOut) {
                               "frames 1\n"
                               "until scene Untitled 0\n");
     std::filesystem::remove(file);
+}
+
+// F3 pressed a second time where the data folder cannot take the file: the recording is
+// lost with a line that names it and says why, and the game goes on.
+TEST(SessionRecorder, AScriptThatCannotBeWrittenSaysWhichFileAndWhy) {
+    TempFolder folder("recorder");
+    const std::filesystem::path notAFolder = folder.path() / "taken";
+    std::ofstream(notAFolder) << "a file where the data folder should be";
+    Engine engine;
+    engine.app().dataFolder = notAFolder;
+    SessionRecorder recorder(engine, {{"deleteall"}, 7, "", {}});
+    recorder.toggle();
+    engine.step(1.0 / 30.0);
+    engine.log().takeLines();
+    recorder.toggle();
+    EXPECT_FALSE(recorder.recording());
+    const std::vector<std::string> lines = engine.log().takeLines();
+    ASSERT_EQ(lines.size(), 1u);
+    const std::string expected = "Cannot write the recording " + (notAFolder / "recording-1.txt").string() + ": ";
+    EXPECT_TRUE(lines[0].starts_with(expected)) << lines[0];
+    EXPECT_GT(lines[0].size(), expected.size()) << "the reason follows the file";
 }
 
 TEST(SessionRecorder, StoredValuesBecomeLinesThatReadBackOrSayWhyNot) {

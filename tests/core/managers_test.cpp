@@ -45,9 +45,11 @@ TEST(SingleInstanceManagers, ASecondCopyInAReloadedSceneRemovesItselfAndTheHubKe
 
 struct Display : Component {
     int refreshes = 0;
-    void onEnable() override { EventManager::UIUpdate(engine()).subscribe(EventHandler::of(this, "Refresh", &Display::Refresh)); }
-    void onDisable() override { EventManager::UIUpdate(engine()).unsubscribe(this, "Refresh"); }
-    void Refresh() { ++refreshes; }
+    ScopedConnection listening;
+    void onEnable() override {
+        listening = EventManager::UIUpdate(engine()).connectScoped(Ref<Object>(*this), [this] { ++refreshes; });
+    }
+    void onDisable() override { listening.reset(); }
 };
 
 TEST(EventHub, OnlyShownDisplaysRefreshAndEachOnce) {
@@ -68,20 +70,20 @@ TEST(EventHub, OnlyShownDisplaysRefreshAndEachOnce) {
     events.GameOver(); // nobody listens
 }
 
-TEST(EventHub, SubscribeTwiceCallsTwiceAndUnsubscribeTakesTheNewestMatch) {
+TEST(EventHub, ConnectingTwiceCallsTwiceAndADisconnectTakesOnlyItsOwnConnection) {
     Engine engine;
     std::vector<std::string> calls;
-    int a = 0, b = 0;
-    GameEvent& e = EventManager::gameRetried(engine);
-    e.subscribe(EventHandler::plain(&a, "m", [&] { calls.push_back("a1"); }));
-    e.subscribe(EventHandler::plain(&b, "m", [&] { calls.push_back("b"); }));
-    e.subscribe(EventHandler::plain(&a, "m", [&] { calls.push_back("a2"); }));
-    e.raise();
+    Signal<>& e = EventManager::gameRetried(engine);
+    const auto handler = [&](const char* name) { return [&calls, name] { calls.push_back(name); }; };
+    e.connect(handler("a1"));
+    e.connect(handler("b"));
+    const ConnectionId newest = e.connect(handler("a2"));
+    e.emit();
     EXPECT_EQ(calls, (std::vector<std::string>{"a1", "b", "a2"}));
     calls.clear();
-    e.unsubscribe(&a, "m");
-    e.unsubscribe(&a, "other"); // no match: nothing happens
-    e.raise();
+    EXPECT_TRUE(e.disconnect(newest));
+    EXPECT_FALSE(e.disconnect(newest)) << "gone already: nothing happens";
+    e.emit();
     EXPECT_EQ(calls, (std::vector<std::string>{"a1", "b"}));
 }
 
@@ -89,15 +91,16 @@ TEST(EventHub, ADestroyedSubscriberIsNeverCalled) {
     Engine engine;
     struct Forgetful : Component {
         int* calls = nullptr;
-        void awake() override { EventManager::UIUpdate(engine()).subscribe(EventHandler::of(this, "Hit", &Forgetful::Hit)); }
-        void Hit() { ++*calls; }
+        void awake() override { EventManager::UIUpdate(engine()).connect(Ref<Object>(*this), [this] { ++*calls; }); }
     };
     int calls = 0;
     GameObject& o = engine.createObject("Forgetful");
     o.addComponent<Forgetful>().calls = &calls;
     o.destroy();
+    EventManager::UIUpdate(engine).emit();
+    EXPECT_EQ(calls, 0) << "dead from the moment it is destroyed, before its memory goes";
     runFrames(engine, 1);
-    EventManager::UIUpdate(engine).raise();
+    EventManager::UIUpdate(engine).emit();
     EXPECT_EQ(calls, 0);
 }
 

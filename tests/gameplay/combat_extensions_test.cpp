@@ -214,5 +214,23 @@ TEST(HealthBar, AnEnemyBarHidesTwoSecondsAfterItsEnemyFallsUnlessAnotherTakesItO
     EXPECT_FLOAT_EQ(slider.value(), 0.75f);
 }
 
+TEST(HealthBar, ABarDestroyedEarlierInTheFrameHearsNoHit) {
+    Arena arena;
+    auto& slider = arena.engine.createObject("EnemyHealth").addComponent<Slider>();
+    GameObject& bar = arena.engine.createObject("EnemyHealthBar");
+    auto& health = bar.addComponent<HealthBar>();
+    health.HpSlider = Ref<Slider>(slider);
+    EnemyAI& enemy = arena.enemy({3, 0, 1}, 20);
+    enemy.setEnabled(false);
+    arena.seconds(0.1);
+    ASSERT_FALSE(slider.gameObject().activeSelf());
+
+    bar.destroy(); // dead at once; its hooks run at the end of the frame
+    enemy.Hit(DamageObject(10, nullptr));
+    EXPECT_FALSE(slider.gameObject().activeSelf()) << "the dead bar showed the hit";
+    EXPECT_FLOAT_EQ(slider.value(), 0.0f);
+    arena.seconds(0.1);
+}
+
 } // namespace
 } // namespace vexo

@@ -97,8 +97,8 @@ struct Clock {
         engine.createObject("EventManager").addComponent<EventManager>();
         stage = &engine.createObject("Stage").addComponent<GameSceneController>();
         runFrames(engine, 1);
-        EventManager::gameOver(engine).signal().connect([this] { ++gameOvers; });
-        EventManager::gameRetried(engine).signal().connect([this] { ++retries; });
+        EventManager::gameOver(engine).connect([this] { ++gameOvers; });
+        EventManager::gameRetried(engine).connect([this] { ++retries; });
         stage->startGame();
     }
 };

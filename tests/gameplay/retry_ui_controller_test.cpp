@@ -34,8 +34,8 @@ struct SaveMe {
         panel.setActive(false);
         retry = &panel.addComponent<RetryUIController>();
         retry->timerSprite = Ref<Image>(engine.createObject("timerSprite", &panel).addComponent<Image>());
-        retry->onContinue.addListener([this] { ++continues; });
-        retry->onGiveUp.addListener([this] { ++giveUps; });
+        retry->onContinue.connect([this] { ++continues; });
+        retry->onGiveUp.connect([this] { ++giveUps; });
         runFrames(engine, 45); // the ads manager starts its networks after a second
         panel.setActive(true);
     }

@@ -42,9 +42,10 @@ TEST(ClockFaultsExample, AnHourBackAndADayOnPayTheBonusAndTheFreeSpinOnceADay) {
         "text rewardText = You have got 300 cash",
         "text spinsCountText = X 0",
         "DailyLoginDay = int 2",
-        // An hour back: nothing opens, the collect button pays nothing, no free spin.
+        // An hour back: nothing opens, the collect button is off, no free spin.
         "screen 0",
         "field DailyBonusManager DailyBonusManager bonusReady = bool false",
+        "field CollectReward Button interactable = bool false",
         "screen 0",
         "TotalCash = int 400",
         "DailyBonusDay = int 2",
@@ -57,6 +58,7 @@ TEST(ClockFaultsExample, AnHourBackAndADayOnPayTheBonusAndTheFreeSpinOnceADay) {
         "until screen 11",
         "TotalCoins = int 10",
         "DailyBonusDay = int 3",
+        "field CollectReward Button interactable = bool false",
         "TotalCoins = int 10",
         "DailyBonusDay = int 3",
         "text spinsCountText = X 1",

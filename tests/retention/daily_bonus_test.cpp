@@ -3,6 +3,7 @@
 #include "core/constants.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "retention/daily_bonus_manager.h"
 #include "retention/daily_bonus_ui_controller.h"
@@ -191,10 +192,88 @@ TEST(DailyBonusScreen, CollectingPaysEveryKindInOrderAndTheGiftShowsTheLast) {
     EXPECT_EQ(gift->rewardType, 1);
     EXPECT_EQ(s.device.prefs().getInt("DailyBonusDay"), 2);
 
-    s.screen->CollectReward();
-    EXPECT_EQ(store.GetTotalCashCount(), 100) << "a second press pays nothing";
-    s.device.play(1.0);
-    EXPECT_EQ(s.screenId(), toInt(ScreenId::MainMenu)) << "the gift leads back to the main menu";
+    EXPECT_FALSE(s.screen->collectButton->press()) << "a second press is refused";
+    EXPECT_EQ(store.GetTotalCashCount(), 100);
+    // The gift waits for the player's OK with what was paid, then leads back to the main menu.
+    s.device.play(3.0);
+    EXPECT_EQ(s.screenId(), toInt(ScreenId::DailyBonus));
+    ASSERT_TRUE(s.screen->rewardClaimUI->activeInHierarchy());
+    EXPECT_TRUE(gift->reward->drawn());
+    ASSERT_TRUE(gift->amount);
+    EXPECT_TRUE(gift->amount->drawn());
+    EXPECT_EQ(gift->amount->text, "50");
+    ASSERT_TRUE(s.screen->rewardClaimUI->findChild("OK")->getComponent<Button>()->press());
+    EXPECT_EQ(s.screenId(), toInt(ScreenId::MainMenu));
+    EXPECT_FALSE(s.screen->rewardClaimUI->activeInHierarchy());
+}
+
+// What the row shows: the day of each card shown, its word, and the middle of the row.
+struct Row {
+    std::vector<std::string> days, words;
+    float middle = 0;
+};
+Row rowOf(const DailyBonusUIController& screen) {
+    Row row;
+    float left = 0, right = 0;
+    for (const Ref<DailyBonusRewardItemUI>& card : screen.listOfItemUI) {
+        if (!card->gameObject().activeSelf())
+            continue;
+        const Rect r = rectTransformOf(card->gameObject())->worldRect();
+        if (row.days.empty())
+            left = r.x;
+        right = r.x + r.width;
+        row.days.push_back(card->dayText->text);
+        row.words.push_back(card->status->text);
+    }
+    row.middle = (left + right) / 2;
+    return row;
+}
+
+// Reopened after a claim, the row is the one shown before it (centred, no card gone): the
+// claimed day marked, the next one "TOMORROW", and COLLECT shown disabled.
+TEST(DailyBonusScreen, ReopenedAfterAClaimTheRowStaysWithTheClaimedDayMarkedAndCollectDisabled) {
+    struct Case {
+        int claimed; // days collected before the screen opens
+        std::vector<std::string> days, words;
+    };
+    const std::vector<std::string> week{"DAY 1", "DAY 2", "DAY 3", "DAY 4", "DAY 5", "DAY 6", "DAY 7"};
+    for (const Case& c : {Case{1, week, {"CLAIMED", "TOMORROW", "", "", "", "", ""}},
+                          Case{2, {"DAY 2", "DAY 3", "DAY 4", "DAY 5", "DAY 6", "DAY 7"},
+                               {"CLAIMED", "TOMORROW", "", "", "", ""}},
+                          Case{7, {"DAY 7"}, {"CLAIMED"}}}) {
+        BonusScreen s([&](Device& d) {
+            for (int day = 1; day <= c.claimed; ++day)
+                collect(d);
+        });
+        ASSERT_EQ(s.screenId(), toInt(ScreenId::MainMenu)) << c.claimed;
+        const float screenMiddle = rectTransformOf(s.screen->gameObject())->worldRect().center().x;
+        s.handler->setScreen(ScreenId::DailyBonus);
+        const Row row = rowOf(*s.screen);
+        EXPECT_EQ(row.days, c.days) << c.claimed;
+        EXPECT_EQ(row.words, c.words) << c.claimed;
+        EXPECT_NEAR(row.middle, screenMiddle, 0.5f) << c.claimed;
+        EXPECT_EQ(s.screen->listOfItemUI[0]->tile->sprite, DailyBonusRewardItemUI::kClaimedSprite);
+        EXPECT_TRUE(s.screen->listOfItemUI[0]->claimedMark->activeSelf());
+        EXPECT_FALSE(s.screen->collectButton->interactable) << c.claimed;
+        EXPECT_FALSE(s.screen->collectButton->press());
+        EXPECT_EQ(s.device.store().GetTotalCashCount(), 0) << "nothing paid by the reopened screen";
+    }
+}
+
+// Before a claim the row starts with today, centred however many days are left.
+TEST(DailyBonusScreen, ARowOfTheDaysLeftIsCentredWithTodayFirstAndCollectLive) {
+    BonusScreen s([](Device& d) {
+        collect(d);
+        d.advance(hours(25));
+    });
+    ASSERT_EQ(s.screenId(), toInt(ScreenId::DailyBonus));
+    const Row row = rowOf(*s.screen);
+    EXPECT_EQ(row.days, (std::vector<std::string>{"DAY 2", "DAY 3", "DAY 4", "DAY 5", "DAY 6", "DAY 7"}));
+    EXPECT_EQ(row.words, (std::vector<std::string>{"TODAY", "", "", "", "", ""}));
+    EXPECT_NEAR(row.middle, rectTransformOf(s.screen->gameObject())->worldRect().center().x, 0.5f);
+    EXPECT_EQ(s.screen->listOfItemUI[0]->tile->sprite, DailyBonusRewardItemUI::kTodaySprite);
+    EXPECT_FALSE(s.screen->listOfItemUI[0]->claimedMark->activeSelf());
+    EXPECT_TRUE(s.screen->collectButton->interactable);
 }
 
 TEST(DailyBonusScreen, WithTheCalendarEndedCollectOnlyReturnsToTheMainMenu) {
@@ -204,7 +283,8 @@ TEST(DailyBonusScreen, WithTheCalendarEndedCollectOnlyReturnsToTheMainMenu) {
     });
     EXPECT_EQ(s.screenId(), toInt(ScreenId::MainMenu));
     s.handler->setScreen(ScreenId::DailyBonus);
-    EXPECT_FALSE(s.screen->listOfItemUI[0]->gameObject().activeSelf()) << "no card beyond the end";
+    EXPECT_EQ(s.screen->listOfItemUI[0]->dayText->text, "DAY 7") << "the last day, claimed";
+    EXPECT_FALSE(s.screen->listOfItemUI[1]->gameObject().activeSelf()) << "no card beyond the end";
     s.screen->CollectReward();
     EXPECT_EQ(s.screenId(), toInt(ScreenId::MainMenu));
     EXPECT_EQ(s.device.store().GetTotalCashCount(), 0);

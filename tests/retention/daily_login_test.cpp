@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <functional>
 #include <optional>
 
 #include <gtest/gtest.h>
 
 #include "core/constants.h"
+#include "platform/base/log.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "retention/achievements_manager.h"
@@ -254,6 +256,34 @@ TEST(DailyLogin, EachPrizePaysAndSaysWhatTheTableSays) {
     s.screen->rewardText->text = "before";
     s.screen->showRewardPopUp(9);
     EXPECT_EQ(s.screen->rewardText->text, "before") << "an unknown id pays nothing";
+}
+
+// The labels on the wheel as a player has always read them.
+TEST(DailyLogin, EachSegmentShowsItsPrizesLabel) {
+    Device d;
+    d.launch(true);
+    const DailyLoginUIController* screen = d.engine().findObjectOfType<DailyLoginUIController>(true);
+    const char* labels[] = {"300\nCASH", "SHIELD",     "500\nCASH", "3\nMEDIKITS",
+                            "2\nMEDIKITS", "FREE\nSPIN", "5\nGOLD",   "10\nGOLD"};
+    for (int id = 1; id <= 8; ++id) {
+        const GameObject* label = screen->refBonus->gameObject().findChild("Prize" + std::to_string(id));
+        ASSERT_NE(label, nullptr) << id;
+        EXPECT_EQ(label->getComponent<Text>()->text, labels[id - 1]) << id;
+    }
+}
+
+TEST(DailyLogin, APrizeOfAnArmourPackTheStoreDoesNotSellPaysNothing) {
+    Device d;
+    SpinScreen s(d, 9);
+    s.screen->prizes = {{9, "9", "You have got armour", PrizeGrant::ArmourPack, 4}};
+    Log log;
+    s.press("Play");
+    EXPECT_FALSE(d.store().isArmourPurchased(4));
+    EXPECT_FALSE(d.engine().prefs().hasKey(StoreManager::armourKey(4))) << "no stray key";
+    const auto lines = log.takeLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "Wheel: prize 9 names armour pack 4, which the store does not sell; nothing is paid"),
+              lines.end());
 }
 
 TEST(DailyLogin, ExitLeadsToTheMainMenu) {

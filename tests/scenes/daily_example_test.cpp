@@ -87,8 +87,8 @@ TEST(DailyExample, TheSameScriptPrintsTheSameMomentsInEveryRun) {
 
 TEST(DailyExample, TheClockLaunchOptionStartsARunADayLater) {
     TempFolder dir("clock-option");
-    const auto first = runVexo(dir.path(), "wait 12\nclick CollectReward\nwait 1\nscreen\n");
-    EXPECT_EQ(first.out, "ok\nok\nok\nscreen 0\n");
+    const auto first = runVexo(dir.path(), "wait 12\nclick CollectReward\nwait 1\nclick RewardPopUp/OK\nframes 1\nscreen\n");
+    EXPECT_EQ(first.out, "ok\nok\nok\nok\nok\nscreen 0\n");
     const auto early = runVexo(dir.path(), "wait 12\nscreen\n", {"--clock", "+86000"});
     EXPECT_EQ(early.out, "ok\nscreen 0\n");
     // A headless run's clock starts at the same moment each run and follows its game time,

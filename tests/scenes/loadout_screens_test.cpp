@@ -14,6 +14,7 @@
 #include "economy/vexo_character_selection_ui.h"
 #include "economy/weapon_manager_store.h"
 #include "economy/weapons_ui_controller.h"
+#include "platform/base/log.h"
 #include "platform/input/input.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
@@ -103,13 +104,7 @@ class StoreMediPack : public testing::TestWithParam<MediPackCase> {};
 TEST_P(StoreMediPack, TheFirstPackCosts200CashAndTheTotalsChangeInTheSameFrame) {
     Loadout s(GetParam().cash);
     int refreshes = 0;
-    struct Counter : Component {
-        int* count = nullptr;
-        void Refresh() { ++*count; }
-    };
-    auto& counter = s.engine.createObject("TopBarStandIn").addComponent<Counter>();
-    counter.count = &refreshes;
-    EventManager::UIUpdate(s.engine).subscribe(EventHandler::of(&counter, "Refresh", &Counter::Refresh));
+    EventManager::UIUpdate(s.engine).connect([&refreshes] { ++refreshes; });
     s.show(ScreenId::Store);
     s.click("MediPackClicked0");
     s.click("MediPackBuyClicked");
@@ -358,6 +353,87 @@ TEST(Store, TheCoinsNoticeGoesBackLikeTheStoreAndRefreshesItsTotalsWhenHidden) {
     EXPECT_FALSE(s.menu->at(ScreenId::Store).activeSelf()) << "from page 1 the store closes";
     EXPECT_EQ(s.menu->handler.screenId, ScreenId::MainMenu);
 }
+
+// --- both carousels ------------------------------------------------------------------------
+
+// The weapon and the character screens browse, show and sell their entries through one
+// carousel; each case is one screen with the shipped catalogue.
+struct CarouselCase {
+    const char* name;
+    ScreenId screen;
+    std::string picture;   // the big picture of entry i, before i
+    std::string thumbnail; // the thumbnail button of entry i, before i
+    const char* buy;
+    const char* ownedKey;  // the stored ownership of entry i, before i
+    const char* logged;    // the browsing log line, before the id
+    int entries;
+    int32_t secondPrice;
+};
+
+class Carousel : public testing::TestWithParam<CarouselCase> {};
+
+const Color& pictureColour(Loadout& s, const std::string& name) {
+    static const Color none{};
+    GameObject* object = findActive(s.menu->canvas, name);
+    const Image* image = object ? object->getComponent<Image>() : nullptr;
+    return image ? image->color : none;
+}
+
+TEST_P(Carousel, TheArrowsWrapAtBothEndsShowingOnePictureAtATime) {
+    const CarouselCase& c = GetParam();
+    Loadout s;
+    s.show(c.screen);
+    Log log;
+    s.click("LeftClicked");
+    const std::string last = std::to_string(c.entries - 1);
+    EXPECT_TRUE(s.shown(c.picture + last));
+    EXPECT_FALSE(s.shown(c.picture + "0"));
+    s.click("RightClicked");
+    EXPECT_TRUE(s.shown(c.picture + "0"));
+    EXPECT_FALSE(s.shown(c.picture + last));
+    s.click(c.thumbnail + "0");
+    EXPECT_EQ(log.takeLines(), (std::vector<std::string>{std::string(c.logged) + last, std::string(c.logged) + "0"}))
+        << "the thumbnail of the entry shown does nothing";
+}
+
+TEST_P(Carousel, ALockedEntryShowsItsLockAndPriceAndTooLittleCashBuysNothing) {
+    const CarouselCase& c = GetParam();
+    Loadout s(c.secondPrice - 1);
+    s.show(c.screen);
+    EXPECT_FALSE(s.shown(c.buy));
+    EXPECT_EQ(pictureColour(s, c.picture + "0"), Color::white());
+    s.click(c.thumbnail + "1");
+    EXPECT_TRUE(s.shown(c.thumbnail + "1/Lock"));
+    EXPECT_FALSE(s.shown(c.thumbnail + "0/Lock"));
+    EXPECT_NE(pictureColour(s, c.picture + "1"), Color::white()) << "dimmed while locked";
+    EXPECT_EQ(s.text("purchaseCost"), std::to_string(c.secondPrice));
+    s.click(c.buy);
+    EXPECT_EQ(s.cash(), c.secondPrice - 1);
+    EXPECT_EQ(s.engine.prefs().getInt(std::string(c.ownedKey) + "1", 0), 0);
+    EXPECT_TRUE(s.cashWindowOpen());
+}
+
+TEST_P(Carousel, BoughtWithExactlyItsPriceAnEntryLosesItsLockAndPrice) {
+    const CarouselCase& c = GetParam();
+    Loadout s(c.secondPrice);
+    s.show(c.screen);
+    s.click(c.thumbnail + "1");
+    s.click(c.buy);
+    EXPECT_EQ(s.cash(), 0);
+    EXPECT_EQ(s.engine.prefs().getInt(std::string(c.ownedKey) + "1", 0), 1);
+    EXPECT_FALSE(s.cashWindowOpen());
+    EXPECT_FALSE(s.shown(c.buy));
+    EXPECT_FALSE(s.shown(c.thumbnail + "1/Lock"));
+    EXPECT_EQ(pictureColour(s, c.picture + "1"), Color::white());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loadout, Carousel,
+    testing::Values(CarouselCase{"Weapons", ScreenId::WeaponSelection, "Showcase/Gun", "GunClicked", "GunBuyClicked",
+                                 "GunUnlocked", "Gun id ", 4, 1500},
+                    CarouselCase{"Characters", ScreenId::CharacterSelection, "Stand/Character", "CharacterClicked",
+                                 "CharacterBuyClicked", "CharacterUnlocked", "Character id ", 3, 2500}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // --- weapons -------------------------------------------------------------------------------
 

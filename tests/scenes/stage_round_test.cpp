@@ -8,7 +8,11 @@
 #include "gameplay/retry_ui_controller.h"
 #include "gameplay/support/fight_run.h"
 #include "platform/input/input.h"
+#include "platform/prefs/prefs.h"
 #include "platform/services/ad_stage.h"
+#include "platform/ui/button.h"
+#include "platform/ui/on_off_switch.h"
+#include "platform/ui/text.h"
 
 namespace vexo {
 namespace {
@@ -95,6 +99,38 @@ TEST(StageRoundBackKey, PausesAndResumesAFightButNotAnEndScreen) {
     ASSERT_TRUE(run.lost());
     tap();
     EXPECT_FALSE(run.menus()->isOpen("Pause Screen"));
+}
+
+// The pause offers music and sound as the settings screen does: each switch shows what is
+// stored whenever the pause opens, and a tap flips the stored value.
+TEST(StagePause, ItsMusicAndSoundSwitchesShowWhatIsStoredOnEachOpeningAndATapFlipsIt) {
+    test::FightRun run(1, 1);
+    run.step(30 * 5);
+    MenuManager& menus = *run.menus();
+    GameObject& screen = *menus.menuScreen("Pause Screen");
+    auto switchOf = [&screen](const char* name) {
+        return screen.findChild(std::string("PausePanel/") + name)->getComponent<OnOffSwitch>();
+    };
+    ASSERT_NE(switchOf("MusicClicked"), nullptr);
+    ASSERT_NE(switchOf("SoundClicked"), nullptr);
+    Prefs& prefs = run.engine.prefs();
+    for (auto [music, sound] : {std::pair{1, 0}, std::pair{0, 1}}) {
+        menus.closeMenu("Pause Screen");
+        prefs.setInt("music", music);
+        prefs.setInt("sound", sound);
+        menus.showMenu("Pause Screen");
+        run.step();
+        EXPECT_EQ(switchOf("MusicClicked")->isOn(), music == 0) << music << sound;
+        EXPECT_EQ(switchOf("SoundClicked")->isOn(), sound == 0) << music << sound;
+        EXPECT_EQ(screen.findChild("PausePanel/MusicClicked/Mark")->getComponent<Text>()->text,
+                  music == 0 ? "ON" : "OFF");
+    }
+    ASSERT_TRUE(screen.findChild("PausePanel/MusicClicked")->getComponent<Button>()->press());
+    EXPECT_EQ(prefs.getInt("music", -1), 1);
+    EXPECT_FALSE(switchOf("MusicClicked")->isOn());
+    ASSERT_TRUE(screen.findChild("PausePanel/SoundClicked")->getComponent<Button>()->press());
+    EXPECT_EQ(prefs.getInt("sound", -1), 0);
+    EXPECT_TRUE(switchOf("SoundClicked")->isOn());
 }
 
 } // namespace

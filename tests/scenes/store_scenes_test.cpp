@@ -84,7 +84,7 @@ TEST(InGameStore, ShowsTheBalanceAndFollowsAPurchase) {
     EXPECT_EQ(shown("coinsCount"), "750");
     EXPECT_EQ(shown("cashCount"), "40");
     ledger->consumeCoins(250);
-    EventManager::UIUpdate(s.engine).raise();
+    EventManager::UIUpdate(s.engine).emit();
     EXPECT_EQ(shown("coinsCount"), "500");
 }
 

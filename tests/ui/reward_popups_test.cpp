@@ -77,6 +77,25 @@ TEST(GiftPopUp, WithEndCbZeroTheMainMenuIsSelectedAndThePopupStays) {
     EXPECT_TRUE(other.gameObject().activeSelf());
 }
 
+// The amount shows with the picture; one that stays until OK outlives its reveal.
+TEST(GiftPopUp, OneThatStaysUntilOkShowsItsAmountWithThePictureAndWaitsForOk) {
+    GiftScene s;
+    s.gift->staysUntilOk = true;
+    s.gift->enableAndSet("icons/cash", 0, 100);
+    ASSERT_TRUE(s.gift->amount);
+    EXPECT_FALSE(s.gift->amount->drawn()) << "the amount waits with the picture";
+    runFrames(s.engine, 5, kStep);
+    EXPECT_TRUE(s.gift->reward->drawn());
+    EXPECT_TRUE(s.gift->amount->drawn());
+    EXPECT_EQ(s.gift->amount->text, "100");
+    runFrames(s.engine, 50, kStep);
+    EXPECT_TRUE(s.shown());
+    s.gift->enableAndSet("icons/coin", 1, 0);
+    EXPECT_EQ(s.gift->amount->text, "") << "no amount to show";
+    ASSERT_TRUE(s.gift->gameObject().findChild("OK")->getComponent<Button>()->press());
+    EXPECT_FALSE(s.shown());
+}
+
 TEST(GiftPopUp, OtherEndCbsDoNothingAndTheGroupIsOpaqueEitherWay) {
     GiftScene s;
     s.gift->endCB = 7;
@@ -152,6 +171,29 @@ TEST(CongratsWindow, ShowingAgainCapturesThePositionsAgain) {
     EXPECT_EQ(c.bottomBar->anchoredPosition(), (Vec2{0, 30}));
     window->setActive(false);
     EXPECT_EQ(c.bottomBar->anchoredPosition(), (Vec2{0, -500}));
+}
+
+// The amount with its cash picture on a panel of the window's own, apart from the
+// title's bar once it has slid in, so nothing of the screen below shows through it.
+TEST(CongratsWindow, TheAmountAndItsPictureLieOnAPanelUnderTheTitlesBar) {
+    CongratsScene s;
+    GameObject* window = s.manager->InitAndGetRewardPopup();
+    auto& c = *window->getComponent<CongratsUIController>();
+    runFrames(s.engine, 10, kStep);
+    GameObject* panel = window->findChild("Root/Panel");
+    GameObject* icon = window->findChild("Root/Icon");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->getComponent<Image>()->sprite, "icons/cash");
+    const Rect area = rectTransformOf(*panel)->worldRect();
+    for (const RectTransform* inside : {c.reward->rectTransform(), c.desc->rectTransform(), rectTransformOf(*icon)}) {
+        const Rect r = inside->worldRect();
+        EXPECT_TRUE(r.x >= area.x && r.y >= area.y && r.x + r.width <= area.x + area.width &&
+                    r.y + r.height <= area.y + area.height)
+            << inside->gameObject().name();
+    }
+    const Rect bar = c.congratsBar->worldRect();
+    EXPECT_GE(bar.y, area.y + area.height) << "the bar lies above the panel";
 }
 
 TEST(CongratsWindow, SetDataFillsTheLabelsAndOkRemovesTheWindow) {

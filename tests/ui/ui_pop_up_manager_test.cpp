@@ -78,7 +78,7 @@ TEST(PopUpBars, OkOrCancelHideTheBarASecondAfterThePressAndEveryPressReachesTheC
         s.manager->ShowPopUp("SmallPopUp", record("Title", "Body", 0, true));
         runFrames(s.engine, 10, kStep);
         Input& input = s.engine.service<Input>();
-        input.click(*s.small->findChild(pressed)->getComponent<Button>());
+        input.click(*s.small->findChild(std::string("Bar/") + pressed)->getComponent<Button>());
         runFrames(s.engine, 1, kStep);
         EXPECT_EQ(s.engine.log().takeLines(), (std::vector<std::string>{std::string("Action") + pressed}));
         EXPECT_NEAR(s.secondsUntilHidden(5), 1.0, 1e-6) << pressed;

@@ -10,6 +10,8 @@ constexpr uint16_t kFormatPcm = 1;
 constexpr uint16_t kFormatFloat = 3;
 constexpr int kMaxChunks = 64;          // a real file has a handful
 constexpr size_t kHeaderReadLimit = 1 << 16; // the data chunk starts well before this
+// Where nearly every header ends: the rest up to the limit is read only when it does not.
+constexpr size_t kFirstHeaderRead = 4096;
 
 uint32_t u32(std::string_view b, size_t at) {
     return static_cast<uint32_t>(static_cast<uint8_t>(b[at])) | static_cast<uint32_t>(static_cast<uint8_t>(b[at + 1])) << 8 |
@@ -83,9 +85,19 @@ WavHeaderResult readWavHeader(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in)
         return refuse("cannot open the file");
-    std::string bytes(static_cast<size_t>(std::min<uintmax_t>(size, kHeaderReadLimit)), '\0');
+    // The parse looks at no byte past the data chunk's header, so what it makes of a
+    // beginning that holds that header is what it makes of the whole.
+    const size_t limit = static_cast<size_t>(std::min<uintmax_t>(size, kHeaderReadLimit));
+    std::string bytes(std::min(limit, kFirstHeaderRead), '\0');
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     bytes.resize(static_cast<size_t>(in.gcount()));
+    WavHeaderResult header = parseWavHeader(bytes, size);
+    if (header || bytes.size() == limit || !in)
+        return header;
+    const size_t have = bytes.size();
+    bytes.resize(limit);
+    in.read(bytes.data() + have, static_cast<std::streamsize>(limit - have));
+    bytes.resize(have + static_cast<size_t>(in.gcount()));
     return parseWavHeader(bytes, size);
 }
 

@@ -1,6 +1,8 @@
 #include "platform/base/log.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace vexo {
 
@@ -38,15 +40,15 @@ void Log::write(LogLevel level, std::string_view line) {
     m_sinks.emit(level, line);
 }
 
-bool Log::writeToFile(const std::filesystem::path& path) {
+Status Log::writeToFile(const std::filesystem::path& path) {
     flush();
     m_file.reset(std::fopen(path.c_str(), "w"));
     if (!m_file)
-        return false;
+        return Failure{"cannot write the log file " + path.string() + ": " + std::strerror(errno)};
     // The library's buffer writes by size: one write a block, not one a line.
     std::setvbuf(m_file.get(), nullptr, _IOFBF, kFileBufferBytes);
     m_lastFlush = std::chrono::steady_clock::now();
-    return true;
+    return {};
 }
 
 void Log::flush() {

@@ -6,6 +6,11 @@
 //   signal.connect(Ref<Object>(owner), [owner](int v) { ... }); // dropped when owner dies
 //   ScopedConnection c = signal.connectScoped(...);        // disconnects when c dies
 //
+// A component ties each listener to itself with the Ref form, which holds from the moment
+// it is destroyed (its memory, and so any member, goes only at the end of the frame). One
+// that listens only while enabled keeps the ScopedConnection of `connectScoped(Ref, ...)`
+// and resets it in onDisable; a service, which is no Object, keeps a ScopedConnection.
+//
 // An emit runs over a snapshot: the listeners connected when it began, in connection order.
 // A listener may connect (the new one waits for the next emit), disconnect (the emit under
 // way still calls the listeners it began with; later emits do not), or destroy anything,

@@ -241,13 +241,11 @@ int CombatUnit::strike(const DamageObject& attack) {
 
 bool CombatUnit::blockedTowards(float dx) const {
     const Vec3 here = transform().position();
-    return UnitPlane::of(engine()).anyNear(here.x, kBodyHalfWidth * 2.0f, [&](const UnitPlane::Entry& entry) {
+    const float reach = kBodyHalfWidth * 2.0f;
+    return UnitPlane::of(engine()).anyWithin(here.x, reach, here.z, kDepthReach * 0.6f, [&](const UnitPlane::Entry& entry) {
         const CombatUnit* other = entry.unit;
-        if (other == this)
-            return false;
-        // Where it stands first: it is the cheap test, and all of them are.
         const float ahead = (entry.x - here.x) * (dx < 0.0f ? -1.0f : 1.0f);
-        if (!(ahead > 0.0f && ahead < kBodyHalfWidth * 2.0f && std::fabs(entry.z - here.z) < kDepthReach * 0.6f))
+        if (other == this || !(ahead > 0.0f && ahead < reach))
             return false;
         return !other->isDead() && !other->isLyingDown() && other->gameObject().tag() != gameObject().tag();
     });

@@ -84,26 +84,15 @@ void EnemyAI::LookAtTarget() {
 
 template <class Visit>
 bool EnemyAI::anyNeighbour(float x, float z, float reachX, Visit&& visit) const {
-    // Neighbours are visited in the order they woke, and whether one comes later
-    // than this one settles ties, so they settle the same way in every replay.
     // The plane's entries stand where the units' transforms do (it hears every move), so
-    // the visit reads them rather than each neighbour's transform.
-    UnitPlane& plane = UnitPlane::of(engine());
-    std::vector<UnitPlane::Entry>& near = plane.enemyScratch();
-    near.clear();
-    plane.anyNear(x, reachX, [&](const UnitPlane::Entry& entry) {
-        EnemyAI* other = entry.enemy;
-        if (other && other != this && std::fabs(entry.x - x) < reachX && std::fabs(entry.z - z) < kPersonalSpace * 0.5f &&
-            !other->isDead())
-            near.push_back(entry);
-        return false;
+    // the visit reads them rather than each neighbour's transform. They come in order of
+    // x: each caller's answer is one that no order of visits changes.
+    return UnitPlane::of(engine()).anyWithin(x, reachX, z, kPersonalSpace * 0.5f, [&](const UnitPlane::Entry& entry) {
+        const EnemyAI* other = entry.enemy;
+        if (!other || other == this || other->isDead())
+            return false;
+        return visit(entry, entry.wakeOrder > wakeOrder());
     });
-    std::sort(near.begin(), near.end(),
-              [](const UnitPlane::Entry& a, const UnitPlane::Entry& b) { return a.wakeOrder < b.wakeOrder; });
-    for (const UnitPlane::Entry& other : near)
-        if (visit(other, other.wakeOrder > wakeOrder()))
-            return true;
-    return false;
 }
 
 bool EnemyAI::nearerOneAt(float x, float z, float reachX, float towardX) const {
@@ -167,21 +156,40 @@ void EnemyAI::WalkTo(float distance, float margin) {
     }
     // Of two that crowd each other, the one further from the target yields: it waits
     // behind, or steps back and aside when they stand level; one going round steps aside.
+    // Where several crowd it, the one that woke last has the last word on the step aside,
+    // so no order of visits changes the answer.
     const float gap = std::fabs(here.x - there.x);
+    // The step aside from the one woken last of those offered; 0 while none was.
+    struct Latest {
+        uint64_t wakeOrder = 0;
+        float aside = 0.0f;
+        void offer(uint64_t order, float side) {
+            if (aside == 0.0f || order > wakeOrder)
+                *this = {order, side};
+        }
+    };
+    Latest anyOne; // of all that crowd it
+    Latest levelOne; // of those level with it, woken after it
+    bool nearerOne = false; // one crowds it from nearer the target
     anyNeighbour(here.x, here.z, kPersonalSpace, [&](const UnitPlane::Entry& p, bool afterThis) {
         const float theirGap = std::fabs(p.x - there.x);
         const bool level = std::fabs(gap - theirGap) < 0.05f;
         const float aside = here.z > p.z || (here.z == p.z && afterThis) ? 1.0f : -1.0f;
-        if (goingRound) {
-            m_walk.y = aside;
-        } else if (!level && gap > theirGap && m_walk.x == -near) {
-            m_walk.x = 0.0f;
-        } else if (level && afterThis) {
-            m_walk.x = near;
-            m_walk.y = aside;
-        }
+        anyOne.offer(p.wakeOrder, aside);
+        if (level && afterThis)
+            levelOne.offer(p.wakeOrder, aside);
+        nearerOne = nearerOne || (!level && gap > theirGap);
         return false;
     });
+    if (goingRound) {
+        if (anyOne.aside != 0.0f)
+            m_walk.y = anyOne.aside;
+    } else if (levelOne.aside != 0.0f) {
+        m_walk.x = near;
+        m_walk.y = levelOne.aside;
+    } else if (nearerOne && m_walk.x == -near) {
+        m_walk.x = 0.0f;
+    }
 }
 
 void EnemyAI::keepApart(float dt) {

@@ -83,8 +83,8 @@ private:
     // towardX than this one (or level with it and woken after this one).
     bool nearerOneAt(float x, float z, float reachX, float towardX) const;
     // visit(entry, comesLater) for each other live enemy near (x, z), its plane entry
-    // giving where it stands, in the order they woke, until it answers true; comesLater:
-    // woken after this one.
+    // giving where it stands, in no set order, until it answers true; comesLater: woken
+    // after this one.
     template <class Visit>
     bool anyNeighbour(float x, float z, float reachX, Visit&& visit) const;
 

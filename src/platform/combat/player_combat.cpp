@@ -42,11 +42,11 @@ void PlayerCombat::awake() {
 }
 
 void PlayerCombat::onEnable() {
-    m_actionListener = InputManager::events(engine()).onCombatInputEvent.connect(
-        [this](INPUTACTION action) { doAction(action); });
+    m_actionListener = InputManager::events(engine()).onCombatInputEvent.connectScoped(
+        Ref<Object>(*this), [this](INPUTACTION action) { doAction(action); });
 }
 
-void PlayerCombat::onDisable() { InputManager::events(engine()).onCombatInputEvent.disconnect(m_actionListener); }
+void PlayerCombat::onDisable() { m_actionListener.reset(); }
 
 void PlayerCombat::Revive() {
     stopRoutine("GameOver");

@@ -71,7 +71,7 @@ private:
     bool m_deathHandled = false;
     int m_comboHits = 0;
     double m_lastLanded = -100.0;
-    ConnectionId m_actionListener = 0;
+    ScopedConnection m_actionListener; // while enabled
 };
 
 } // namespace vexo

@@ -18,8 +18,11 @@ void UnitPlane::sync() {
         unit.transform().setMoveListener(&unit);
     }
     std::sort(m_entries.begin(), m_entries.end(), [](const Entry& a, const Entry& b) { return a.x < b.x; });
-    for (size_t i = 0; i < m_entries.size(); ++i)
+    m_spots.clear();
+    for (size_t i = 0; i < m_entries.size(); ++i) {
         m_entries[i].unit->m_planeIndex = static_cast<int>(i);
+        m_spots.push_back({m_entries[i].x, m_entries[i].z});
+    }
 }
 
 void UnitPlane::moved(CombatUnit& unit) {
@@ -31,8 +34,8 @@ void UnitPlane::moved(CombatUnit& unit) {
     if (unit.m_planeIndex < 0 || index >= m_entries.size() || m_entries[index].unit != &unit)
         return;
     const Vec3 p = unit.transform().position();
-    m_entries[index].x = p.x;
-    m_entries[index].z = p.z;
+    m_entries[index].x = m_spots[index].x = p.x;
+    m_entries[index].z = m_spots[index].z = p.z;
     place(index);
 }
 
@@ -40,6 +43,7 @@ void UnitPlane::place(size_t index) {
     // A move is a step: the entry travels a place or two at most.
     auto swapWith = [&](size_t other) {
         std::swap(m_entries[index], m_entries[other]);
+        std::swap(m_spots[index], m_spots[other]);
         m_entries[index].unit->m_planeIndex = static_cast<int>(index);
         m_entries[other].unit->m_planeIndex = static_cast<int>(other);
         index = other;

@@ -6,6 +6,7 @@
 // only when a unit joins or leaves. Units are roots of their scene: a parent's move would
 // not be seen.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -36,28 +37,59 @@ public:
         sync();
         const float from = x - reachX - kSlack;
         const float to = x + reachX + kSlack;
-        auto it = std::lower_bound(m_entries.begin(), m_entries.end(), from,
-                                   [](const Entry& e, float v) { return e.x < v; });
-        for (; it != m_entries.end() && it->x <= to; ++it)
-            if (visit(*it))
+        for (size_t i = firstFrom(from); i < m_entries.size() && m_entries[i].x <= to; ++i)
+            if (visit(m_entries[i]))
                 return true;
+        return false;
+    }
+
+    // visit(entry) for every unit strictly within `reachX` of `x` and `reachZ` of `z`, in
+    // order of x, until it answers true. The test reads a packed copy of where the units
+    // stand and passes over those out of reach without a branch, as a crowd has many of
+    // them. The visit must not move a unit.
+    template <class Visit>
+    bool anyWithin(float x, float reachX, float z, float reachZ, Visit&& visit) {
+        sync();
+        const float to = x + reachX + kSlack;
+        size_t i = firstFrom(x - reachX - kSlack);
+        const size_t end = m_spots.size();
+        while (i < end && m_spots[i].x <= to) {
+            uint32_t found[kBatch];
+            size_t count = 0;
+            for (const size_t last = std::min(end, i + kBatch); i < last && m_spots[i].x <= to; ++i) {
+                found[count] = static_cast<uint32_t>(i);
+                count += (std::fabs(m_spots[i].x - x) < reachX) & (std::fabs(m_spots[i].z - z) < reachZ);
+            }
+            for (size_t k = 0; k < count; ++k)
+                if (visit(m_entries[found[k]]))
+                    return true;
+        }
         return false;
     }
 
     // From a unit whose transform moved: keeps its place in the order.
     void moved(CombatUnit& unit);
-    // Room for the enemies' entries one look gathers, kept from look to look so that a
-    // frame allocates nothing.
-    std::vector<Entry>& enemyScratch() { return m_enemyScratch; }
 
 private:
     static constexpr float kSlack = 1e-3f;
+    static constexpr size_t kBatch = 32;
     void sync();
     void place(size_t index);
+    // The first place whose x is at least `x`.
+    size_t firstFrom(float x) const {
+        return static_cast<size_t>(std::lower_bound(m_spots.begin(), m_spots.end(), x,
+                                                    [](const Spot& s, float v) { return s.x < v; }) -
+                                   m_spots.begin());
+    }
 
     Engine& m_engine;
     std::vector<Entry> m_entries; // sorted by x
-    std::vector<Entry> m_enemyScratch;
+    // Where each entry stands, packed, for the tests of a look.
+    struct Spot {
+        float x;
+        float z;
+    };
+    std::vector<Spot> m_spots;
     uint64_t m_version = UINT64_MAX;
 };
 

@@ -151,17 +151,6 @@ void Engine::step(double realDeltaSeconds) {
 
 void Engine::runPhase(FramePhase phase) { m_phases[static_cast<size_t>(phase)].emit(); }
 
-// Phase ids carry their phase in the low bits, so removal needs no search of the others.
-ConnectionId Engine::addPhaseHook(FramePhase phase, std::function<void()> hook) {
-    const ConnectionId id = this->phase(phase).connect(std::move(hook));
-    return id == 0 ? 0 : id * kFramePhaseCount + static_cast<size_t>(phase);
-}
-
-void Engine::removePhaseHook(ConnectionId id) {
-    if (id != 0)
-        m_phases[id % kFramePhaseCount].disconnect(id / kFramePhaseCount);
-}
-
 void Engine::runStarts() {
     // A start may enable further components; they start in this same pass.
     while (!m_pendingStarts.empty()) {

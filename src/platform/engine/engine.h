@@ -180,12 +180,9 @@ public:
         return holderOf<T>(m_statics);
     }
 
-    // The hooks of a frame phase. A service that lives as long as the engine may connect
-    // without an owner; anything shorter keeps the ScopedConnection.
+    // The hooks of a frame phase. A service keeps the ScopedConnection of its hook, so
+    // the hook goes with the service.
     Signal<>& phase(FramePhase phase) { return m_phases[static_cast<size_t>(phase)]; }
-    // The same by id, for code that keeps ids.
-    ConnectionId addPhaseHook(FramePhase phase, std::function<void()> hook);
-    void removePhaseHook(ConnectionId id);
 
     // Runs `build` with new objects gathered, then wakes them in creation order.
     void buildBatch(const std::function<void()>& build);

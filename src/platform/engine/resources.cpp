@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 
 #include "platform/base/log.h"
 
@@ -59,14 +59,25 @@ std::optional<std::string> Resources::loadText(std::string_view assetPath) const
     const std::filesystem::path file = locate(assetPath);
     if (file.empty())
         return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) {
         Debug::logWarning("Resources: cannot read " + file.string());
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    // One read at the file's size: copied through a string stream, the text is grown and
+    // copied several times over, which start-up paid for each content file.
+    std::string text;
+    const std::streamoff size = in.tellg();
+    in.seekg(0);
+    if (size > 0) {
+        text.resize(static_cast<size_t>(size));
+        in.read(text.data(), size);
+        text.resize(static_cast<size_t>(in.gcount()));
+        in.clear();
+    }
+    // Whatever the size did not tell: a file that grew meanwhile, or one that has none.
+    text.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return text;
 }
 
 } // namespace vexo

@@ -20,27 +20,40 @@ std::string printable(std::string_view text) {
     return out;
 }
 
-void logFailure(std::string_view action, std::string_view relative, std::string_view reason) {
-    Debug::logWarning("DataFiles :: " + std::string(action) + " \"" + printable(relative) + "\" failed: " +
-                      std::string(reason));
+// What went wrong with `relative`, as the log line and a failed Status say it.
+Failure failed(std::string_view action, std::string_view relative, std::string_view reason) {
+    return Failure{std::string(action) + " \"" + printable(relative) + "\" failed: " + std::string(reason)};
 }
 
-// Empty when `relative` is a plain relative path; otherwise why not.
-std::string_view lexicalProblem(std::string_view relative) {
+void logFailure(const Failure& failure) { Debug::logWarning("DataFiles :: " + failure.message); }
+
+void logFailure(std::string_view action, std::string_view relative, std::string_view reason) {
+    logFailure(failed(action, relative, reason));
+}
+
+// Hands a failure on to the caller once it is logged.
+Status logged(Status outcome) {
+    if (!outcome)
+        logFailure(outcome.asFailure());
+    return outcome;
+}
+
+// Whether `relative` is a plain relative path, and why not.
+Status checkLexically(std::string_view relative) {
     if (relative.empty())
-        return "empty path";
+        return Failure{"empty path"};
     if (relative.find('\0') != std::string_view::npos)
-        return "NUL byte in path";
+        return Failure{"NUL byte in path"};
     if (relative.front() == '/')
-        return "absolute path";
+        return Failure{"absolute path"};
     size_t start = 0;
     while (start <= relative.size()) {
         const size_t end = std::min(relative.find('/', start), relative.size());
         const std::string_view part = relative.substr(start, end - start);
         if (part.empty())
-            return "empty path part";
+            return Failure{"empty path part"};
         if (part == "." || part == "..")
-            return "dot path part";
+            return Failure{"dot path part"};
         start = end + 1;
     }
     return {};
@@ -50,6 +63,50 @@ std::string_view lexicalProblem(std::string_view relative) {
 bool isStrictlyBelow(const fs::path& outer, const fs::path& inner) {
     const auto [outerEnd, innerEnd] = std::ranges::mismatch(outer, inner);
     return outerEnd == outer.end() && innerEnd != inner.end();
+}
+
+// The full path of `relative` inside `root`, or why it is refused.
+Result<fs::path> locate(const fs::path& root, std::string_view relative) {
+    if (const Status plain = checkLexically(relative); !plain)
+        return failed("resolve", relative, plain.error());
+    if (root.empty())
+        return failed("resolve", relative, "no data folder");
+    fs::path full = root / fs::path(relative);
+    // Links inside the folder may point anywhere; judge where the path really leads.
+    std::error_code ec;
+    const fs::path realRoot = fs::weakly_canonical(root, ec);
+    const fs::path realFull = ec ? fs::path() : fs::weakly_canonical(full, ec);
+    if (ec)
+        return failed("resolve", relative, ec.message());
+    if (!isStrictlyBelow(realRoot, realFull))
+        return failed("resolve", relative, "leads outside the data folder");
+    return full;
+}
+
+Status writeIn(const fs::path& root, std::string_view relative, std::string_view text) {
+    VEXO_TRY_ASSIGN(const fs::path path, locate(root, relative));
+    std::error_code ec;
+    fs::create_directories(path.parent_path(), ec);
+    if (ec)
+        return failed("write", relative, "cannot make its folder: " + ec.message());
+    if (fs::is_directory(path, ec))
+        return failed("write", relative, "a folder is in the way");
+    if (const Status written = writeFileAtomically(path, text); !written)
+        return failed("write", relative, written.error());
+    return {};
+}
+
+Status removeIn(const fs::path& root, std::string_view relative) {
+    VEXO_TRY_ASSIGN(const fs::path path, locate(root, relative));
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(path, ec);
+    if (status.type() == fs::file_type::not_found)
+        return {};
+    if (fs::is_directory(status))
+        return failed("remove", relative, "is a folder");
+    if (!fs::remove(path, ec) && ec)
+        return failed("remove", relative, ec.message());
+    return {};
 }
 
 } // namespace
@@ -66,28 +123,12 @@ DataFiles::DataFiles(fs::path root) {
 }
 
 std::optional<fs::path> DataFiles::resolve(std::string_view relative) const {
-    if (const std::string_view problem = lexicalProblem(relative); !problem.empty()) {
-        logFailure("resolve", relative, problem);
+    Result<fs::path> full = locate(m_root, relative);
+    if (!full) {
+        logFailure(full.asFailure());
         return std::nullopt;
     }
-    if (m_root.empty()) {
-        logFailure("resolve", relative, "no data folder");
-        return std::nullopt;
-    }
-    fs::path full = m_root / fs::path(relative);
-    // Links inside the folder may point anywhere; judge where the path really leads.
-    std::error_code ec;
-    const fs::path realRoot = fs::weakly_canonical(m_root, ec);
-    const fs::path realFull = ec ? fs::path() : fs::weakly_canonical(full, ec);
-    if (ec) {
-        logFailure("resolve", relative, ec.message());
-        return std::nullopt;
-    }
-    if (!isStrictlyBelow(realRoot, realFull)) {
-        logFailure("resolve", relative, "leads outside the data folder");
-        return std::nullopt;
-    }
-    return full;
+    return std::move(full).value();
 }
 
 std::optional<fs::path> DataFiles::resolveFolder(std::string_view folder) const {
@@ -128,45 +169,11 @@ std::optional<std::string> DataFiles::readText(std::string_view relative) const 
     return text;
 }
 
-bool DataFiles::writeText(std::string_view relative, std::string_view text) {
-    const auto path = resolve(relative);
-    if (!path)
-        return false;
-    std::error_code ec;
-    fs::create_directories(path->parent_path(), ec);
-    if (ec) {
-        logFailure("write", relative, "cannot make its folder: " + ec.message());
-        return false;
-    }
-    if (fs::is_directory(*path, ec)) {
-        logFailure("write", relative, "a folder is in the way");
-        return false;
-    }
-    if (const Status written = writeFileAtomically(*path, text); !written) {
-        logFailure("write", relative, written.error());
-        return false;
-    }
-    return true;
+Status DataFiles::writeText(std::string_view relative, std::string_view text) {
+    return logged(writeIn(m_root, relative, text));
 }
 
-bool DataFiles::remove(std::string_view relative) {
-    const auto path = resolve(relative);
-    if (!path)
-        return false;
-    std::error_code ec;
-    const fs::file_status status = fs::symlink_status(*path, ec);
-    if (status.type() == fs::file_type::not_found)
-        return true;
-    if (fs::is_directory(status)) {
-        logFailure("remove", relative, "is a folder");
-        return false;
-    }
-    if (!fs::remove(*path, ec) && ec) {
-        logFailure("remove", relative, ec.message());
-        return false;
-    }
-    return true;
-}
+Status DataFiles::remove(std::string_view relative) { return logged(removeIn(m_root, relative)); }
 
 std::optional<std::vector<std::string>> DataFiles::list(std::string_view folder) const {
     const auto path = resolveFolder(folder);

@@ -14,10 +14,8 @@
 namespace vexo {
 
 Input::Input(Engine& engine) : m_engine(engine) {
-    m_hook = engine.addPhaseHook(FramePhase::Input, [this] { latch(); });
+    m_hook = engine.phase(FramePhase::Input).connectScoped([this] { latch(); });
 }
-
-Input::~Input() { m_engine.removePhaseHook(m_hook); }
 
 // --- feeding ---------------------------------------------------------------------------
 

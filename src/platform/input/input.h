@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/base/object.h"
+#include "platform/base/signal.h"
 #include "platform/input/key_code.h"
 #include "platform/input/touch.h"
 
@@ -26,7 +27,6 @@ class Selectable;
 class Input {
 public:
     explicit Input(Engine& engine);
-    ~Input();
     Input(const Input&) = delete;
     Input& operator=(const Input&) = delete;
 
@@ -107,7 +107,7 @@ private:
     Touch* findTouch(int fingerId);
 
     Engine& m_engine;
-    int m_hook = 0;
+    ScopedConnection m_hook; // this service's part of every frame
     std::vector<RawEvent> m_queue;
     std::vector<Ref<Button>> m_clicks;
     KeyState m_keys[kKeyCodeCount];

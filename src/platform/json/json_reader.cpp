@@ -2,6 +2,8 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -153,21 +155,41 @@ private:
         if (quoted.size() < 2 || quoted.front() != '"' || quoted.back() != '"')
             return false;
         text = quoted.substr(1, quoted.size() - 2);
-        return text.find('\\') == std::string_view::npos;
+        return firstOf('\\', '\\', text.data(), text.data() + text.size()) == text.data() + text.size();
     }
 
-    // Keys are short, so a plain loop finds their end sooner than a library search.
     bool plainKey(od::raw_json_string raw, std::string_view& key) const {
         const char* const start = raw.raw();
-        for (const char* at = start; at < m_textEnd; ++at) {
-            if (*at == '"') {
-                key = std::string_view(start, size_t(at - start));
-                return true;
+        const char* const end = firstOf('"', '\\', start, m_textEnd);
+        if (end == m_textEnd || *end != '"')
+            return false;
+        key = std::string_view(start, size_t(end - start));
+        return true;
+    }
+
+    // The first `a` or `b` in [at, end), or `end`. Keys and most texts are short, so eight
+    // bytes at a time find it sooner than a library search; the padding after the text
+    // lets a word start anywhere before its end.
+    static const char* firstOf(char a, char b, const char* at, const char* end) {
+        if constexpr (std::endian::native == std::endian::little) {
+            constexpr uint64_t kOnes = 0x0101010101010101u;
+            constexpr uint64_t kHighs = 0x8080808080808080u;
+            for (; at < end; at += 8) {
+                uint64_t word;
+                std::memcpy(&word, at, sizeof word);
+                // The high bit of each byte that the xor makes zero; a bit above the first
+                // such byte may be set falsely, the lowest never is.
+                const uint64_t as = word ^ (kOnes * uint8_t(a));
+                const uint64_t bs = word ^ (kOnes * uint8_t(b));
+                if (const uint64_t found = (((as - kOnes) & ~as) | ((bs - kOnes) & ~bs)) & kHighs)
+                    return std::min(at + std::countr_zero(found) / 8, end);
             }
-            if (*at == '\\')
-                return false;
+            return end;
+        } else {
+            while (at < end && *at != a && *at != b)
+                ++at;
+            return at;
         }
-        return false;
     }
 
     bool array(od::value& source, int depth) {

@@ -46,7 +46,7 @@ struct Prefs::Impl {
     bool failing = false;
     bool toldNotSaving = false;
     uint64_t currentBatch = 1;
-    std::string lastError;
+    Status lastSave;
 
     const PrefValue* find(std::string_view key) const {
         const auto it = cache.find(key);
@@ -155,7 +155,7 @@ struct Prefs::Impl {
         }
         ++currentBatch;
         if (!result) {
-            lastError = result.error();
+            lastSave = result;
             // Logged once per run of failures: a full disk would otherwise log every frame.
             if (!failing)
                 Debug::logError("Prefs: commit failed (" + result.error() + "); " + std::to_string(pendingCount()) +
@@ -169,7 +169,7 @@ struct Prefs::Impl {
         if (failing)
             Debug::log("Prefs: commit succeeded again; pending changes are stored");
         failing = false;
-        lastError.clear();
+        lastSave = {};
         return result;
     }
 };
@@ -179,13 +179,13 @@ Prefs::Prefs(std::unique_ptr<PrefsStore> store) : m_impl(std::make_unique<Impl>(
     m_impl->store->loadAll([this](std::string_view key, PrefValue value) {
         m_impl->cache.insert_or_assign(std::string(key), CachedPref{std::move(value)});
     });
-    if (const std::string& reason = m_impl->store->inMemoryReason(); !reason.empty()) {
+    if (const Status& standIn = m_impl->store->standIn(); !standIn) {
         // Said now rather than at the first write: a run that only plays still loses its
         // progress, and the player should know before playing.
-        m_impl->lastError = "the store is kept in memory (" + reason + ")";
+        m_impl->lastSave = standIn;
         m_impl->failing = true;
         m_impl->toldNotSaving = true;
-        tellOnTerminal("progress is not being saved (" + m_impl->lastError + ")");
+        tellOnTerminal("progress is not being saved (" + standIn.error() + ")");
     }
 }
 
@@ -269,9 +269,9 @@ bool Prefs::isPending(std::string_view key) const {
     return it != m_impl->cache.end() && it->second.dirty;
 }
 
-const std::string& Prefs::saveError() const { return m_impl->lastError; }
+const Status& Prefs::lastSave() const { return m_impl->lastSave; }
 
-bool Prefs::isKeptInMemory() const { return !m_impl->store->inMemoryReason().empty(); }
+bool Prefs::isKeptInMemory() const { return !m_impl->store->standIn(); }
 
 void Prefs::beginFrame() { m_impl->inFrame = true; }
 

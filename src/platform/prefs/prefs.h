@@ -62,8 +62,9 @@ public:
 
     // A change to `key` (or a deleteAll) has not reached the store yet.
     bool isPending(std::string_view key) const;
-    // Why the last commit failed; empty while the store takes every change.
-    const std::string& saveError() const;
+    // The last commit's outcome: a failure, with its reason, until the store takes every
+    // change again.
+    const Status& lastSave() const;
     // The values live in memory in place of a file that could not be used.
     bool isKeptInMemory() const;
 

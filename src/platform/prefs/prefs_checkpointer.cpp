@@ -41,13 +41,13 @@ void PrefsCheckpointer::request() {
     m_wake.notify_one();
 }
 
-std::string PrefsCheckpointer::takeFailure() {
+Status PrefsCheckpointer::takeOutcome() {
     // A worker that holds the lock may have lost its processor: the frame would wait for it.
     if (!m_failed.load())
         return {};
     const std::lock_guard lock(m_mutex);
     m_failed = false;
-    return std::exchange(m_failure, {});
+    return Failure{std::exchange(m_failure, {})};
 }
 
 void PrefsCheckpointer::holdOff() {

@@ -39,9 +39,9 @@ public:
     // Asks for a checkpoint soon. Cheap, and a request while one is pending or while the
     // worker has work left adds nothing, so the frame may call it after every commit.
     void request();
-    // The line to log about a failed background checkpoint, once; empty when there is none.
+    // A failed background checkpoint, once, with the line to log; ok when none failed.
     // Called on the main thread, which owns the log; takes no lock while there is none.
-    std::string takeFailure();
+    Status takeOutcome();
     // Checkpoints and start-overs finished so far, for tests.
     int completed() const { return m_completed.load(); }
     int startedOver() const { return m_startedOver.load(); }
@@ -66,7 +66,7 @@ private:
     // `revisit` to when to look again without a request while work is left, or to zero.
     Status pass(Clock::duration& revisit);
     Status open();
-    // Under m_mutex: keeps the first failure for takeFailure().
+    // Under m_mutex: keeps the first failure for takeOutcome().
     void report(const Status& outcome, bool& reported);
     void pin();
     void unpin();

@@ -109,32 +109,28 @@ int bindValue(sqlite3_stmt* statement, const PrefValue& value) {
     return rc == SQLITE_OK ? sqlite3_bind_int(statement, 2, static_cast<int>(kind)) : rc;
 }
 
-// Reads the type and value columns of the current row; returns why the row is unusable,
-// or an empty text when `out` was set.
-std::string decodeRow(sqlite3_stmt* row, PrefValue& out) {
+// The value in the type and value columns of the current row, or why the row is unusable.
+Result<PrefValue> decodeRow(sqlite3_stmt* row) {
     if (sqlite3_column_type(row, 1) != SQLITE_INTEGER)
-        return "type is not a number";
+        return Failure{"type is not a number"};
     const int64_t kind = sqlite3_column_int64(row, 1);
     const bool integral = sqlite3_column_type(row, 2) == SQLITE_INTEGER;
     const int64_t number = integral ? sqlite3_column_int64(row, 2) : 0;
     switch (kind) {
     case static_cast<int64_t>(PrefKind::Int):
         if (!integral || number < std::numeric_limits<int32_t>::min() || number > std::numeric_limits<int32_t>::max())
-            return "int value is not a 32-bit integer";
-        out = static_cast<int32_t>(number);
-        return {};
+            return Failure{"int value is not a 32-bit integer"};
+        return PrefValue(static_cast<int32_t>(number));
     case static_cast<int64_t>(PrefKind::Float):
         if (!integral || number < 0 || number > std::numeric_limits<uint32_t>::max())
-            return "float value is not a 32-bit pattern";
-        out = std::bit_cast<float>(static_cast<uint32_t>(number));
-        return {};
+            return Failure{"float value is not a 32-bit pattern"};
+        return PrefValue(std::bit_cast<float>(static_cast<uint32_t>(number)));
     case static_cast<int64_t>(PrefKind::String):
         if (sqlite3_column_type(row, 2) != SQLITE_TEXT)
-            return "string value is not text";
-        out = std::string(columnText(row, 2));
-        return {};
+            return Failure{"string value is not text"};
+        return PrefValue(std::string(columnText(row, 2)));
     default:
-        return "unknown type " + std::to_string(kind);
+        return Failure{"unknown type " + std::to_string(kind)};
     }
 }
 } // namespace
@@ -190,7 +186,7 @@ std::unique_ptr<PrefsStore> PrefsStore::openFile(const std::filesystem::path& fi
 
 std::unique_ptr<PrefsStore> PrefsStore::keptInMemory(std::string reason) {
     std::unique_ptr<PrefsStore> store = openMemory();
-    store->m_inMemoryReason = std::move(reason);
+    store->m_standIn = Failure{"the store is kept in memory (" + reason + ")", SQLITE_CANTOPEN};
     return store;
 }
 
@@ -406,11 +402,11 @@ void PrefsStore::loadAll(const std::function<void(std::string_view key, PrefValu
             continue;
         }
         const std::string_view key = columnText(row, 0);
-        PrefValue value;
-        if (const std::string why = decodeRow(row, value); !why.empty())
-            Debug::logWarning("Prefs: skipped stored value \"" + std::string(key) + "\": " + why);
+        Result<PrefValue> value = decodeRow(row);
+        if (!value)
+            Debug::logWarning("Prefs: skipped stored value \"" + std::string(key) + "\": " + value.error());
         else
-            visit(key, std::move(value));
+            visit(key, std::move(value).value());
     }
     sqlite3_reset(row);
     if (rc != SQLITE_DONE)
@@ -418,8 +414,8 @@ void PrefsStore::loadAll(const std::function<void(std::string_view key, PrefValu
 }
 
 PrefsCommitResult PrefsStore::commit(bool clearFirst, std::span<const PrefsChange> changes) {
-    if (!m_inMemoryReason.empty())
-        return Failure{"the store is kept in memory (" + m_inMemoryReason + ")", SQLITE_CANTOPEN};
+    if (!m_standIn)
+        return m_standIn;
     if (!m_db)
         return Failure{"no database", SQLITE_CANTOPEN};
     sqlite3* db = m_db.get();
@@ -450,8 +446,8 @@ PrefsCommitResult PrefsStore::commit(bool clearFirst, std::span<const PrefsChang
             m_checkpointer->committed();
             if (m_logPages >= kCheckpointPages)
                 m_checkpointer->request();
-            if (const std::string failure = m_checkpointer->takeFailure(); !failure.empty())
-                Debug::logWarning(failure);
+            if (const Status checkpoint = m_checkpointer->takeOutcome(); !checkpoint)
+                Debug::logWarning(checkpoint.error());
         }
         if (m_logPages >= kFallenBehindPages && !m_toldFallenBehind)
             Debug::logWarning("Prefs: the log of \"" + std::string(sqlite3_db_filename(db, nullptr)) + "\" holds " +

@@ -48,9 +48,9 @@ public:
     // in memory (REASON)", so that no write is ever taken for stored.
     static std::unique_ptr<PrefsStore> keptInMemory(std::string reason);
 
-    // Why this store stands in for a file it could not use; empty for a file's store and
-    // for a test's store in memory.
-    const std::string& inMemoryReason() const { return m_inMemoryReason; }
+    // Ok for a file's store and for a test's store in memory; for one that stands in for a
+    // file it could not use, the failure that each of its commits returns.
+    const Status& standIn() const { return m_standIn; }
 
     ~PrefsStore();
     PrefsStore(const PrefsStore&) = delete;
@@ -112,7 +112,7 @@ private:
     std::chrono::steady_clock::time_point m_busySince;
     // A commit waited the whole busy time-out; later ones do not wait until one succeeds.
     bool m_lockHeldElsewhere = false;
-    std::string m_inMemoryReason;
+    Status m_standIn;
     std::unique_ptr<PrefsCheckpointer> m_checkpointer; // last: it goes before the connection
 };
 

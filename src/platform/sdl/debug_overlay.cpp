@@ -40,7 +40,7 @@ std::vector<std::string> DebugOverlay::lines(Engine& engine, int framesPerSecond
         "time scale " + fixed(engine.time().timeScale, 2) + ", game time " + fixed(engine.time().time, 1) + " s",
         "speed x" + std::to_string(speed()) + " (F2)",
     };
-    if (!engine.prefs().saveError().empty())
+    if (!engine.prefs().lastSave())
         shown.push_back("progress is not being saved");
     return shown;
 }

@@ -9,10 +9,8 @@
 namespace vexo {
 
 AdStage::AdStage(Engine& engine) : m_engine(engine) {
-    m_hook = m_engine.addPhaseHook(FramePhase::Services, [this] { onServicePhase(); });
+    m_hook = m_engine.phase(FramePhase::Services).connectScoped([this] { onServicePhase(); });
 }
-
-AdStage::~AdStage() { m_engine.removePhaseHook(m_hook); }
 
 void AdStage::deliverAfter(double delay, std::weak_ptr<void> owner, std::function<void()> deliver) {
     m_pending.push_back({m_engine.time().unscaledTime + std::max(0.0, delay), std::move(owner), std::move(deliver)});

@@ -45,7 +45,6 @@ public:
     static constexpr double kShowSeconds = 3.0;
 
     explicit AdStage(Engine& engine);
-    ~AdStage();
     AdStage(const AdStage&) = delete;
     AdStage& operator=(const AdStage&) = delete;
 
@@ -90,7 +89,7 @@ private:
     void deliverDue(double now);
 
     Engine& m_engine;
-    int m_hook = 0;
+    ScopedConnection m_hook; // this service's part of every frame
     int m_nextShowId = 1;
     std::vector<Delivery> m_pending; // in the order queued
     std::vector<Show> m_shows;

@@ -16,10 +16,8 @@ LocalNotifications::LocalNotifications(Engine& engine) : m_engine(engine) {
         m_file = engine.app().dataFolder / "notifications.txt";
         load();
     }
-    m_hook = engine.addPhaseHook(FramePhase::Services, [this] { deliverDue(); });
+    m_hook = engine.phase(FramePhase::Services).connectScoped([this] { deliverDue(); });
 }
-
-LocalNotifications::~LocalNotifications() { m_engine.removePhaseHook(m_hook); }
 
 void LocalNotifications::schedule(int id, std::chrono::seconds delay, std::string title, std::string text,
                                   std::chrono::seconds repeat, NotificationStyle style) {
@@ -52,15 +50,24 @@ void LocalNotifications::load() {
         return; // none scheduled yet
     std::ostringstream text;
     text << in.rdbuf();
-    m_pending = readNotificationSchedule(text.str(), m_file.string());
+    m_stored = std::move(text).str();
+    m_pending = readNotificationSchedule(m_stored, m_file.string());
 }
 
 void LocalNotifications::save() {
     if (m_file.empty())
         return;
-    if (const Status written = writeFileAtomically(m_file, notificationScheduleText(m_pending)); !written)
+    std::string text = notificationScheduleText(m_pending);
+    if (text == m_stored)
+        return;
+    if (const Status written = writeFileAtomically(m_file, text); !written) {
         Debug::logWarning("LocalNotifications :: cannot keep the schedule in " + m_file.string() + " (" +
                           written.error() + "); it lasts this run only");
+        // Whatever the file holds now, the next save must try again.
+        m_stored.clear();
+        return;
+    }
+    m_stored = std::move(text);
 }
 
 void LocalNotifications::deliverDue() {

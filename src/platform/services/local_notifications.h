@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/signal.h"
 #include "platform/engine/wall_clock.h"
 
 namespace vexo {
@@ -50,7 +51,6 @@ struct ShownNotification {
 class LocalNotifications {
 public:
     explicit LocalNotifications(Engine& engine);
-    ~LocalNotifications();
     LocalNotifications(const LocalNotifications&) = delete;
     LocalNotifications& operator=(const LocalNotifications&) = delete;
 
@@ -70,8 +70,11 @@ private:
 
     Engine& m_engine;
     std::filesystem::path m_file; // empty: a run without a data folder keeps none
-    int m_hook = 0;
+    ScopedConnection m_hook; // this service's part of every frame
     std::vector<LocalNotification> m_pending;
+    // What the file holds, as read or last written: a schedule made again the same (each
+    // start schedules its reminders anew) is not written again.
+    std::string m_stored;
     std::optional<ShownNotification> m_lastShown;
 };
 

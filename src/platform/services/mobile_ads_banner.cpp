@@ -20,9 +20,9 @@ void BannerView::loadAd(const AdRequest&) {
         [this] {
             m_loaded = true;
             updateOnScreen();
-            onAdLoaded.raise();
+            onAdLoaded.emit();
         },
-        [this](const std::string& message) { onAdFailedToLoad.raise(message); });
+        [this](const std::string& message) { onAdFailedToLoad.emit(message); });
 }
 
 void BannerView::show() {

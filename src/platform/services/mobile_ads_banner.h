@@ -34,11 +34,11 @@ public:
     AdSize size() const { return m_size; }
     AdPosition position() const { return m_position; }
 
-    AdEvent<> onAdLoaded;
-    AdEvent<std::string> onAdFailedToLoad;
-    AdEvent<> onAdOpening;
-    AdEvent<> onAdClosed;
-    AdEvent<> onAdLeavingApplication;
+    Signal<> onAdLoaded;
+    Signal<std::string> onAdFailedToLoad;
+    Signal<> onAdOpening;
+    Signal<> onAdClosed;
+    Signal<> onAdLeavingApplication;
 
 private:
     void updateOnScreen();

@@ -12,9 +12,9 @@ void InterstitialAd::loadAd(const AdRequest&) {
         m_stage, m_lifetime.watch(), m_adUnitId,
         [this] {
             m_loaded = true;
-            onAdLoaded.raise();
+            onAdLoaded.emit();
         },
-        [this](const std::string& message) { onAdFailedToLoad.raise(message); });
+        [this](const std::string& message) { onAdFailedToLoad.emit(message); });
 }
 
 void InterstitialAd::show() {
@@ -23,8 +23,8 @@ void InterstitialAd::show() {
         return;
     }
     m_loaded = false;
-    m_stage.deliverAfter(0.0, m_lifetime.watch(), [this] { onAdOpening.raise(); });
-    m_stage.show(kServiceName, kPlacement, m_lifetime.watch(), [this] { onAdClosed.raise(); });
+    m_stage.deliverAfter(0.0, m_lifetime.watch(), [this] { onAdOpening.emit(); });
+    m_stage.show(kServiceName, kPlacement, m_lifetime.watch(), [this] { onAdClosed.emit(); });
 }
 
 } // namespace vexo::mobileads

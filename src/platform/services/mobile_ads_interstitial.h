@@ -24,11 +24,11 @@ public:
     void show();
     const std::string& adUnitId() const { return m_adUnitId; }
 
-    AdEvent<> onAdLoaded;
-    AdEvent<std::string> onAdFailedToLoad;
-    AdEvent<> onAdOpening;
-    AdEvent<> onAdClosed;
-    AdEvent<> onAdLeavingApplication;
+    Signal<> onAdLoaded;
+    Signal<std::string> onAdFailedToLoad;
+    Signal<> onAdOpening;
+    Signal<> onAdClosed;
+    Signal<> onAdLeavingApplication;
 
 private:
     AdStage& m_stage;

@@ -11,9 +11,9 @@ void RewardBasedVideoAd::loadAd(const AdRequest&, std::string_view adUnitId) {
         m_stage, m_lifetime.watch(), adUnitId,
         [this] {
             m_loaded = true;
-            onAdLoaded.raise();
+            onAdLoaded.emit();
         },
-        [this](const std::string& message) { onAdFailedToLoad.raise(message); });
+        [this](const std::string& message) { onAdFailedToLoad.emit(message); });
 }
 
 void RewardBasedVideoAd::show() {
@@ -23,14 +23,14 @@ void RewardBasedVideoAd::show() {
     }
     m_loaded = false;
     m_stage.deliverAfter(0.0, m_lifetime.watch(), [this] {
-        onAdOpening.raise();
-        onAdStarted.raise();
+        onAdOpening.emit();
+        onAdStarted.emit();
     });
     const bool rewards = m_stage.switches().mobileReward;
     m_stage.show(kServiceName, kPlacement, m_lifetime.watch(), [this, rewards] {
         if (rewards)
-            onAdRewarded.raise(Reward{kRewardAmount, kRewardType});
-        onAdClosed.raise();
+            onAdRewarded.emit(Reward{kRewardAmount, kRewardType});
+        onAdClosed.emit();
     });
 }
 

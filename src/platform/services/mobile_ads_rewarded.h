@@ -29,13 +29,13 @@ public:
     // Shows nothing unless loaded.
     void show();
 
-    AdEvent<> onAdLoaded;
-    AdEvent<std::string> onAdFailedToLoad;
-    AdEvent<> onAdOpening;
-    AdEvent<> onAdStarted;
-    AdEvent<Reward> onAdRewarded;
-    AdEvent<> onAdClosed;
-    AdEvent<> onAdLeavingApplication;
+    Signal<> onAdLoaded;
+    Signal<std::string> onAdFailedToLoad;
+    Signal<> onAdOpening;
+    Signal<> onAdStarted;
+    Signal<Reward> onAdRewarded;
+    Signal<> onAdClosed;
+    Signal<> onAdLeavingApplication;
 
 private:
     AdStage& m_stage;

@@ -1,6 +1,7 @@
 #pragma once
-// Small types of the mobile-ads stand-in: sizes, positions, rewards and the events its ad
-// formats raise.
+// Small types of the mobile-ads stand-in: sizes, positions, rewards. The events of an ad
+// format are Signals (`onAdLoaded.connect(...)`); a handler may connect handlers (they wait
+// for the next emit) or end the ad that owns the event.
 #include <string>
 
 #include "platform/base/signal.h"
@@ -20,20 +21,6 @@ enum class AdPosition { Top, Bottom };
 struct Reward {
     double amount = 0.0;
     std::string type;
-};
-
-// The events of an ad format: a Signal under the names the ad code uses. A handler may add
-// handlers (they wait for the next raise) or end the ad that owns this event. A handler that
-// may outlive its receiver either checks the receiver (captures a Ref) or is tied to it
-// (`connect(owner, handler)`) or removed (`disconnect(id)`).
-template <class... Args>
-class AdEvent : public Signal<Args...> {
-public:
-    using Handler = typename Signal<Args...>::Listener;
-
-    ConnectionId add(Handler handler) { return this->connect(std::move(handler)); }
-    void raise(const Args&... args) const { this->emit(args...); }
-    size_t handlerCount() const { return this->size(); }
 };
 
 } // namespace vexo::mobileads

@@ -28,10 +28,8 @@ constexpr Rival kRivals[] = {{"Kestrel", 4200}, {"Marsh Fox", 2600}, {"Iron Lotu
 } // namespace
 
 SocialService::SocialService(Engine& engine) : m_engine(engine) {
-    m_hook = engine.addPhaseHook(FramePhase::Services, [this] { deliver(); });
+    m_hook = engine.phase(FramePhase::Services).connectScoped([this] { deliver(); });
 }
-
-SocialService::~SocialService() { m_engine.removePhaseHook(m_hook); }
 
 void SocialService::later(std::function<void()> answer) { m_answers.push_back(std::move(answer)); }
 
@@ -158,7 +156,7 @@ void SocialService::openOverlay(const std::string& view, const std::string& titl
     }
     GameObject& close = createRect(m_engine, "CloseSocial", &panel, layout::at(0, -225, {200, 64})).gameObject();
     close.addComponent<Image>(std::string("ui/button"));
-    close.addComponent<Button>().addListener([this] { closeView(); });
+    close.addComponent<Button>().onClick.connect([this] { closeView(); });
     Text& label = createRect(m_engine, "Label", &close, layout::fill()).gameObject()
                       .addComponent<Text>(std::string("CLOSE"));
     label.fontSize = 28;

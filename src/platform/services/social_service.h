@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/signal.h"
+
 namespace vexo {
 
 class Engine;
@@ -24,7 +26,6 @@ public:
     static constexpr const char* kOverlayName = "SocialOverlay";
 
     explicit SocialService(Engine& engine);
-    ~SocialService();
     SocialService(const SocialService&) = delete;
     SocialService& operator=(const SocialService&) = delete;
 
@@ -51,7 +52,7 @@ private:
     void openOverlay(const std::string& view, const std::string& title, const std::vector<std::string>& rows);
 
     Engine& m_engine;
-    int m_hook = 0;
+    ScopedConnection m_hook; // this service's part of every frame
     bool m_signedIn = false;
     std::string m_openView;
     std::vector<std::function<void()>> m_answers;

@@ -18,10 +18,8 @@ float nonNegative(float v) { return v > 0.0f ? v : 0.0f; } // NaN too becomes 0
 } // namespace
 
 Tweens::Tweens(Engine& engine) : m_engine(engine) {
-    m_hook = engine.addPhaseHook(FramePhase::Tweens, [this] { advance(); });
+    m_hook = engine.phase(FramePhase::Tweens).connectScoped([this] { advance(); });
 }
-
-Tweens::~Tweens() { m_engine.removePhaseHook(m_hook); }
 
 // --- records ------------------------------------------------------------------------------
 

@@ -12,8 +12,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/component.h"
 #include "platform/base/math.h"
+#include "platform/base/signal.h"
+#include "platform/engine/component.h"
 #include "platform/tween/tween.h"
 
 namespace vexo {
@@ -39,7 +40,6 @@ struct TweenRequest {
 class Tweens {
 public:
     explicit Tweens(Engine& engine);
-    ~Tweens();
     Tweens(const Tweens&) = delete;
     Tweens& operator=(const Tweens&) = delete;
 
@@ -125,7 +125,7 @@ private:
     float durationOf(uint32_t index, uint32_t generation) const;
 
     Engine& m_engine;
-    int m_hook = 0;
+    ScopedConnection m_hook; // this service's part of every frame
     std::vector<Slot> m_slots;     // dense, hot
     std::vector<Extras> m_extras;  // dense, parallel to m_slots
     std::vector<uint32_t> m_denseOf;    // by handle index

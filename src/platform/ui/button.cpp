@@ -5,7 +5,7 @@ namespace vexo {
 bool Button::press() {
     if (!isInteractable())
         return false;
-    onClick.invoke();
+    onClick.emit();
     return true;
 }
 

@@ -1,16 +1,15 @@
 #pragma once
 // A tappable rectangle. The input service sends it the taps that land on it; code may
 // also press it directly.
+#include "platform/base/signal.h"
 #include "platform/ui/selectable.h"
-#include "platform/ui/ui_event.h"
 
 namespace vexo {
 
 class Button : public Selectable {
 public:
-    UiEvent<> onClick;
+    Signal<> onClick;
 
-    void addListener(UiEvent<>::Listener listener) { onClick.addListener(std::move(listener)); }
     // Runs the listeners when interactable; returns whether it did.
     bool press();
 };

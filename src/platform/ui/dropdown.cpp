@@ -11,7 +11,7 @@ void Dropdown::setValue(int index, Notify notify) {
         return;
     m_value = index;
     if (notify == Notify::Yes)
-        onValueChanged.invoke(m_value);
+        onValueChanged.emit(m_value);
 }
 
 std::string Dropdown::captionText() const {

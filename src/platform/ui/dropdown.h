@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/signal.h"
 #include "platform/ui/selectable.h"
-#include "platform/ui/ui_event.h"
+#include "platform/ui/notify.h"
 
 namespace vexo {
 
@@ -15,7 +16,7 @@ public:
         field("value", [this] { return value(); }, [this](int32_t index) { setValue(index); });
     }
     std::vector<std::string> options;
-    UiEvent<int> onValueChanged;
+    Signal<int> onValueChanged;
 
     int value() const { return m_value; }
     // Clamped to the options (0 when there are none). Listeners hear only of a real change.

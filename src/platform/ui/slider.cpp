@@ -33,7 +33,7 @@ void Slider::setValue(float v, Notify notify) {
     m_value = v;
     showFill();
     if (notify == Notify::Yes)
-        onValueChanged.invoke(m_value);
+        onValueChanged.emit(m_value);
 }
 
 void Slider::setFillImage(Image& fill) {

@@ -1,7 +1,8 @@
 #pragma once
 // A value between a minimum and a maximum, dragged along the rectangle's width.
+#include "platform/base/signal.h"
 #include "platform/ui/selectable.h"
-#include "platform/ui/ui_event.h"
+#include "platform/ui/notify.h"
 
 namespace vexo {
 
@@ -17,7 +18,7 @@ public:
         field("normalizedValue", [this] { return normalizedValue(); }, [this](float t) { setNormalizedValue(t); });
     }
     bool wholeNumbers = false;
-    UiEvent<float> onValueChanged;
+    Signal<float> onValueChanged;
 
     float minValue() const { return m_min; }
     float maxValue() const { return m_max; }

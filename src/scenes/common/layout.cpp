@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "platform/ui/on_off_switch.h"
+
 namespace vexo::layout {
 
 RectTransform& rect(GameObject& object) {
@@ -74,6 +76,27 @@ Slider& slider(Engine& e, std::string name, GameObject& parent, const RectPlacem
     s.setValue(value, Notify::No);
     s.setFillImage(f);
     return s;
+}
+
+Button& onOffSwitch(Engine& e, std::string name, GameObject& parent, const RectPlacement& place,
+                    std::string onSprite, std::string offSprite) {
+    Button& b = button(e, std::move(name), parent, place, "", onSprite);
+    GameObject& track = b.gameObject();
+    auto& view = track.addComponent<OnOffSwitch>();
+    const Vec2 size = place.sizeDelta;
+    const float knobSize = size.y - 12;
+    view.track = *track.getComponent<Image>();
+    view.onSprite = std::move(onSprite);
+    view.offSprite = std::move(offSprite);
+    view.knobTravel = (size.x - knobSize) / 2 - 6;
+    Image& knob = image(e, "Knob", track, at(0, 0, {knobSize, knobSize}), "ui/switch-knob");
+    knob.raycastTarget = false;
+    view.knob = layout::rect(knob.gameObject());
+    Text& mark = text(e, "Mark", track, at(0, 0, {size.x - knobSize - 12, size.y - 12}), "", kSmall);
+    mark.raycastTarget = false;
+    view.mark = mark;
+    view.show(true);
+    return b;
 }
 
 GameObject& panel(Engine& e, std::string name, GameObject& parent, const RectPlacement& place, std::string sprite) {

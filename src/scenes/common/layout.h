@@ -74,6 +74,10 @@ Image& bar(Engine& e, std::string name, GameObject& parent, const RectPlacement&
 // A slider drawn as a bar whose fill follows the value.
 Slider& slider(Engine& e, std::string name, GameObject& parent, const RectPlacement& place, float minValue,
                float maxValue, float value);
+// An on/off switch: a button whose face is the track, with a knob and an ON/OFF word that
+// its OnOffSwitch moves (platform/ui/on_off_switch.h); shown on at first.
+Button& onOffSwitch(Engine& e, std::string name, GameObject& parent, const RectPlacement& place,
+                    std::string onSprite, std::string offSprite);
 // A rounded panel.
 GameObject& panel(Engine& e, std::string name, GameObject& parent, const RectPlacement& place,
                   std::string sprite = "ui/panel");
@@ -81,6 +85,9 @@ GameObject& panel(Engine& e, std::string name, GameObject& parent, const RectPla
 // Where a panel that slides in from the left waits, from the middle: beyond the left edge
 // of the widest canvas.
 inline constexpr float kOffScreenLeft = -ScreenShape::kMaxWidth;
+
+// The banner's place, at the top centre of every screen it shows on: no widget lies under it.
+inline constexpr Vec2 kBannerPlace{640, 100};
 
 // Where every screen's heading sits: under the top bar and below the banner's place.
 inline constexpr float kScreenTitleY = -135;
@@ -101,22 +108,17 @@ struct Popup {
 Popup popup(Engine& e, std::string name, GameObject& parent, Vec2 size, std::string title = "");
 
 // --- wiring -------------------------------------------------------------------------------
-// Calls `method` on `target` while the target lives.
+// Calls `method` on `target`; the listener goes with the target.
 template <class T>
 void onClick(Button& button, T& target, void (T::*method)()) {
-    button.addListener([ref = Ref<T>(target), method] {
-        if (ref)
-            (ref.get()->*method)();
-    });
+    button.onClick.connect(Ref<Object>(target), [&target, method] { (target.*method)(); });
 }
-// Calls `method(argument)` on `target` while it lives: action dispatch ("Play", "Back")
-// and numbered buttons (MediPackClicked(2)).
+// Calls `method(argument)` on `target`, for as long as it lives: action dispatch ("Play",
+// "Back") and numbered buttons (MediPackClicked(2)).
 template <class T, class Arg, class Param>
 void onClick(Button& button, T& target, void (T::*method)(Param), Arg argument) {
-    button.addListener([ref = Ref<T>(target), method, argument = std::move(argument)] {
-        if (ref)
-            (ref.get()->*method)(argument);
-    });
+    button.onClick.connect(Ref<Object>(target),
+                           [&target, method, argument = std::move(argument)] { (target.*method)(argument); });
 }
 
 template <class T>

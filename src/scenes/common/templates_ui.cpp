@@ -32,14 +32,19 @@ GameObject& buildCongratsScreen(Engine& e, GameObject* parent) {
     root.addComponent<Image>("congrats_backdrop").color = {0, 0, 0, 0.7f};
     controller.root = layout::rect(root);
 
+    // The amount and its cash picture on a panel of their own, under the title's bar.
+    layout::panel(e, "Panel", root, layout::at(0, -10, {640, 220}), "ui/popup");
+    controller.desc = layout::text(e, "Desc", root, layout::at(0, 60, {580, 44}), "YOUR REWARD", layout::kBody,
+                                   TextAnchor::MiddleCenter, layout::kTextMuted);
+    layout::image(e, "Icon", root, layout::at(-60, -35, {96, 96}), "icons/cash").raycastTarget = false;
+    controller.reward = layout::text(e, "Reward", root, layout::at(90, -35, {180, 80}), "", 56,
+                                     TextAnchor::MiddleLeft, layout::kCash);
+
     // The bars wait off screen and slide in when the window shows.
     GameObject& bar = createRect(e, "CongratsBar", &root, {.anchoredPosition = {layout::kOffScreenLeft, 180}, .sizeDelta = {900, 120}}).gameObject();
     bar.addComponent<Image>("congrats_bar");
     controller.congratsBar = layout::rect(bar);
     controller.title = layout::text(e, "Title", bar, {.sizeDelta = {880, 100}}, "CONGRATULATIONS", 48);
-
-    controller.desc = layout::text(e, "Desc", root, {.anchoredPosition = {0, 40}, .sizeDelta = {900, 60}}, "", 28);
-    controller.reward = layout::text(e, "Reward", root, {.anchoredPosition = {0, -40}, .sizeDelta = {400, 80}}, "", 56);
 
     GameObject& bottom = createRect(e, "BottomBar", &root,
                                     {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .pivot = {0.5f, 0},
@@ -160,10 +165,12 @@ void registerUiTemplates(Engine& engine) {
 }
 
 GameObject& createPopUpBar(Engine& e, std::string name, GameObject& parent, Vec2 size) {
-    GameObject& bar = createRect(e, std::move(name), &parent, {.sizeDelta = size}).gameObject();
-    bar.setActive(false);
-    bar.addComponent<Image>("popup_bar");
-    auto& ui = bar.addComponent<PopUpBaseUI>();
+    // The popup shades what it lies over, all of it, and holds its bar in the middle.
+    GameObject& popup = createFilling(e, std::move(name), &parent).gameObject();
+    popup.setActive(false);
+    popup.addComponent<Image>("ui/shade");
+    auto& ui = popup.addComponent<PopUpBaseUI>();
+    GameObject& bar = layout::panel(e, "Bar", popup, layout::at(0, 0, size), "popup_bar");
     ui.title = layout::text(e, "Title", bar,
                         {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .sizeDelta = {-40, 60}}, "", 36);
     // Between the title line and the buttons' row.
@@ -175,7 +182,7 @@ GameObject& createPopUpBar(Engine& e, std::string name, GameObject& parent, Vec2
     }
     ui.okBtn = Ref<GameObject>(bar.findChild("Ok"));
     ui.cancelBtn = Ref<GameObject>(bar.findChild("Cancel"));
-    return bar;
+    return popup;
 }
 
 GameObject& createGiftPopUp(Engine& e, std::string name, GameObject& parent) {
@@ -184,10 +191,16 @@ GameObject& createGiftPopUp(Engine& e, std::string name, GameObject& parent) {
     popup.addComponent<Image>("gift_backdrop").color = {0, 0, 0, 0.7f};
     auto& controller = popup.addComponent<RewardpopupUIController>();
     controller.cg = popup.addComponent<CanvasGroup>();
-    controller.reward = createRect(e, "Reward", &popup, {.anchoredPosition = {0, 40}, .sizeDelta = {240, 240}})
-                            .gameObject()
-                            .addComponent<Image>("gift");
-    layout::button(e, "OK", popup, {.anchoredPosition = {0, -200}, .sizeDelta = {240, 80}}, "OK", controller, &RewardpopupUIController::okPressed, "button");
+    // The picture, its amount and OK lie on a panel of their own in the middle, clear of
+    // the screen under the shade.
+    GameObject& panel = layout::panel(e, "Panel", popup, layout::at(0, 0, {520, 440}), "ui/popup");
+    layout::text(e, "Title", panel, layout::top(0, -44, {460, 56}), "REWARD", layout::kHeading,
+                 TextAnchor::MiddleCenter, layout::kGold);
+    controller.reward = layout::image(e, "Reward", popup, layout::at(0, 45, {150, 150}), "gift");
+    controller.reward->raycastTarget = false;
+    controller.amount = layout::text(e, "Amount", popup, layout::at(0, -65, {400, 56}), "", layout::kTitle);
+    layout::button(e, "OK", popup, layout::at(0, -160, layout::kMainButton), "OK", controller,
+                   &RewardpopupUIController::okPressed, "button");
     return popup;
 }
 

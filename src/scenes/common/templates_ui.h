@@ -21,12 +21,12 @@ void registerUiTemplates(Engine& engine);
 // registers "NotEnoughCashUI" again with its controller added.
 GameObject& buildNotEnoughCashLayout(Engine& engine, GameObject* parent);
 
-// A popup bar with "Title", "Description", "Ok" and "Cancel", carrying a wired PopUpBaseUI;
-// built inactive.
+// A popup: a shade over all its parent carrying a wired PopUpBaseUI, and in the middle its
+// "Bar" with "Title", "Description", "Ok" and "Cancel"; built inactive.
 GameObject& createPopUpBar(Engine& engine, std::string name, GameObject& parent, Vec2 size);
 
-// The gift popup: "Reward" image and an "OK" button on a canvas group, carrying a wired
-// RewardpopupUIController; built inactive.
+// The gift popup: a shade with a "Panel", the "Reward" image, its "Amount" and an "OK"
+// button on a canvas group, carrying a wired RewardpopupUIController; built inactive.
 GameObject& createGiftPopUp(Engine& engine, std::string name, GameObject& parent);
 
 } // namespace vexo

@@ -16,8 +16,11 @@
 #include "platform/audio/audio.h"
 #include "platform/combat/menu_manager.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/on_off_switch.h"
 #include "scenes/game/game_build.h"
 #include "scenes/common/layout.h"
+#include "ui/audio_switches.h"
+#include "ui/sound_controller.h"
 
 namespace vexo {
 
@@ -152,7 +155,7 @@ RetryUIController& buildSaveMe(Engine& e, GameObject& screen) {
 void storeButton(Engine& e, GameObject& parent, const RectPlacement& place, BaseUI& screen) {
     Button& store = layout::actionButton(e, "Store", parent, place, "STORE", screen, &BaseUI::UIClicks,
                                          "ui/button-secondary");
-    store.addListener([&e] {
+    store.onClick.connect([&e] {
         if (GameObject* holder = e.find("InGameStore"))
             if (auto* opener = holder->getComponent<InGameStore>())
                 opener->Open();
@@ -174,25 +177,43 @@ PauseUI& buildPause(Engine& e, GameObject& screen) {
     layout::image(e, "Shade", screen, layout::fill(), "ui/shade");
     screen.addComponent<TimeScaleOnEnable>();
     auto& pause = screen.addComponent<PauseUI>();
-    GameObject& panel = layout::panel(e, "PausePanel", screen, layout::at(0, 0, {560, 460}), "ui/popup");
+    GameObject& panel = layout::panel(e, "PausePanel", screen, layout::at(0, 0, {560, 500}), "ui/popup");
     layout::text(e, "Title", panel, layout::top(0, -50, {500, 60}), "PAUSED", layout::kTitle);
-    layout::text(e, "SensitivityCaption", panel, layout::top(0, -115, {500, 36}), "Control sensitivity",
+    layout::text(e, "SensitivityCaption", panel, layout::top(0, -110, {500, 36}), "Control sensitivity",
                  layout::kBody, TextAnchor::MiddleCenter, layout::kTextMuted);
-    auto& slider = layout::slider(e, "sensitivity", panel, layout::top(0, -160, {420, 30}), 0.0f,
+    auto& slider = layout::slider(e, "sensitivity", panel, layout::top(0, -150, {420, 30}), 0.0f,
                                   layout::kSensitivitySliderMax, 0.5f);
-    slider.onValueChanged.addListener([ref = Ref<PauseUI>(pause)](float) {
-        if (ref)
-            ref->sensitivityChanged();
-    });
+    slider.onValueChanged.connect(Ref<Object>(pause), [&pause](float) { pause.sensitivityChanged(); });
     pause.sensitivity = Ref<Slider>(slider);
-    layout::button(e, "Resume", panel, layout::at(0, -20, layout::kMainButton), "RESUME", pause, &PauseUI::Resume,
+
+    // Music and sound, as the settings screen has them; music turned on starts the fight's.
+    auto& audio = screen.addComponent<AudioSwitchesUI>();
+    audio.startMusic = &SoundController::PlayInGameMusic;
+    struct Row {
+        const char* action;
+        const char* label;
+        float x;
+        void (AudioSwitchesUI::*flip)();
+        Ref<OnOffSwitch> AudioSwitchesUI::*shown;
+    };
+    for (const Row& r : {Row{"MusicClicked", "MUSIC", -140, &AudioSwitchesUI::MusicClicked, &AudioSwitchesUI::music},
+                         Row{"SoundClicked", "SOUND", 125, &AudioSwitchesUI::SoundClicked, &AudioSwitchesUI::sound}}) {
+        layout::text(e, std::string(r.label) + "Label", panel, layout::top(r.x - 50, -215, {100, 40}), r.label,
+                     layout::kBody, TextAnchor::MiddleLeft, layout::kTextMuted);
+        Button& b = layout::onOffSwitch(e, r.action, panel, layout::top(r.x + 70, -215, {120, 50}), "menu/switch-on",
+                                        "menu/switch-off");
+        layout::onClick(b, audio, r.flip);
+        audio.*r.shown = *b.gameObject().getComponent<OnOffSwitch>();
+    }
+
+    layout::button(e, "Resume", panel, layout::at(0, -50, layout::kMainButton), "RESUME", pause, &PauseUI::Resume,
                    "ui/button-success");
     BaseUI& base = pause;
-    layout::actionButton(e, "Replay", panel, layout::at(-170, -130, {150, 60}), "REPLAY", base, &BaseUI::UIClicks,
+    layout::actionButton(e, "Replay", panel, layout::at(-170, -165, {150, 60}), "REPLAY", base, &BaseUI::UIClicks,
                          "ui/button-secondary");
-    layout::actionButton(e, "Menu", panel, layout::at(0, -130, {150, 60}), "MENU", base, &BaseUI::UIClicks,
+    layout::actionButton(e, "Menu", panel, layout::at(0, -165, {150, 60}), "MENU", base, &BaseUI::UIClicks,
                          "ui/button-secondary");
-    storeButton(e, panel, layout::at(170, -130, {150, 60}), base);
+    storeButton(e, panel, layout::at(170, -165, {150, 60}), base);
     return pause;
 }
 

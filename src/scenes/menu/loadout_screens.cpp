@@ -49,47 +49,68 @@ Row& upgradeRow(Engine& e, GameObject& rows, int i, float y, const std::string& 
     return row;
 }
 
-// The big picture with its arrows and name above; returns the picture's parent.
-GameObject& showcase(Engine& e, GameObject& s, const char* nameField, Ref<Text>& name) {
-    GameObject& stage = panel(e, "Showcase", s, at(-250, 10, {620, 380}), "ui/panel");
-    name = text(e, nameField, stage, top(0, -34, {560, 50}), "", kHeading);
-    return stage;
-}
-
+// What tells the weapon carousel from the character one: the names the driver clicks and
+// reads, the pictures, where they stand, and the screen's methods behind the buttons.
 template <class Screen>
-void arrows(Engine& e, GameObject& stage, Screen& screen, void (Screen::*left)(), void (Screen::*right)()) {
-    onClick(iconButton(e, "LeftClicked", stage, at(-260, -10, kRoundButton), "store/arrow-left"), screen, left);
-    onClick(iconButton(e, "RightClicked", stage, at(260, -10, kRoundButton), "store/arrow-right"), screen, right);
-}
+struct CarouselLook {
+    const char* nameField;
+    Ref<Text> Screen::*name;
+    const char* picture; // the name and the sprite of entry i, before i
+    const char* pictureSprite;
+    std::vector<Ref<GameObject>> Screen::*pictures;
+    const char* buyAction;
+    void (Screen::*buy)();
+    const char* thumbAction; // the thumbnail's name, before i
+    void (Screen::*clicked)(int32_t);
+    const char* thumbSprite;
+    std::vector<Ref<GameObject>> Screen::*marks;
+};
 
-// The buy button with the price in cash.
-Button& buyButton(Engine& e, GameObject& stage, const char* action, Ref<GameObject>& purchaseBtn, Ref<Text>& cost) {
-    Button& buy = button(e, action, stage, bottom(0, 50, {300, 72}), "", "ui/button");
+// Where a carousel's pictures stand, and how each is placed there.
+struct PictureStand {
+    GameObject& parent;
+    RectPlacement place;
+};
+
+// The carousel of a loadout screen: the showcase with the entry's name, its pictures (one
+// per entry, on what `stand` makes in the showcase) and arrows, the buy button with the
+// price, and along the bottom one thumbnail per entry: the picture, a lock shown while the
+// entry is locked, and a selection mark behind.
+template <class Screen, class Stand>
+void carousel(Engine& e, GameObject& s, Screen& ui, const CarouselLook<Screen>& look, int count, Stand stand) {
+    LoadoutCarousel& base = ui;
+    GameObject& showcase = panel(e, "Showcase", s, at(-250, 10, {620, 380}), "ui/panel");
+    ui.*look.name = text(e, look.nameField, showcase, top(0, -34, {560, 50}), "", kHeading);
+    const PictureStand pictures = stand(showcase);
+    for (int i = 0; i < count; ++i)
+        (ui.*look.pictures)
+            .emplace_back(image(e, look.picture + std::to_string(i), pictures.parent, pictures.place,
+                                look.pictureSprite + std::to_string(i))
+                              .gameObject());
+    onClick(iconButton(e, "LeftClicked", showcase, at(-260, -10, kRoundButton), "store/arrow-left"), base,
+            &LoadoutCarousel::LeftClicked);
+    onClick(iconButton(e, "RightClicked", showcase, at(260, -10, kRoundButton), "store/arrow-right"), base,
+            &LoadoutCarousel::RightClicked);
+
+    Button& buy = button(e, look.buyAction, showcase, bottom(0, 50, {300, 72}), "", "ui/button");
     text(e, "Buy", buy.gameObject(), at(-70, 0, {120, 50}), "BUY", kButtonText, TextAnchor::MiddleCenter, kTextDark);
     image(e, "Cash", buy.gameObject(), at(10, 0, {32, 32}), "icons/cash").raycastTarget = false;
-    cost = text(e, "purchaseCost", buy.gameObject(), at(80, 0, {110, 50}), "0", kButtonText, TextAnchor::MiddleLeft,
-                kTextDark);
-    purchaseBtn = Ref<GameObject>(buy.gameObject());
-    return buy;
-}
+    ui.purchaseCost = text(e, "purchaseCost", buy.gameObject(), at(80, 0, {110, 50}), "0", kButtonText,
+                           TextAnchor::MiddleLeft, kTextDark);
+    ui.purchaseBtn = Ref<GameObject>(buy.gameObject());
+    onClick(buy, ui, look.buy);
 
-// Thumbnails along the bottom, one per catalogue entry: the picture, a lock shown while the
-// entry is locked, and (when `marks` is given) a selection mark behind.
-template <class Screen>
-void thumbnails(Engine& e, GameObject& s, Screen& screen, void (Screen::*clicked)(int32_t), const std::string& action,
-                const std::string& sprite, int count, std::vector<Ref<GameObject>>& locks,
-                std::vector<Ref<GameObject>>* marks) {
     GameObject& strip = group(e, "Thumbnails", s, bottom(-250, 70, {600, 100})).gameObject();
+    const std::string action = look.thumbAction;
     for (int i = 0; i < count; ++i) {
         const float x = (i - (count - 1) / 2.0f) * (kThumb.x + 14);
-        if (marks)
-            marks->emplace_back(image(e, action + "Selected" + std::to_string(i), strip,
-                                      at(x, 0, kThumb + Vec2{12, 12}), "ui/button")
-                                    .gameObject());
+        (ui.*look.marks).emplace_back(
+            image(e, action + "Selected" + std::to_string(i), strip, at(x, 0, kThumb + Vec2{12, 12}), "ui/button")
+                .gameObject());
         Button& thumb = button(e, action + std::to_string(i), strip, at(x, 0, kThumb), "", "ui/slot");
-        onClick(thumb, screen, clicked, i);
-        image(e, "Picture", thumb.gameObject(), fill(6), sprite + std::to_string(i)).raycastTarget = false;
-        locks.emplace_back(image(e, "Lock", thumb.gameObject(), at(0, 0, {44, 44}), "icons/lock").gameObject());
+        onClick(thumb, ui, look.clicked, i);
+        image(e, "Picture", thumb.gameObject(), fill(6), look.thumbSprite + std::to_string(i)).raycastTarget = false;
+        ui.lockMarks.emplace_back(image(e, "Lock", thumb.gameObject(), at(0, 0, {44, 44}), "icons/lock").gameObject());
     }
 }
 
@@ -108,8 +129,8 @@ Screen& loadoutScreen(MenuBuild& menu, ScreenId id, const char* title, const cha
     ui.loadingGamePlay = s.template addComponent<LoadingGamePlay>();
     auto& links = s.template addComponent<LoadoutLinks>();
     screenTitle(e, s, title, -250);
-    Button& next = button(e, "NextClicked", s, bottomRight(-150, 50, kMainButton), "PLAY", ui, &Screen::NextClicked,
-                          "ui/button-success");
+    Button& next = button(e, "NextClicked", s, bottomRight(-150, 50, kMainButton), "PLAY",
+                          static_cast<LoadoutCarousel&>(ui), &LoadoutCarousel::NextClicked, "ui/button-success");
     if constexpr (requires { ui.nextBtn; })
         ui.nextBtn = Ref<GameObject>(next.gameObject());
     button(e, linkName, s, bottomRight(-410, 50, kMainButton), linkLabel, links, link, "ui/button-secondary");
@@ -123,21 +144,17 @@ void buildWeaponScreen(MenuBuild& menu) {
     GameObject& s = menu.at(ScreenId::WeaponSelection);
     auto& ui = loadoutScreen<WeaponsUIController>(menu, ScreenId::WeaponSelection, "WEAPONS", "OpenCharacters",
                                                   "HEROES", &LoadoutLinks::OpenCharacters);
-
-    GameObject& stage = showcase(e, s, "GunName", ui.GunName);
-    ui.carriedGunText = text(e, "carriedGunText", stage, top(0, -78, {560, 32}), "", kSmall, TextAnchor::MiddleCenter,
-                             kGold);
     const WeaponManagerStore* catalogue = GameController::Instance(e).weaponManager.get();
     const int guns = entries(catalogue ? catalogue->gunModels.size() : 0, catalogue, kGunCount);
-    for (int i = 0; i < guns; ++i)
-        ui.guns.emplace_back(
-            image(e, "Gun" + std::to_string(i), stage, at(0, 20, {440, 220}), "store/gun-" + std::to_string(i))
-                .gameObject());
-    arrows(e, stage, ui, &WeaponsUIController::LeftClicked, &WeaponsUIController::RightClicked);
-    onClick(buyButton(e, stage, "GunBuyClicked", ui.purchaseBtn, ui.purchaseCost), ui, &WeaponsUIController::GunBuyClicked);
-
-    thumbnails(e, s, ui, &WeaponsUIController::GunClicked, "GunClicked", "store/gun-", guns, ui.lockMarks,
-               &ui.selectedItem);
+    carousel(e, s, ui,
+             {"GunName", &WeaponsUIController::GunName, "Gun", "store/gun-", &WeaponsUIController::guns,
+              "GunBuyClicked", &WeaponsUIController::GunBuyClicked, "GunClicked", &WeaponsUIController::GunClicked,
+              "store/gun-", &WeaponsUIController::selectedItem},
+             guns, [&](GameObject& showcase) {
+                 ui.carriedGunText = text(e, "carriedGunText", showcase, top(0, -78, {560, 32}), "", kSmall,
+                                          TextAnchor::MiddleCenter, kGold);
+                 return PictureStand{showcase, at(0, 20, {440, 220})};
+             });
 
     GameObject& rows = panel(e, "Upgrades", s, at(370, 10, {500, 480}), "ui/panel");
     const char* names[] = {"CLIP", "DAMAGE", "RELOAD", "ZOOM", "FIRE RATE", "AMMO"};
@@ -153,21 +170,18 @@ void buildCharacterScreen(MenuBuild& menu) {
     GameObject& s = menu.at(ScreenId::CharacterSelection);
     auto& ui = loadoutScreen<VexoCharacterSelectionUI>(menu, ScreenId::CharacterSelection, "HEROES", "OpenWeapons",
                                                        "WEAPONS", &LoadoutLinks::OpenWeapons);
-
-    GameObject& stage = showcase(e, s, "characterName", ui.characterName);
-    GameObject& stand = group(e, "Stand", stage, at(0, 10, {200, 240})).gameObject();
-    stand.addComponent<CharacterRotation>();
     const VexoCharacterManager* catalogue = GameController::Instance(e).vexoCharacterManager.get();
     const int characters = entries(catalogue ? catalogue->characterModels.size() : 0, catalogue, kCharacterCount);
-    for (int i = 0; i < characters; ++i)
-        ui.characters.emplace_back(
-            image(e, "Character" + std::to_string(i), stand, fill(), "store/char-" + std::to_string(i)).gameObject());
-    arrows(e, stage, ui, &VexoCharacterSelectionUI::LeftClicked, &VexoCharacterSelectionUI::RightClicked);
-    onClick(buyButton(e, stage, "CharacterBuyClicked", ui.purchaseBtn, ui.purchaseCost), ui,
-            &VexoCharacterSelectionUI::CharacterBuyClicked);
-
-    thumbnails(e, s, ui, &VexoCharacterSelectionUI::CharacterClicked, "CharacterClicked", "store/face-", characters,
-               ui.lockMarks, &ui.selectedMarks);
+    carousel(e, s, ui,
+             {"characterName", &VexoCharacterSelectionUI::characterName, "Character", "store/char-",
+              &VexoCharacterSelectionUI::characters, "CharacterBuyClicked",
+              &VexoCharacterSelectionUI::CharacterBuyClicked, "CharacterClicked",
+              &VexoCharacterSelectionUI::CharacterClicked, "store/face-", &VexoCharacterSelectionUI::selectedMarks},
+             characters, [&](GameObject& showcase) {
+                 GameObject& stand = group(e, "Stand", showcase, at(0, 10, {200, 240})).gameObject();
+                 stand.addComponent<CharacterRotation>();
+                 return PictureStand{stand, fill()};
+             });
 
     GameObject& rows = panel(e, "Upgrades", s, at(370, 60, {500, 300}), "ui/panel");
     text(e, "Heading", rows, top(0, -36, {440, 44}), "UPGRADES", kHeading);

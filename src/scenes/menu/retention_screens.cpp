@@ -26,21 +26,6 @@ constexpr float kWheelSize = 420.0f;
 constexpr float kWheelX = -250.0f;
 constexpr float kWheelY = -50.0f;
 
-// The prize of each wheel id as the segment's label.
-const char* prizeLabel(int id) {
-    switch (id) {
-    case 1: return "300\nCASH";
-    case 2: return "SHIELD";
-    case 3: return "500\nCASH";
-    case 4: return "3\nMEDIKITS";
-    case 5: return "2\nMEDIKITS";
-    case 6: return "FREE\nSPIN";
-    case 7: return "5\nGOLD";
-    case 8: return "10\nGOLD";
-    default: return "";
-    }
-}
-
 AudioSource& soundSource(Engine& e, GameObject& parent, std::string name, const char* clip) {
     GameObject& o = e.createObject(std::move(name), &parent);
     AudioSource& source = o.addComponent<AudioSource>();
@@ -63,24 +48,27 @@ void buildDailyBonusScreen(MenuBuild& menu) {
 
     constexpr float kCardWidth = 150.0f;
     constexpr float kCardGap = 16.0f;
-    const float firstX = -(kCardWidth + kCardGap) * (kBonusCards - 1) / 2.0f;
+    controller.cardStep = kCardWidth + kCardGap; // the controller centres the cards it shows
     for (int i = 0; i < kBonusCards; ++i) {
-        GameObject& card = panel(e, "Card" + std::to_string(i + 1), s,
-                                 at(firstX + static_cast<float>(i) * (kCardWidth + kCardGap), -20, {kCardWidth, 210}),
-                                 i == 0 ? "ui/tile-done" : "ui/tile");
+        GameObject& card = panel(e, "Card" + std::to_string(i + 1), s, at(0, -20, {kCardWidth, 210}), "ui/tile");
         auto& ui = card.addComponent<DailyBonusRewardItemUI>();
         ui.rewardImages = rewardKindSprites();
+        ui.tile = *card.getComponent<Image>();
         ui.dayText = text(e, "DayText", card, top(0, -28, {140, 36}), "DAY", kBody);
         ui.rewardImg = image(e, "RewardImg", card, at(0, 4, {84, 84}), "icons/cash");
         ui.rewardVal = text(e, "RewardVal", card, bottom(0, 30, {140, 40}), "", kHeading);
+        // Over the card's top edge: TODAY, CLAIMED or TOMORROW.
+        ui.status = text(e, "Status", card, top(0, 20, {kCardWidth, 30}), "", kSmall, TextAnchor::MiddleCenter, kGold);
+        GameObject& mark = image(e, "Claimed", card, at(44, 34, {44, 44}), "icons/check").gameObject();
+        mark.setActive(false);
+        ui.claimedMark = mark;
         controller.listOfItemUI.emplace_back(ui);
     }
-    text(e, "Today", s, at(firstX, 105, {kCardWidth, 30}), "TODAY", kSmall, TextAnchor::MiddleCenter, kSuccess);
     controller.collectButton = button(e, "CollectReward", s, bottom(0, 90, kMainButton), "COLLECT", controller,
                                       &DailyBonusUIController::CollectReward);
 
     GameObject& gift = retentionGiftPopUp(e, "RewardPopUp", s);
-    // After the gift shows, the menu goes back to the main screen.
+    // The gift's OK leads back to the main screen.
     gift.getComponent<RewardpopupUIController>()->endCB = 0;
     controller.rewardClaimUI = gift;
 
@@ -100,14 +88,18 @@ void buildDailySpinScreen(MenuBuild& menu) {
 
     GameObject& wheel = image(e, "Wheel", s, at(kWheelX, kWheelY, {kWheelSize, kWheelSize}), "daily/wheel").gameObject();
     auto& spinner = wheel.addComponent<DailyBonusController>();
-    if (std::optional<JsonValue> root = loadContentFile(e.resources(), "wheel"))
-        spinner.BonusItems = readWheel(*root);
+    if (std::optional<JsonValue> root = loadContentFile(e.resources(), "wheel")) {
+        WheelContent content = readWheel(*root);
+        spinner.BonusItems = std::move(content.segments);
+        controller.prizes = std::move(content.prizes);
+    }
     for (const BonusItem& item : spinner.BonusItems) {
         const float a = item.Angle * 3.14159265f / 180.0f;
         const float r = kWheelSize * 0.33f;
+        const WheelPrize* prize = findPrize(controller.prizes, item.ID);
         // Narrower than the gap to the next segment's label.
         text(e, "Prize" + std::to_string(item.ID), wheel, at(-r * std::sin(a), r * std::cos(a), {92, 56}),
-             prizeLabel(item.ID), kSmall, TextAnchor::MiddleCenter, kTextDark);
+             prize ? prize->label : "", kSmall, TextAnchor::MiddleCenter, kTextDark);
     }
     Image& arrow = image(e, "Arrow", wheel, at(0, 0, {44, kWheelSize * 0.86f}), "daily/pointer");
     arrow.raycastTarget = false;
@@ -137,6 +129,8 @@ void buildDailySpinScreen(MenuBuild& menu) {
 
 GameObject& retentionGiftPopUp(Engine& e, std::string name, GameObject& parent) {
     GameObject& gift = createGiftPopUp(e, std::move(name), parent);
+    // What a claim paid stays on show until the player has read it.
+    gift.getComponent<RewardpopupUIController>()->staysUntilOk = true;
     if (auto* shade = gift.getComponent<Image>())
         shade->sprite = "ui/shade";
     if (GameObject* reward = gift.findChild("Reward"))

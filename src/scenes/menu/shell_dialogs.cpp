@@ -29,34 +29,28 @@ void buildSettings(MenuBuild& menu) {
                  TextAnchor::MiddleCenter, layout::kGold);
 
     settingsLabel(e, panel, "MusicLabel", "MUSIC", "menu/icon-music", -130);
-    Button& music = layout::button(e, "MusicClicked", panel, layout::top(kControlX, -130, {140, 56}), "",
-                                   ui.onOffSprite[0]);
+    Button& music = layout::onOffSwitch(e, "MusicClicked", panel, layout::top(kControlX, -130, {140, 56}),
+                                        ui.onOffSprite[0], ui.onOffSprite[1]);
     layout::onClick(music, ui, &SettingsUIController::MusicClicked);
     ui.Music = *music.gameObject().getComponent<Image>();
 
     settingsLabel(e, panel, "SoundLabel", "SOUND", "menu/icon-sound", -210);
-    Button& sound = layout::button(e, "SoundClicked", panel, layout::top(kControlX, -210, {140, 56}), "",
-                                   ui.onOffSprite[0]);
+    Button& sound = layout::onOffSwitch(e, "SoundClicked", panel, layout::top(kControlX, -210, {140, 56}),
+                                        ui.onOffSprite[0], ui.onOffSprite[1]);
     layout::onClick(sound, ui, &SettingsUIController::SoundClicked);
     ui.Sound = *sound.gameObject().getComponent<Image>();
 
     settingsLabel(e, panel, "SensitivityLabel", "SENSITIVITY", "icons/gear", -290);
     Slider& slider = layout::slider(e, "sensitivitySlider", panel, layout::top(kControlX + 40, -290, {260, 28}), 0.0f,
                                     layout::kSensitivitySliderMax, 0.5f);
-    slider.onValueChanged.addListener([ref = Ref<SettingsUIController>(ui)](float) {
-        if (ref)
-            ref->sensitivityChanged();
-    });
+    slider.onValueChanged.connect(Ref<Object>(ui), [&ui](float) { ui.sensitivityChanged(); });
     ui.sensitivitySlider = slider;
 
     settingsLabel(e, panel, "LanguageLabel", "LANGUAGE", "menu/icon-info", -370);
     GameObject& language = layout::panel(e, "dropdown", panel, layout::top(kControlX + 40, -370, {260, 56}), "ui/slot");
     Dropdown& dropdown = language.addComponent<Dropdown>();
     dropdown.options = {"English"};
-    dropdown.onValueChanged.addListener([ref = Ref<SettingsUIController>(ui)](int value) {
-        if (ref)
-            ref->FuctionDropdown(value);
-    });
+    dropdown.onValueChanged.connect(Ref<Object>(ui), [&ui](int value) { ui.FuctionDropdown(value); });
     layout::text(e, "Label", language, layout::fill(), "English", layout::kButtonText);
     ui.dropdown = dropdown;
 
@@ -95,11 +89,8 @@ void buildExitDialog(MenuBuild& menu) {
     GameObject& bottom = layout::group(e, "bottomBtns", screen, layout::bottom(0, -200, {900, 100})).gameObject();
     layout::actionButton(e, "Cancel", bottom, layout::at(-280, 0, layout::kMainButton), "NO", ui,
                          &ExitUIController::ExitClicked, "ui/button-secondary");
-    iconLabelButton(e, "RateUs", bottom, layout::at(0, 0, layout::kMainButton), "RATE", "menu/icon-rate")
-        .addListener([ref = Ref<ExitUIController>(ui)] {
-            if (ref)
-                ref->ExitClicked("RateUs");
-        });
+    layout::onClick(iconLabelButton(e, "RateUs", bottom, layout::at(0, 0, layout::kMainButton), "RATE", "menu/icon-rate"),
+                    ui, &ExitUIController::ExitClicked, std::string("RateUs"));
     layout::button(e, "YesPressed", bottom, layout::at(280, 0, layout::kMainButton), "YES", ui,
                    &ExitUIController::YesPressed, "ui/button-danger");
     ui.bottomBtns = layout::rect(bottom);

@@ -15,12 +15,9 @@ void buildWatchAdPanel(Engine& e, GameObject& screen, MainMenuUIController& cont
     layout::image(e, "Icon", panel.panel, layout::at(-200, 20, {96, 96}), "icons/video");
     layout::text(e, "Desc", panel.panel, layout::at(60, 20, {380, 120}), "Watch a video and get 500 cash!",
                  layout::kBody);
-    iconLabelButton(e, "WatchVideo", panel.panel, layout::bottom(130, 64, {240, 80}), "WATCH", "icons/play",
-                    "ui/button-success")
-        .addListener([ref = Ref<MainMenuUIController>(controller)] {
-            if (ref)
-                ref->WatchVideo();
-        });
+    layout::onClick(iconLabelButton(e, "WatchVideo", panel.panel, layout::bottom(130, 64, {240, 80}), "WATCH",
+                                    "icons/play", "ui/button-success"),
+                    controller, &MainMenuUIController::WatchVideo);
     auto& cancel = layout::button(e, "Cancel", panel.panel, layout::bottom(-130, 64, {200, 80}), "LATER",
                                   "ui/button-secondary");
     layout::onClick(cancel, *panel.window.getComponent<WatchAdPanelUi>(), &WatchAdPanelUi::Cancel);

@@ -1,4 +1,5 @@
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/narrow_place.h"
 #include "scenes/menu/shell_build.h"
 #include "scenes/common/templates_ui.h"
 #include "ui/main_menu_ui_controller.h"
@@ -13,6 +14,19 @@ namespace {
 
 constexpr float kBarHeight = 96;
 constexpr float kMiddle = -kBarHeight / 2;
+// Where the left group of buttons ends and the right group of totals begins, from their
+// edges: narrower than both and the banner's place between them, the screen moves the
+// inner items of each group to a second row under the banner.
+constexpr float kLeftGroupEnd = 306;
+constexpr float kRightGroupStart = 314;
+constexpr float kAllInOneRow = kLeftGroupEnd + layout::kBannerPlace.x + kRightGroupStart;
+constexpr float kSecondRow = -layout::kBannerPlace.y - 30;
+
+void secondRowWhenNarrow(GameObject& item, float x) {
+    auto& narrow = item.addComponent<NarrowPlace>();
+    narrow.belowWidth = kAllInOneRow;
+    narrow.narrowPosition = {x, kSecondRow};
+}
 
 // One balance: a well with the currency's icon and its total. The totals sit at the
 // right end and the buttons at the left, clear of the banner ad in the middle.
@@ -48,20 +62,26 @@ void buildTopBar(MenuBuild& menu) {
     ui.coinsCount = total(e, bar, "coinsCount", "icons/coin", -264, layout::kGold);
     ui.cashCount = total(e, bar, "cashCount", "icons/cash", -160, layout::kCash);
     ui.xpCount = total(e, bar, "xpCount", "icons/xp", -56, layout::kText);
+    secondRowWhenNarrow(*bar.findChild("coinsCountSlot"), -160);
+    secondRowWhenNarrow(*bar.findChild("cashCountSlot"), -56);
 
     struct Action {
         const char* name;
         const char* icon;
         float x;
+        float narrowX; // 0: stays in the first row
     };
-    for (const Action& a : {Action{"RateUs", "menu/icon-rate", 106}, Action{"LeaderBoard", "menu/icon-leaderboard", 164},
-                            Action{"Achievement", "menu/icon-trophy", 222}}) {
+    for (const Action& a : {Action{"RateUs", "menu/icon-rate", 106, 0}, Action{"LeaderBoard", "menu/icon-leaderboard", 164, 44},
+                            Action{"Achievement", "menu/icon-trophy", 222, 106}}) {
         Button& b = layout::iconButton(e, a.name, bar, layout::topLeft(a.x, kMiddle, {52, 52}), a.icon);
         layout::onClick(b, ui, &TopBarUiController::ButtonClicks, std::string(a.name));
+        if (a.narrowX != 0)
+            secondRowWhenNarrow(b.gameObject(), a.narrowX);
     }
     Button& video = layout::iconButton(e, "WatchVideo", bar, layout::topLeft(280, kMiddle, {52, 52}), "icons/video",
                                        "ui/button-success");
     layout::onClick(video, ui, &TopBarUiController::WatchVideo);
+    secondRowWhenNarrow(video.gameObject(), 164);
 }
 
 void buildPopUps(MenuBuild& menu) {

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "platform/audio/wav_header.h"
 #include "platform/audio/wav_bytes.h"
 
@@ -62,6 +67,37 @@ TEST(AudioWavHeader, RefusedFilesSayWhy) {
         EXPECT_FALSE(r);
         EXPECT_EQ(r.error(), c.error);
     }
+}
+
+// The file is read a little at first and further only when its header goes on: a header
+// past the first read is still found, one past the read limit is not.
+TEST(AudioWavHeader, FilesAreReadAsFarAsTheirHeaderGoes) {
+    struct Case {
+        const char* name;
+        size_t before; // bytes of a chunk before fmt
+        const char* error; // empty: read
+    };
+    const Case cases[] = {
+        {"a header in the first kilobytes", 100, ""},
+        {"a header that ends past the first read", 4090, ""},
+        {"a header far past the first read", 30000, ""},
+        {"a header past the read limit", 70000, "no fmt chunk"},
+    };
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("vexo-wav-" + std::to_string(::getpid()) + ".wav");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(file, std::ios::binary) << wavBytesWith([&](WavShape& s) { s.chunkBeforeFmt = std::string(c.before, 'x'); });
+        const WavHeaderResult r = readWavHeader(file);
+        if (*c.error) {
+            EXPECT_FALSE(r);
+            EXPECT_EQ(r.error(), c.error);
+        } else {
+            ASSERT_TRUE(r) << r.error();
+            EXPECT_FLOAT_EQ(r->seconds(), 1.0f);
+        }
+    }
+    std::filesystem::remove(file);
 }
 
 } // namespace

@@ -34,7 +34,8 @@ TEST(LogOutputs, TheTerminalShowsFromItsLeastLevelWhileKeptLinesAndTheFileHoldEv
         EXPECT_EQ(log.takeLines(), (std::vector<std::string>{"loaded", "slow", "broken"}));
         EXPECT_EQ(fileText(file), "[info] loaded\n[warning] slow\n[error] broken\n");
     }
-    EXPECT_FALSE(Log().writeToFile(file / "no-such-folder" / "x.log"));
+    const fs::path nowhere = file / "no-such-folder" / "x.log";
+    EXPECT_EQ(Log().writeToFile(nowhere).error(), "cannot write the log file " + nowhere.string() + ": Not a directory");
     fs::remove(file);
 }
 

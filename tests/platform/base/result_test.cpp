@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 
 #include "platform/base/result.h"
 
@@ -54,6 +55,21 @@ TEST(Result, AFailureHoldsNoValueAndKeepsItsReasonAndCode) {
     EXPECT_EQ(done->value, 3);
     EXPECT_TRUE(done.error().empty());
 }
+
+// Reading the value of a failure is a programmer's error: the assert stops it in a debug
+// build rather than handing out a value that was never made.
+#ifndef NDEBUG
+TEST(ResultDeathTest, ReadingTheValueOfAFailureAsserts) {
+    const Result<std::string> failed = Failure{"gone"};
+    EXPECT_DEATH((void)failed.value(), "the value of a failed Result");
+    EXPECT_DEATH((void)*failed, "the value of a failed Result");
+    EXPECT_DEATH((void)failed->size(), "the value of a failed Result");
+    EXPECT_DEATH((void)Result<std::string>(Failure{"gone"}).value(), "the value of a failed Result");
+}
+#endif
+
+// No Result is made without saying which it is: there is no default one to stand in for a T.
+static_assert(!std::is_default_constructible_v<Result<int>>);
 
 Result<int> parseDigit(char c) {
     if (c < '0' || c > '9')

@@ -121,23 +121,23 @@ TEST(Signal, AListenerOfADeadOwnerIsDroppedEvenDuringAnEmit) {
     s.emit();
 }
 
-TEST(Signal, PhaseHooksByIdAndByConnection) {
+TEST(Signal, PhaseHooksRunInFrameOrderUntilTheirConnectionGoes) {
     Engine engine;
     std::vector<std::string> heard;
-    const ConnectionId input = engine.addPhaseHook(FramePhase::Input, [&] { heard.push_back("input"); });
-    const ConnectionId tweens = engine.addPhaseHook(FramePhase::Tweens, [&] { heard.push_back("tweens"); });
+    const size_t hooksOfEveryEngine = engine.phase(FramePhase::Input).size();
     ScopedConnection end = engine.phase(FramePhase::EndOfFrame).connectScoped([&] { heard.push_back("end"); });
+    ScopedConnection tweens = engine.phase(FramePhase::Tweens).connectScoped([&] { heard.push_back("tweens"); });
+    ScopedConnection input = engine.phase(FramePhase::Input).connectScoped([&] { heard.push_back("input"); });
     runFrames(engine, 1);
     EXPECT_EQ(heard, (std::vector<std::string>{"input", "tweens", "end"}));
     heard.clear();
-    engine.removePhaseHook(tweens);
-    end.reset();
+    tweens.reset();
+    end = {};
     runFrames(engine, 1);
     EXPECT_EQ(heard, (std::vector<std::string>{"input"}));
-    engine.removePhaseHook(input);
-    engine.removePhaseHook(input);
-    engine.removePhaseHook(0);
-    EXPECT_TRUE(engine.phase(FramePhase::Input).empty());
+    input.reset();
+    input.reset();
+    EXPECT_EQ(engine.phase(FramePhase::Input).size(), hooksOfEveryEngine);
 }
 
 } // namespace

@@ -23,11 +23,29 @@ std::vector<const CombatUnit*> nearByPlane(Engine& engine, float x, float reach)
     return found;
 }
 
-std::vector<const CombatUnit*> nearBySceneWalk(Engine& engine, float x, float reach) {
+// Within reach along x and, when reachZ is given, in depth.
+std::vector<const CombatUnit*> nearBySceneWalk(Engine& engine, float x, float reach, float z = 0.0f,
+                                               float reachZ = 1e9f) {
     std::vector<const CombatUnit*> found;
-    for (CombatUnit* u : engine.findObjectsOfType<CombatUnit>())
-        if (std::fabs(u->transform().position().x - x) < reach)
+    for (CombatUnit* u : engine.findObjectsOfType<CombatUnit>()) {
+        const Vec3 p = u->transform().position();
+        if (std::fabs(p.x - x) < reach && std::fabs(p.z - z) < reachZ)
             found.push_back(u);
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+// As the plane's exact look finds them, checking that it gives them in order of x.
+std::vector<const CombatUnit*> withinByPlane(Engine& engine, float x, float reach, float z, float reachZ) {
+    std::vector<const CombatUnit*> found;
+    float lastX = -1e9f;
+    UnitPlane::of(engine).anyWithin(x, reach, z, reachZ, [&](const UnitPlane::Entry& e) {
+        EXPECT_GE(e.x, lastX);
+        lastX = e.x;
+        found.push_back(e.unit);
+        return false;
+    });
     std::sort(found.begin(), found.end());
     return found;
 }
@@ -39,16 +57,17 @@ TEST(UnitPlane, AnswersWhatASceneWalkAnswersThroughMovesJoinsAndLeaves) {
     Engine& e = arena.engine;
     Random random(7);
     std::vector<CombatUnit*> units;
-    for (int i = 0; i < 12; ++i)
-        units.push_back(&arena.enemy({random.range(-10.0f, 10.0f), 0, 1}));
+    // More than the look takes in one batch stand within reach of some points.
+    for (int i = 0; i < 120; ++i)
+        units.push_back(&arena.enemy({random.range(-10.0f, 10.0f), 0, random.range(0.0f, 3.0f)}));
     for (int round = 0; round < 400; ++round) {
         CombatUnit* u = units[static_cast<size_t>(random.range(0, static_cast<int>(units.size())))];
         switch (random.range(0, 6)) {
         case 0: // a teleport far away
-            u->transform().setPosition({random.range(-10.0f, 10.0f), 0, 1});
+            u->transform().setPosition({random.range(-10.0f, 10.0f), 0, random.range(0.0f, 3.0f)});
             break;
         case 1: // a small step
-            u->transform().setPosition(u->transform().position() + Vec3{random.range(-0.3f, 0.3f), 0, 0});
+            u->transform().setPosition(u->transform().position() + Vec3{random.range(-0.3f, 0.3f), 0, random.range(-0.2f, 0.2f)});
             break;
         case 2:
             u->gameObject().setActive(!u->gameObject().activeSelf());
@@ -60,7 +79,7 @@ TEST(UnitPlane, AnswersWhatASceneWalkAnswersThroughMovesJoinsAndLeaves) {
             }
             break;
         case 4:
-            units.push_back(&arena.enemy({random.range(-10.0f, 10.0f), 0, 1}));
+            units.push_back(&arena.enemy({random.range(-10.0f, 10.0f), 0, random.range(0.0f, 3.0f)}));
             break;
         default:
             test::runFrames(e, 1);
@@ -68,6 +87,9 @@ TEST(UnitPlane, AnswersWhatASceneWalkAnswersThroughMovesJoinsAndLeaves) {
         const float x = random.range(-10.0f, 10.0f);
         const float reach = random.range(0.1f, 3.0f);
         ASSERT_EQ(nearByPlane(e, x, reach), nearBySceneWalk(e, x, reach)) << "round " << round;
+        const float z = random.range(0.0f, 3.0f);
+        const float reachZ = random.range(0.1f, 3.0f);
+        ASSERT_EQ(withinByPlane(e, x, reach, z, reachZ), nearBySceneWalk(e, x, reach, z, reachZ)) << "round " << round;
     }
 }
 

@@ -111,6 +111,36 @@ TEST_F(FilesDataFiles, WriteReplacesWholeFileAndLeavesNoTemporaries) {
     EXPECT_THAT(namesIn(files.root()), ElementsAre("b.bin", "empty.txt", "v.xml"));
 }
 
+// A failed write or remove names the file and the reason to its caller, in the words of the
+// log line.
+TEST_F(FilesDataFiles, FailedWritesSayWhichFileAndWhy) {
+    fs::create_directories(dataRoot() / "busy");
+    std::ofstream(dataRoot() / "plain") << "x";
+    DataFiles files(dataRoot());
+    struct Case {
+        const char* what;
+        Status outcome;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"refused path", files.writeText("../x.txt", "x"), "resolve \"../x.txt\" failed: dot path part"},
+        {"folder in the way", files.writeText("busy", "x"), "write \"busy\" failed: a folder is in the way"},
+        {"file in the folder's way", files.writeText("plain/x.txt", "x"), "write \"plain/x.txt\" failed: cannot make its folder: "},
+        {"remove a folder", files.remove("busy"), "remove \"busy\" failed: is a folder"},
+        {"remove a refused path", files.remove("/etc/passwd"), "resolve \"/etc/passwd\" failed: absolute path"},
+    };
+    const std::vector<std::string> lines = m_log.takeLines();
+    ASSERT_EQ(lines.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        EXPECT_FALSE(cases[i].outcome.ok());
+        EXPECT_TRUE(cases[i].outcome.error().starts_with(cases[i].error)) << cases[i].outcome.error();
+        EXPECT_EQ(lines[i], "DataFiles :: " + cases[i].outcome.error());
+    }
+    EXPECT_TRUE(files.writeText("sub/fine.txt", "x").ok());
+    EXPECT_TRUE(files.remove("never-there.txt").ok());
+}
+
 TEST_F(FilesDataFiles, FailedAtomicWriteRemovesItsTemporaryFile) {
     // A folder in the target's place makes the final rename fail.
     fs::create_directories(dataRoot() / "busy" / "inner");

@@ -32,7 +32,7 @@ GameObject& place(Engine& engine, const char* name, GameObject& parent, Vec2 cen
 
 Button& addCountingButton(GameObject& o, int& clicks) {
     Button& b = o.addComponent<Button>();
-    b.addListener([&clicks] { ++clicks; });
+    b.onClick.connect([&clicks] { ++clicks; });
     return b;
 }
 
@@ -255,7 +255,7 @@ TEST(InputTaps, ListenersRunInTheInputPhaseOfTheReleasingFrame) {
     };
     Watcher& w = o.canvas->addComponent<Watcher>(&o.overClicks);
     long long clickFrame = -1;
-    o.over->getComponent<Button>()->addListener([&] { clickFrame = o.engine.time().frameCount; });
+    o.over->getComponent<Button>()->onClick.connect([&] { clickFrame = o.engine.time().frameCount; });
     runFrames(o.engine, 1);
     tap(o.engine, {640, 360});
     EXPECT_EQ(clickFrame, o.engine.time().frameCount);
@@ -310,7 +310,7 @@ TEST(InputTaps, SlidersFollowTheDragAndDropdownsStepOnATap) {
     Slider& slider = place(engine, "Slider", canvas, {640, 600}, {400, 40}).addComponent<Slider>();
     slider.setMaxValue(2.0f);
     std::vector<float> heard;
-    slider.onValueChanged.addListener([&](float v) { heard.push_back(v); });
+    slider.onValueChanged.connect([&](float v) { heard.push_back(v); });
     Dropdown& dropdown = place(engine, "Dropdown", canvas, {640, 200}, {200, 40}).addComponent<Dropdown>();
     dropdown.options = {"English", "Deutsch"};
     runFrames(engine, 1);

@@ -273,6 +273,37 @@ TEST(JsonReaderValues, KeysAndTextsWithAndWithoutEscapes) {
     EXPECT_EQ(*root.value().asString(), "a\"b");
 }
 
+// Keys and texts are searched for their end and for escapes several bytes at a time: an
+// escape or the end anywhere in the first words, and a key that the text never closes,
+// are found wherever they fall.
+TEST(JsonReaderValues, EscapesAndEndsAreFoundAtEveryPlaceInAKeyOrText) {
+    for (size_t length = 0; length <= 20; ++length) {
+        const std::string plain(length, 'k');
+        for (size_t escape = 0; escape <= length; ++escape) {
+            // No escape when `escape` is `length`; else a \n in place of one letter.
+            std::string written = plain;
+            std::string meant = plain;
+            if (escape < length) {
+                written.replace(escape, 1, "\\n");
+                meant[escape] = '\n';
+            }
+            const std::string json = "{\"" + written + "\":\"" + written + "\",\"z\":[\"" + written + "\"]}";
+            SCOPED_TRACE(json);
+            JsonParseResult parsed = parseJson(json);
+            ASSERT_TRUE(parsed.ok()) << parsed.error();
+            const JsonObject& root = *parsed.value().asObject();
+            const JsonValue* value = root.find(meant);
+            ASSERT_NE(value, nullptr);
+            ASSERT_NE(value->asString(), nullptr);
+            EXPECT_EQ(*value->asString(), meant);
+            EXPECT_EQ(*(*root.find("z")->asArray())[0].asString(), meant);
+        }
+        const std::string open = "{\"" + plain;
+        EXPECT_FALSE(parseJson(open).ok()) << open;
+        EXPECT_FALSE(parseJson(open + "\\").ok()) << open;
+    }
+}
+
 } // namespace
 } // namespace vexo
 

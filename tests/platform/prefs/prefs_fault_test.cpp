@@ -104,7 +104,7 @@ TEST_P(PrefsIoFault, CostsAtMostTheFrameAndTheNextCommitStoresIt) {
                 return line.starts_with("Prefs: commit failed (");
             });
             failedCommits += logged ? 1 : 0;
-            if (!prefs->saveError().empty()) {
+            if (!prefs->lastSave()) {
                 EXPECT_TRUE(prefs->isPending("Owned")) << when;
                 EXPECT_TRUE(logged) << when << ": a failed commit is logged";
             }
@@ -116,7 +116,7 @@ TEST_P(PrefsIoFault, CostsAtMostTheFrameAndTheNextCommitStoresIt) {
             vfs.clear();
             prefs->beginFrame();
             prefs->endFrame();
-            EXPECT_EQ(prefs->saveError(), "") << when << ": the first frame after the fault stores everything";
+            EXPECT_TRUE(prefs->lastSave().ok()) << when << ": the first frame after the fault stores everything";
             EXPECT_FALSE(prefs->isPending("Owned")) << when;
         }
         StoreReader reader(file);

@@ -227,8 +227,8 @@ TEST(PrefsUnusableFile, KeepsPreferencesInMemoryAndLeavesThePathAlone) {
 
     // Values are kept for the run, but no write is taken for stored.
     EXPECT_TRUE(prefs->isKeptInMemory());
-    EXPECT_EQ(prefs->saveError(), "the store is kept in memory (cannot open \"" + file.string() +
-                                      "\": unable to open database file)");
+    EXPECT_EQ(prefs->lastSave().error(),
+              "the store is kept in memory (cannot open \"" + file.string() + "\": unable to open database file)");
     prefs->beginFrame();
     prefs->setInt("a", 1);
     prefs->endFrame();
@@ -240,6 +240,18 @@ TEST(PrefsUnusableFile, KeepsPreferencesInMemoryAndLeavesThePathAlone) {
     prefs.reset();
     EXPECT_EQ(log.takeLines(), std::vector<std::string>{"Prefs: 1 changes could not be stored and are lost: a"});
     EXPECT_TRUE(std::filesystem::is_directory(file));
+}
+
+// The stand-in is known by its state, not by its reason's text: one given no words still
+// takes no write for stored.
+TEST(PrefsUnusableFile, AStandInWithoutAReasonIsStillKeptInMemory) {
+    Log log;
+    auto prefs = Prefs::keptInMemory("");
+    EXPECT_TRUE(prefs->isKeptInMemory());
+    EXPECT_FALSE(prefs->lastSave().ok());
+    prefs->setInt("a", 1);
+    EXPECT_FALSE(prefs->save().ok());
+    EXPECT_TRUE(prefs->isPending("a"));
 }
 
 // A store from a later version of the game holds progress this one cannot read, but a
@@ -259,7 +271,7 @@ TEST(PrefsNewerSchema, IsLeftUntouchedAndNeverWritten) {
         prefs->setString("name", "x");
         EXPECT_EQ(prefs->getInt("coins"), 5);
         EXPECT_TRUE(prefs->isPending("coins"));
-        EXPECT_EQ(prefs->saveError(), "the store is kept in memory (\"" + file.string() +
+        EXPECT_EQ(prefs->lastSave().error(), "the store is kept in memory (\"" + file.string() +
                                           "\" has schema version 7, newer than version 1 of this game)");
     }
     const auto lines = log.takeLines();

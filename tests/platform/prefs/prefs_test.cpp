@@ -346,7 +346,7 @@ TEST_P(PrefsFailedCommit, KeepsValuesAndRetriesUntilStored) {
     EXPECT_EQ(reader.number("second"), fault.laterFramesStored ? std::optional<int64_t>(2) : std::nullopt);
     EXPECT_TRUE(prefs->isPending("coins"));
     EXPECT_EQ(prefs->isPending("second"), !fault.laterFramesStored);
-    EXPECT_FALSE(prefs->saveError().empty());
+    EXPECT_FALSE(prefs->lastSave().ok());
 
     // An empty frame is enough to retry.
     prefs->beginFrame();
@@ -356,7 +356,7 @@ TEST_P(PrefsFailedCommit, KeepsValuesAndRetriesUntilStored) {
     EXPECT_TRUE(reader.text("item") == fault.bigValue);
     EXPECT_EQ(reader.number("second"), 2);
     EXPECT_FALSE(prefs->isPending("coins"));
-    EXPECT_EQ(prefs->saveError(), "");
+    EXPECT_TRUE(prefs->lastSave().ok());
 }
 
 INSTANTIATE_TEST_SUITE_P(PrefsFaults, PrefsFailedCommit, testing::ValuesIn(kCommitFaults),
@@ -377,7 +377,7 @@ TEST(PrefsBusyStore, ALockHeldBrieflyElsewhereIsWaitedFor) {
     prefs->setInt("locked", 77);
     holder.join();
     EXPECT_FALSE(prefs->isPending("locked"));
-    EXPECT_EQ(prefs->saveError(), "");
+    EXPECT_TRUE(prefs->lastSave().ok());
     EXPECT_TRUE(log.takeLines().empty());
     EXPECT_EQ(reader.number("locked"), 77);
 }
@@ -407,7 +407,7 @@ TEST(PrefsBusyStore, ALockHeldForLongIsWaitedForOnceAndFramesGoOn) {
     // Waiting again would take five time-outs.
     EXPECT_LT(later, kBusy) << "later frames do not wait for the lock";
     EXPECT_TRUE(prefs->isPending("frame"));
-    EXPECT_EQ(prefs->saveError(), "database is locked");
+    EXPECT_EQ(prefs->lastSave().error(), "database is locked");
     EXPECT_EQ(log.takeLines().size(), 1u) << "one line for the whole run of failures";
 
     reader.exec("ROLLBACK");

@@ -50,7 +50,7 @@ protected:
         GameObject& canvas = createCanvas(engine);
         GameObject& play = addRect(engine, canvas, "Play", {500, 300, 200, 100});
         play.addComponent<Image>("ui/button");
-        play.addComponent<Button>().addListener([this] { ++clicks; });
+        play.addComponent<Button>().onClick.connect([this] { ++clicks; });
     }
     // Where a canvas point is in a window of the router's size.
     Vec2 windowPoint(const sdl::InputRouter& router, Vec2 canvasPoint, float densityRatio = 1.0f) {
@@ -79,7 +79,7 @@ TEST_F(SdlInputRouter, AMouseClickOnAButtonInALetterboxedWindowClicksIt) {
         int hits = 0;
         GameObject& play = addRect(fresh, canvas, "Play", {500, 300, 200, 100});
         play.addComponent<Image>();
-        play.addComponent<Button>().addListener([&hits] { ++hits; });
+        play.addComponent<Button>().onClick.connect([&hits] { ++hits; });
         sdl::InputRouter router(fresh);
         router.setSizes(c.windowW, c.windowH, c.outputW, c.outputH);
         const float density = static_cast<float>(c.outputW) / c.windowW;

@@ -52,8 +52,8 @@ TEST(MobileAdsInterstitialStandIn, LoadsSucceedOrFailWithTheSdkMessage) {
         MobileAds ads;
         ads.set("mobile.fill", c.fill);
         InterstitialAd ad(ads.engine, c.unit);
-        ad.onAdLoaded.add(ads.note("loaded"));
-        ad.onAdFailedToLoad.add(ads.noteMessage("failed"));
+        ad.onAdLoaded.connect(ads.note("loaded"));
+        ad.onAdFailedToLoad.connect(ads.noteMessage("failed"));
         ad.loadAd(AdRequest::Builder().build());
         EXPECT_TRUE(ads.events.empty());
         runFrames(ads.engine, 1);
@@ -65,8 +65,8 @@ TEST(MobileAdsInterstitialStandIn, LoadsSucceedOrFailWithTheSdkMessage) {
 TEST(MobileAdsInterstitialStandIn, AShowOpensThenClosesAndUsesTheAdUp) {
     MobileAds ads;
     InterstitialAd ad(ads.engine, kUnit);
-    ad.onAdOpening.add(ads.note("opening"));
-    ad.onAdClosed.add(ads.note("closed"));
+    ad.onAdOpening.connect(ads.note("opening"));
+    ad.onAdClosed.connect(ads.note("closed"));
     ad.show();
     runFrames(ads.engine, 1);
     EXPECT_TRUE(ads.events.empty()) << "not loaded: nothing";
@@ -84,7 +84,7 @@ TEST(MobileAdsInterstitialStandIn, AShowOpensThenClosesAndUsesTheAdUp) {
 TEST(MobileAdsInterstitialStandIn, AnAdDestroyedWithALoadUnderWayHearsNothing) {
     MobileAds ads;
     auto ad = std::make_unique<InterstitialAd>(ads.engine, kUnit);
-    ad->onAdLoaded.add(ads.note("loaded"));
+    ad->onAdLoaded.connect(ads.note("loaded"));
     ad->loadAd(AdRequest::Builder().build());
     ad.reset();
     runFrames(ads.engine, 2);
@@ -97,11 +97,11 @@ TEST(MobileAdsRewardedStandIn, AShownVideoRaisesItsEventsInOrderAndRewardsWhileT
         ads.set("mobile.reward", reward);
         RewardBasedVideoAd& video = RewardBasedVideoAd::instance(ads.engine);
         EXPECT_EQ(&video, &RewardBasedVideoAd::instance(ads.engine)) << "one shared object";
-        video.onAdLoaded.add(ads.note("loaded"));
-        video.onAdOpening.add(ads.note("opening"));
-        video.onAdStarted.add(ads.note("started"));
-        video.onAdRewarded.add([&](const Reward& r) { ads.events.push_back("rewarded " + r.type); });
-        video.onAdClosed.add(ads.note("closed"));
+        video.onAdLoaded.connect(ads.note("loaded"));
+        video.onAdOpening.connect(ads.note("opening"));
+        video.onAdStarted.connect(ads.note("started"));
+        video.onAdRewarded.connect([&](const Reward& r) { ads.events.push_back("rewarded " + r.type); });
+        video.onAdClosed.connect(ads.note("closed"));
         video.loadAd(AdRequest::Builder().build(), kUnit);
         runFrames(ads.engine, 1);
         ASSERT_TRUE(video.isLoaded());

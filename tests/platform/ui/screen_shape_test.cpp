@@ -8,6 +8,7 @@
 #include "platform/input/input.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/fit_width.h"
+#include "platform/ui/narrow_place.h"
 #include "platform/ui/rect_placement.h"
 #include "platform/ui/rect_transform.h"
 
@@ -82,6 +83,36 @@ TEST(FitWidth, ALayoutForSixteenByNineShrinksToASquarerScreenAndFillsAWiderOne) 
     engine.service<Input>().setScreenSize({2400, 1080});
     engine.step(1.0 / 30);
     EXPECT_EQ(screen.worldRect(), (Rect{0, 0, 1600, 720})) << "a wider screen is simply filled";
+}
+
+} // namespace
+} // namespace vexo
+
+namespace vexo {
+namespace {
+
+// A corner's item takes its second place on a narrow screen and its own again when the
+// screen widens, with its anchors kept.
+TEST(NarrowPlace, BelowItsWidthTheObjectTakesItsSecondPlaceAndItsOwnAboveIt) {
+    Engine engine;
+    Input& input = engine.service<Input>();
+    input.setScreenSize({1280, 720});
+    GameObject& canvas = createCanvas(engine);
+    RectTransform& item = createRect(engine, "Item", &canvas, layout::topRight(-160, -48, {100, 52}));
+    auto& narrow = item.gameObject().addComponent<NarrowPlace>();
+    narrow.belowWidth = 1260;
+    narrow.narrowPosition = {-56, -130};
+    struct Case {
+        Vec2 screen;
+        Vec2 at;
+    };
+    for (const Case& c : {Case{{1280, 720}, {-160, -48}}, Case{{1024, 768}, {-56, -130}},
+                          Case{{2400, 1080}, {-160, -48}}, Case{{800, 800}, {-56, -130}}}) {
+        input.setScreenSize(c.screen);
+        engine.step(1.0 / 30);
+        EXPECT_EQ(item.anchoredPosition(), c.at) << c.screen.x << "x" << c.screen.y;
+        EXPECT_EQ(item.anchorMin(), (Vec2{1, 1}));
+    }
 }
 
 } // namespace

@@ -39,7 +39,7 @@ TEST(UiWidgets, SliderClampsAndTellsListenersOnlyOfRealChanges) {
     Engine engine;
     Slider& s = engine.createObject<RectTransform>("S").addComponent<Slider>();
     std::vector<float> heard;
-    s.onValueChanged.addListener([&](float v) { heard.push_back(v); });
+    s.onValueChanged.connect([&](float v) { heard.push_back(v); });
     s.setValue(0.25f);
     s.setValue(0.25f);
     s.setValue(0.75f, Notify::No);
@@ -62,7 +62,7 @@ TEST(UiWidgets, DropdownAndImageKeepTheirValuesInRange) {
     GameObject& o = engine.createObject<RectTransform>("W");
     Dropdown& d = o.addComponent<Dropdown>();
     std::vector<int> heard;
-    d.onValueChanged.addListener([&](int v) { heard.push_back(v); });
+    d.onValueChanged.connect([&](int v) { heard.push_back(v); });
     d.setValue(3);
     EXPECT_EQ(d.value(), 0) << "no options";
     d.options = {"a", "b", "c"};
@@ -114,12 +114,12 @@ TEST(UiWidgets, ListenersMayChangeTheListWhileItRuns) {
     Button& b = engine.createObject<RectTransform>("B").addComponent<Button>();
     std::vector<std::string> heard;
     int second = 0;
-    b.addListener([&] {
+    b.onClick.connect([&] {
         heard.push_back("first");
-        b.onClick.removeListener(second);
-        b.addListener([&] { heard.push_back("late"); });
+        b.onClick.disconnect(second);
+        b.onClick.connect([&] { heard.push_back("late"); });
     });
-    second = b.onClick.addListener([&] { heard.push_back("second"); });
+    second = b.onClick.connect([&] { heard.push_back("second"); });
     EXPECT_TRUE(b.press());
     EXPECT_EQ(heard, (std::vector<std::string>{"first", "second"}));
     heard.clear();

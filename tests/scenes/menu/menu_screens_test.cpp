@@ -59,7 +59,7 @@ void buildCredits(MenuBuild& menu) {
     GameObject& screen = menu.at(kCredits);
     layout::text(menu.engine, "Title", screen, layout::top(0, -150, {600, 60}), "CREDITS", layout::kTitle);
     layout::button(menu.engine, "Credits", menu.at(MainMenu), layout::bottomLeft(120, 60, layout::kButton), "CREDITS")
-        .addListener([&handler = menu.handler] { handler.setScreen(kCredits); });
+        .onClick.connect([&handler = menu.handler] { handler.setScreen(kCredits); });
 }
 
 std::vector<MenuScreen> withCredits() {

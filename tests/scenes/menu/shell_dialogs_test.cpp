@@ -38,6 +38,34 @@ TEST(SettingsScreen, AFirstShowingStoresMusicAndSoundOnAndShowsThemOn) {
     EXPECT_TRUE(Constants::isSoundOn(s.engine));
 }
 
+// What a player sees of a switch: the word on it and the end its knob is at.
+std::string seen(MenuScene& s, const std::string& path) {
+    const float knobX = s.get<RectTransform>(path + "/Knob")->anchoredPosition().x;
+    return s.text(path + "/Mark") + (knobX > 0 ? " knob right" : knobX < 0 ? " knob left" : " knob middle");
+}
+
+// The switches follow what is stored each time the screen shows, and a tap moves them.
+TEST(SettingsScreen, EachSwitchShowsTheStoredValueByItsKnobAndItsWordOnEveryShowing) {
+    MenuScene s;
+    struct Case {
+        int music, sound; // as stored: 0 on, 1 off
+        const char *musicSeen, *soundSeen;
+    };
+    for (const Case& c : {Case{1, 0, "OFF knob left", "ON knob right"}, Case{0, 1, "ON knob right", "OFF knob left"},
+                          Case{1, 1, "OFF knob left", "OFF knob left"}}) {
+        s.screens->setScreen(ScreenId::MainMenu);
+        s.engine.prefs().setInt("music", c.music);
+        s.engine.prefs().setInt("sound", c.sound);
+        s.screens->setScreen(ScreenId::Settings);
+        s.step(0.1);
+        EXPECT_EQ(seen(s, "MusicClicked"), c.musicSeen) << c.music << c.sound;
+        EXPECT_EQ(seen(s, "SoundClicked"), c.soundSeen) << c.music << c.sound;
+        EXPECT_EQ(s.get<Image>("MusicClicked")->sprite, c.music == 0 ? "menu/switch-on" : "menu/switch-off");
+    }
+    ASSERT_TRUE(s.press("SoundClicked"));
+    EXPECT_EQ(seen(s, "SoundClicked"), "ON knob right");
+}
+
 TEST(SettingsScreen, TheSliderShowsTheStoredSensitivityLessAHalf) {
     struct Case {
         float stored, shown, movedTo, storedAfter;

@@ -2,9 +2,8 @@
 // to play.
 #include "app/window_front_end.h"
 
-#if VEXO_HAS_WINDOW
-
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -12,7 +11,7 @@
 #include "app/session_recorder.h"
 #include "platform/combat/input_manager.h"
 #include "platform/prefs/prefs.h"
-#include "platform/sdl/window_loop.h"
+#include "platform/sdl/front_end.h"
 #include "platform/services/local_notifications.h"
 #include "ui/ui_screens_handler.h"
 
@@ -42,9 +41,19 @@ std::vector<std::string> gameDebugLines(Engine& engine) {
 }
 } // namespace
 
-bool hasWindowFrontEnd() { return true; }
+bool hasWindowFrontEnd() { return windowFrontEnd().ok(); }
 
 int runWindowFrontEnd(const LaunchOptions& options) {
+    const Result<const sdl::FrontEnd*> frontEnd = windowFrontEnd();
+    if (!frontEnd) {
+        if (frontEnd.error() == kNoWindowInThisBuild)
+            std::fputs("vexo: this build has no window; run `vexo --headless` to drive the game by commands.\n",
+                       stderr);
+        else
+            std::fprintf(stderr, "vexo: no window: %s; run `vexo --headless` to drive the game by commands.\n",
+                         frontEnd.error().c_str());
+        return 1;
+    }
     // A recording replays the session from its launch, so the launch is pinned down first:
     // its seed and the stored values it starts from.
     LaunchOptions launch = options;
@@ -83,27 +92,10 @@ int runWindowFrontEnd(const LaunchOptions& options) {
         else if (key == KeyCode::F4)
             InputManager::setBot(*engine, InputManager::bot(*engine) ? std::nullopt : std::optional(demo), seed);
     };
-    const int status = sdl::runWindow(*engine, window);
+    const int status = (*frontEnd)->runWindow(*engine, window);
     if (recorder.recording())
         recorder.toggle(); // closing the window ends the recording too
     return status;
 }
 
 } // namespace vexo
-
-#else
-
-#include <cstdio>
-
-namespace vexo {
-
-bool hasWindowFrontEnd() { return false; }
-
-int runWindowFrontEnd(const LaunchOptions&) {
-    std::fputs("vexo: this build has no window; run `vexo --headless` to drive the game by commands.\n", stderr);
-    return 1;
-}
-
-} // namespace vexo
-
-#endif

@@ -18,6 +18,8 @@ DEPTHS = [0.4, 1.3, 2.2, 0.7, 1.6]
 
 # When each kind joins the pool (mission stage number), and how often it is drawn.
 POOL = [(1, "thug", 6), (2, "brawler", 3), (4, "ninja", 3), (6, "bruiser", 2), (7, "lookout", 2), (9, "sentry", 2)]
+# Later missions open with more of the pool: a kind joins this many stages earlier there.
+POOL_HEAD_START = {1: 0, 2: 0, 3: 1}
 BOSSES = {5: "bossSwamp", 10: "bossShadow", 15: "bossWar", 20: "bossOver"}
 BOSS_ESCORT_LESS = 3
 # The mission's last stage is a finale: a longer fight that only a player who heals and
@@ -31,7 +33,9 @@ MISSION_DAMAGE = {1: 1.0, 2: 1.1, 3: 1.1}
 # Mission 1's wound-up blows are heavy so that a player who never guards stalls there;
 # later missions soften them (times their damage factor), since a guard missed one time
 # in five would otherwise decide every stage there.
-MISSION_WOUND_UP = {1: 1.0, 2: 0.7, 3: 0.6}
+MISSION_WOUND_UP = {1: 1.0, 2: 0.7, 3: 0.55}
+# A boss fight is a stage's longest stretch: later missions' bosses gain less health.
+MISSION_BOSS_HEALTH = {1: 1.0, 2: 1.0, 3: 0.9}
 SIZE_START = 4        # enemies in a first wave at the campaign's start
 SIZE_EVERY = 24       # campaign stages per enemy added to every wave
 FIRST_EASY = 3        # the first stages of mission 1 fight one attacker at a time
@@ -60,11 +64,11 @@ def kind_id(kind, mission):
     return kind if mission == 1 else f"{kind}_m{mission}"
 
 
-def kind_sequence(stage):
+def kind_sequence(mission, stage):
     """The kinds of a stage's enemies in order: each kind of the pool in proportion to its
     weight, spread evenly (smooth weighted round robin), so neighbouring stages differ only
     by the kinds that join."""
-    pool = [(kind, weight) for first, kind, weight in POOL if first <= stage]
+    pool = [(kind, weight) for first, kind, weight in POOL if first <= stage + POOL_HEAD_START[mission]]
     credit = {kind: 0 for kind, _ in pool}
     total = sum(weight for _, weight in pool)
     while True:
@@ -76,7 +80,7 @@ def kind_sequence(stage):
 
 
 def stage_sets(mission, stage):
-    kinds = kind_sequence(stage)
+    kinds = kind_sequence(mission, stage)
     waves = []
     count = wave_count(mission, stage)
     for w in range(count):
@@ -104,7 +108,7 @@ def stage_sets(mission, stage):
 def tougher(kind, mission):
     k = dict(kind)
     hit = lambda damage: round(damage * MISSION_DAMAGE[mission])
-    k["maxHp"] = round(kind["maxHp"] * MISSION_HEALTH[mission])
+    k["maxHp"] = round(kind["maxHp"] * (MISSION_BOSS_HEALTH if kind.get("boss") else MISSION_HEALTH)[mission])
     k["damage"] = hit(kind["damage"])
     if "attacks" in kind:
         plain = [hit(a["damage"]) for a in kind["attacks"] if a["windUp"] == 0]

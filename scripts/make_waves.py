@@ -36,6 +36,7 @@ MISSION_DAMAGE = {1: 1.0, 2: 1.1, 3: 1.1}
 MISSION_WOUND_UP = {1: 1.0, 2: 0.7, 3: 0.55}
 # A boss fight is a stage's longest stretch: later missions' bosses gain less health.
 MISSION_BOSS_HEALTH = {1: 1.0, 2: 1.0, 3: 0.9}
+FIVE_WAVES_FROM = {1: 10, 2: 10, 3: 1}  # the first mission stage with five waves
 SIZE_START = 4        # enemies in a first wave at the campaign's start
 SIZE_EVERY = 24       # campaign stages per enemy added to every wave
 FIRST_EASY = 3        # the first stages of mission 1 fight one attacker at a time
@@ -47,7 +48,8 @@ def campaign_index(mission, stage):
 
 
 def wave_count(mission, stage):
-    return 4 if stage < 10 else 5
+    # Later missions' players clear four waves too fast, so their first stages fight five.
+    return 4 if stage < FIVE_WAVES_FROM[mission] else 5
 
 
 def wave_size(mission, stage, wave):

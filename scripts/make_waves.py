@@ -19,7 +19,7 @@ DEPTHS = [0.4, 1.3, 2.2, 0.7, 1.6]
 # When each kind joins the pool (mission stage number), and how often it is drawn.
 POOL = [(1, "thug", 6), (2, "brawler", 3), (4, "ninja", 3), (6, "bruiser", 2), (7, "lookout", 2), (9, "sentry", 2)]
 # Later missions open with more of the pool: a kind joins this many stages earlier there.
-POOL_HEAD_START = {1: 0, 2: 0, 3: 1}
+POOL_HEAD_START = {1: 0, 2: 1, 3: 1}
 BOSSES = {5: "bossSwamp", 10: "bossShadow", 15: "bossWar", 20: "bossOver"}
 BOSS_ESCORT_LESS = 3
 # The mission's last stage is a finale: a longer fight that only a player who heals and
@@ -28,14 +28,14 @@ FINALE_EXTRA = 0
 
 # Missions 2 and 3 fight the same plan with tougher kinds and more of them: the waves
 # grow along the whole campaign (by the stage's place in it), not only within a mission.
-MISSION_HEALTH = {1: 1.0, 2: 1.3, 3: 1.2}
+MISSION_HEALTH = {1: 1.0, 2: 1.3, 3: 1.15}
 MISSION_DAMAGE = {1: 1.0, 2: 1.1, 3: 1.1}
 # Mission 1's wound-up blows are heavy so that a player who never guards stalls there;
 # later missions soften them (times their damage factor), since a guard missed one time
 # in five would otherwise decide every stage there.
 MISSION_WOUND_UP = {1: 1.0, 2: 0.7, 3: 0.55}
 # A boss fight is a stage's longest stretch: later missions' bosses gain less health.
-MISSION_BOSS_HEALTH = {1: 1.0, 2: 1.0, 3: 0.9}
+MISSION_BOSS_HEALTH = {1: 1.0, 2: 0.85, 3: 0.9}
 FIVE_WAVES_FROM = {1: 10, 2: 10, 3: 1}  # the first mission stage with five waves
 SIZE_START = 4        # enemies in a first wave at the campaign's start
 SIZE_EVERY = 24       # campaign stages per enemy added to every wave

@@ -22,8 +22,8 @@ POOL = [(1, "thug", 6), (2, "brawler", 3), (4, "ninja", 3), (6, "bruiser", 2), (
 POOL_HEAD_START = {1: 0, 2: 1, 3: 1}
 BOSSES = {5: "bossSwamp", 10: "bossShadow", 15: "bossWar", 20: "bossOver"}
 BOSS_ESCORT_LESS = 3
-# The mission's last stage is a finale: a longer fight that only a player who heals and
-# guards lasts through.
+# Enemies added to every wave of a mission's last stage. At 1 the stage 20s were walls for
+# "average"; the boss and the campaign's growth make them the hardest stages already.
 FINALE_EXTRA = 0
 
 # Missions 2 and 3 fight the same plan with tougher kinds and more of them: the waves

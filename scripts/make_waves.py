@@ -34,7 +34,8 @@ MISSION_DAMAGE = {1: 1.0, 2: 1.1, 3: 1.1}
 # later missions soften them (times their damage factor), since a guard missed one time
 # in five would otherwise decide every stage there.
 MISSION_WOUND_UP = {1: 1.0, 2: 0.7, 3: 0.55}
-# A boss fight is a stage's longest stretch: later missions' bosses gain less health.
+# A boss fight is a stage's longest stretch, fought among a larger and tougher escort in
+# later missions: their bosses keep mission 1's health or less.
 MISSION_BOSS_HEALTH = {1: 1.0, 2: 0.85, 3: 0.9}
 FIVE_WAVES_FROM = {1: 10, 2: 10, 3: 1}  # the first mission stage with five waves
 SIZE_START = 4        # enemies in a first wave at the campaign's start

@@ -36,7 +36,7 @@ MISSION_DAMAGE = {1: 1.0, 2: 1.1, 3: 1.1}
 MISSION_WOUND_UP = {1: 1.0, 2: 0.7, 3: 0.55}
 # A boss fight is a stage's longest stretch, fought among a larger and tougher escort in
 # later missions: their bosses keep mission 1's health or less.
-MISSION_BOSS_HEALTH = {1: 1.0, 2: 0.85, 3: 0.9}
+MISSION_BOSS_HEALTH = {1: 1.0, 2: 0.85, 3: 0.8}
 FIVE_WAVES_FROM = {1: 10, 2: 10, 3: 1}  # the first mission stage with five waves
 SIZE_START = 4        # enemies in a first wave at the campaign's start
 SIZE_EVERY = 24       # campaign stages per enemy added to every wave

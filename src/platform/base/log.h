@@ -44,10 +44,11 @@ public:
     // The least level the echo shows; every level by default.
     void setEchoFrom(LogLevel least) { m_echoFrom = least; }
     // Also writes every later line to `path`, replacing what was there. Fails, naming the
-    // file and the reason, when it cannot be opened; the log goes on without it. Lines reach the file in blocks:
-    // when the buffer fills, when `flushInterval` has passed since the last write-out
-    // (checked as lines come and by flushIfDue), and at once with every warning or error,
-    // so a crash leaves every line up to its last warning. The rest goes when the log ends.
+    // file and the reason, when it cannot be opened; the log goes on without it. Lines
+    // reach the file in blocks: when the buffer fills, when `flushInterval` has passed
+    // since the last write-out (checked as lines come and by flushIfDue), and at once with
+    // every warning or error, so a crash leaves every line up to its last warning. The rest
+    // goes when the log ends.
     Status writeToFile(const std::filesystem::path& path);
     static constexpr size_t kFileBufferBytes = 64 * 1024;
     void setFlushInterval(std::chrono::steady_clock::duration interval) { m_flushInterval = interval; }

@@ -247,7 +247,7 @@ bool CombatUnit::blockedTowards(float dx) const {
         const float ahead = (entry.x - here.x) * (dx < 0.0f ? -1.0f : 1.0f);
         if (other == this || !(ahead > 0.0f && ahead < reach))
             return false;
-        return !other->isDead() && !other->isLyingDown() && other->gameObject().tag() != gameObject().tag();
+        return !entry.isDead() && !other->isLyingDown() && other->gameObject().tag() != gameObject().tag();
     });
 }
 

@@ -83,13 +83,13 @@ void EnemyAI::LookAtTarget() {
 }
 
 template <class Visit>
-bool EnemyAI::anyNeighbour(float x, float z, float reachX, Visit&& visit) const {
+bool EnemyAI::anyNeighbour(float x, float z, float reachX, float reachZ, Visit&& visit) const {
     // The plane's entries stand where the units' transforms do (it hears every move), so
     // the visit reads them rather than each neighbour's transform. They come in order of
     // x: each caller's answer is one that no order of visits changes.
-    return UnitPlane::of(engine()).anyWithin(x, reachX, z, kPersonalSpace * 0.5f, [&](const UnitPlane::Entry& entry) {
+    return UnitPlane::of(engine()).anyWithin(x, reachX, z, reachZ, [&](const UnitPlane::Entry& entry) {
         const EnemyAI* other = entry.enemy;
-        if (!other || other == this || other->isDead())
+        if (!other || other == this)
             return false;
         return visit(entry, entry.wakeOrder > wakeOrder());
     });
@@ -97,9 +97,9 @@ bool EnemyAI::anyNeighbour(float x, float z, float reachX, Visit&& visit) const 
 
 bool EnemyAI::nearerOneAt(float x, float z, float reachX, float towardX) const {
     const float mine = std::fabs(transform().position().x - towardX);
-    return anyNeighbour(x, z, reachX, [&](const UnitPlane::Entry& p, bool afterThis) {
+    return anyNeighbour(x, z, reachX, kPersonalSpace * 0.5f, [&](const UnitPlane::Entry& p, bool afterThis) {
         const float theirs = std::fabs(p.x - towardX);
-        return theirs < mine - 0.05f || (std::fabs(theirs - mine) <= 0.05f && afterThis);
+        return (theirs < mine - 0.05f || (std::fabs(theirs - mine) <= 0.05f && afterThis)) && !p.isDead();
     });
 }
 
@@ -159,26 +159,30 @@ void EnemyAI::WalkTo(float distance, float margin) {
     // Where several crowd it, the one that woke last has the last word on the step aside,
     // so no order of visits changes the answer.
     const float gap = std::fabs(here.x - there.x);
-    // The step aside from the one woken last of those offered; 0 while none was.
+    // The step aside from the one woken last of those offered; 0 while none was. Whether
+    // one is down is asked last, of those that would count.
     struct Latest {
         uint64_t wakeOrder = 0;
         float aside = 0.0f;
-        void offer(uint64_t order, float side) {
-            if (aside == 0.0f || order > wakeOrder)
-                *this = {order, side};
+        void offer(const UnitPlane::Entry& p, float side) {
+            if ((aside == 0.0f || p.wakeOrder > wakeOrder) && !p.isDead())
+                *this = {p.wakeOrder, side};
         }
     };
     Latest anyOne; // of all that crowd it
     Latest levelOne; // of those level with it, woken after it
     bool nearerOne = false; // one crowds it from nearer the target
-    anyNeighbour(here.x, here.z, kPersonalSpace, [&](const UnitPlane::Entry& p, bool afterThis) {
+    const bool walksIn = m_walk.x == -near;
+    anyNeighbour(here.x, here.z, kPersonalSpace, kPersonalSpace * 0.5f, [&](const UnitPlane::Entry& p, bool afterThis) {
         const float theirGap = std::fabs(p.x - there.x);
         const bool level = std::fabs(gap - theirGap) < 0.05f;
         const float aside = here.z > p.z || (here.z == p.z && afterThis) ? 1.0f : -1.0f;
-        anyOne.offer(p.wakeOrder, aside);
-        if (level && afterThis)
-            levelOne.offer(p.wakeOrder, aside);
-        nearerOne = nearerOne || (!level && gap > theirGap);
+        if (goingRound)
+            anyOne.offer(p, aside);
+        else if (level && afterThis)
+            levelOne.offer(p, aside);
+        else if (walksIn && !nearerOne && !level && gap > theirGap)
+            nearerOne = !p.isDead();
         return false;
     });
     if (goingRound) {
@@ -187,7 +191,7 @@ void EnemyAI::WalkTo(float distance, float margin) {
     } else if (levelOne.aside != 0.0f) {
         m_walk.x = near;
         m_walk.y = levelOne.aside;
-    } else if (nearerOne && m_walk.x == -near) {
+    } else if (nearerOne) {
         m_walk.x = 0.0f;
     }
 }
@@ -201,8 +205,8 @@ void EnemyAI::keepApart(float dt) {
         return;
     const Vec3 here = transform().position();
     Vec2 away;
-    anyNeighbour(here.x, here.z, kOverlapX, [&](const UnitPlane::Entry& p, bool afterThis) {
-        if (std::fabs(p.z - here.z) >= kOverlapZ)
+    anyNeighbour(here.x, here.z, kOverlapX, kOverlapZ, [&](const UnitPlane::Entry& p, bool afterThis) {
+        if (p.isDead())
             return false;
         // Ties go by the scene's order, the same way in every replay.
         const float tieSide = afterThis ? 1.0f : -1.0f;

@@ -82,11 +82,11 @@ private:
     // Another live enemy within reachX of x and half a personal space of z stands nearer to
     // towardX than this one (or level with it and woken after this one).
     bool nearerOneAt(float x, float z, float reachX, float towardX) const;
-    // visit(entry, comesLater) for each other live enemy near (x, z), its plane entry
-    // giving where it stands, in no set order, until it answers true; comesLater: woken
-    // after this one.
+    // visit(entry, comesLater) for each other enemy within reachX of x and reachZ of z,
+    // down or not (the visit asks, after its cheaper tests), its plane entry giving where
+    // it stands, in no set order, until it answers true; comesLater: woken after this one.
     template <class Visit>
-    bool anyNeighbour(float x, float z, float reachX, Visit&& visit) const;
+    bool anyNeighbour(float x, float z, float reachX, float reachZ, Visit&& visit) const;
 
     Vec2 m_walk; // this frame's walking direction, set by WalkTo
     Vec2 m_stepAside; // this frame's step out of another enemy, set by keepApart

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "platform/combat/combat_unit.h"
+#include "platform/combat/health_system.h"
+#include "platform/combat/unit_state.h"
 #include "platform/engine/engine.h"
 
 namespace vexo {
@@ -19,7 +21,11 @@ class EnemyAI;
 
 class UnitPlane {
 public:
-    explicit UnitPlane(Engine& engine) : m_engine(engine) {}
+    explicit UnitPlane(Engine& engine)
+        : m_engine(engine),
+          m_unitsVersion(engine.registryVersion<CombatUnit>()),
+          m_healthVersion(engine.registryVersion<HealthSystem>()),
+          m_statesVersion(engine.registryVersion<UnitState>()) {}
     static UnitPlane& of(Engine& engine) { return engine.statics<UnitPlane>(); }
 
     // Where the unit stands (x along, z into depth), as its transform has it now.
@@ -29,6 +35,15 @@ public:
         CombatUnit* unit;
         EnemyAI* enemy; // the unit as an enemy, or nullptr
         uint64_t wakeOrder; // the unit's, which never changes once it woke
+        // The unit's own health and state, kept here while both are awake beside it (so
+        // that the plane hears when either goes), else nullptr.
+        const HealthSystem* health;
+        const UnitState* state;
+
+        // As unit->isDead() answers, without a look through the unit.
+        bool isDead() const {
+            return health ? health->isDead() || state->currentState == UNITSTATE::DEATH : unit->isDead();
+        }
     };
     // visit(entry) for every unit whose x may lie within `reachX` of `x` (a little
     // more: the caller makes the exact test), in order of x, until it answers true.
@@ -73,7 +88,14 @@ public:
 private:
     static constexpr float kSlack = 1e-3f;
     static constexpr size_t kBatch = 32;
-    void sync();
+    void sync() {
+        if (m_unitsVersion != m_version)
+            gather();
+        else if (m_healthVersion + m_statesVersion != m_vitalsVersion)
+            keepVitals();
+    }
+    void gather();
+    void keepVitals();
     void place(size_t index);
     // The first place whose x is at least `x`.
     size_t firstFrom(float x) const {
@@ -83,6 +105,9 @@ private:
     }
 
     Engine& m_engine;
+    const uint64_t& m_unitsVersion;
+    const uint64_t& m_healthVersion;
+    const uint64_t& m_statesVersion;
     std::vector<Entry> m_entries; // sorted by x
     // Where each entry stands, packed, for the tests of a look.
     struct Spot {
@@ -90,7 +115,8 @@ private:
         float z;
     };
     std::vector<Spot> m_spots;
-    uint64_t m_version = UINT64_MAX;
+    uint64_t m_version = UINT64_MAX; // of the units' registry when last gathered
+    uint64_t m_vitalsVersion = UINT64_MAX; // of the health and state registries, summed
 };
 
 } // namespace vexo

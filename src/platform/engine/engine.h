@@ -112,6 +112,12 @@ public:
     RegisteredOfType<T> registeredOfType() {
         return RegisteredOfType<T>(registryOf(detail::typeSlot<T>(), &TypeRegistry::isOf<T>), m_types);
     }
+    // Where the version of T's registry is kept (what RegisteredOfType::version gives), for
+    // a reader that checks it at every look; it lives as long as the engine.
+    template <class T>
+    const uint64_t& registryVersion() {
+        return registryOf(detail::typeSlot<T>(), &TypeRegistry::isOf<T>).version;
+    }
     ComponentTypes& componentTypes() { return m_types; }
     // A number no other engine of the process had: what a painter that outlives an engine
     // (a restart) keeps beside a registry's version to know it is still the same engine's.

@@ -42,6 +42,7 @@ std::vector<const CombatUnit*> withinByPlane(Engine& engine, float x, float reac
     float lastX = -1e9f;
     UnitPlane::of(engine).anyWithin(x, reach, z, reachZ, [&](const UnitPlane::Entry& e) {
         EXPECT_GE(e.x, lastX);
+        EXPECT_EQ(e.isDead(), e.unit->isDead());
         lastX = e.x;
         found.push_back(e.unit);
         return false;
@@ -62,7 +63,7 @@ TEST(UnitPlane, AnswersWhatASceneWalkAnswersThroughMovesJoinsAndLeaves) {
         units.push_back(&arena.enemy({random.range(-10.0f, 10.0f), 0, random.range(0.0f, 3.0f)}));
     for (int round = 0; round < 400; ++round) {
         CombatUnit* u = units[static_cast<size_t>(random.range(0, static_cast<int>(units.size())))];
-        switch (random.range(0, 6)) {
+        switch (random.range(0, 9)) {
         case 0: // a teleport far away
             u->transform().setPosition({random.range(-10.0f, 10.0f), 0, random.range(0.0f, 3.0f)});
             break;
@@ -80,6 +81,18 @@ TEST(UnitPlane, AnswersWhatASceneWalkAnswersThroughMovesJoinsAndLeaves) {
             break;
         case 4:
             units.push_back(&arena.enemy({random.range(-10.0f, 10.0f), 0, random.range(0.0f, 3.0f)}));
+            break;
+        case 5: // killed, or brought back
+            if (u->isAlive() && u->health())
+                u->health()->CurrentHp = u->health()->CurrentHp > 0 ? 0 : 50;
+            break;
+        case 6: // what the unit's state says of it, whatever its health
+            if (u->isAlive())
+                u->setState(u->state() == UNITSTATE::DEATH ? UNITSTATE::IDLE : UNITSTATE::DEATH);
+            break;
+        case 7: // its health goes, the unit stays
+            if (u->isAlive() && u->health())
+                e.destroy(*u->health());
             break;
         default:
             test::runFrames(e, 1);

@@ -87,9 +87,10 @@ std::unique_ptr<Engine> launchGame(const LaunchOptions& o, std::optional<WallClo
                      o.clockOffset, WallClock::kMaxOffsetYears);
         return nullptr;
     }
-    if (keepsFiles)
+    if (keepsFiles) {
         if (const Status opened = engine->log().writeToFile(logFile); !opened)
             Debug::logWarning("Log: " + opened.error() + "; the log stays in memory");
+    }
     for (const auto& [key, value] : o.settings)
         engine->settings().setFromText(key, value);
     engine->service<Input>().setScreenSize(

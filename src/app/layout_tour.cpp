@@ -127,7 +127,7 @@ struct Tour {
             if (!menu.screen || menu.name == "TouchScreenControls")
                 continue;
             kit->showMenu(menu.name);
-            settle(*e, 3.0);
+            settle(*e, 10.0); // the level-complete screen's badge has left to the top
             audit(*e, std::string(kGameScene) + "/" + menu.name);
         }
         if (GameObject* store = e->find("InGameStore")) {

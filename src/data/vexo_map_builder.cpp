@@ -124,23 +124,12 @@ void VexoMapBuilder::end() {
         --innermost.skippedDepth;
         return;
     }
+    if (innermost.shape == Shape::Map)
+        return endMap();
     Open done = std::move(innermost);
     m_open.pop_back();
     switch (done.shape) {
-    case Shape::Map: {
-        uint8_t& room = m_roomGuess[done.guess];
-        room = uint8_t(std::clamp<size_t>(std::max<size_t>(done.entries.size(), room), 1, kMostMapRoom));
-        // A repeated key replaces the value in its first place, as SetProperty does.
-        auto map = std::make_shared<VexoMap>(Dictionary(std::move(done.entries)));
-        Dictionary& entries = map->GetDictionary();
-        if (done.droppedArray)
-            entries.eraseIf([](const Dictionary::Entry& entry) { return isDroppedArray(entry.second); });
-        if (m_open.empty())
-            m_root = std::move(map);
-        else
-            deliver(std::move(map));
-        return;
-    }
+    case Shape::Map: return; // ended above
     case Shape::Undecided: {
         // An empty array: its key ends up not stored at all.
         Open& parent = m_open.back();
@@ -157,6 +146,31 @@ void VexoMapBuilder::end() {
             deliver(Value());
         return;
     }
+}
+
+// The innermost open map ends: its entries become its table where they were made, and
+// only they and its marks leave its place on the stack.
+void VexoMapBuilder::endMap() {
+    Open& done = m_open.back();
+    uint8_t& room = m_roomGuess[done.guess];
+    room = uint8_t(std::clamp<size_t>(std::max<size_t>(done.entries.size(), room), 1, kMostMapRoom));
+    // A repeated key replaces the value in its first place, as SetProperty does.
+    auto map = std::make_shared<VexoMap>(Dictionary(std::move(done.entries)));
+    if (done.droppedArray)
+        map->GetDictionary().eraseIf([](const Dictionary::Entry& entry) { return isDroppedArray(entry.second); });
+    m_open.pop_back();
+    if (m_open.empty()) {
+        m_root = std::move(map);
+        return;
+    }
+    // Most maps go into a map or a list of maps: put there without a Value in between.
+    Open& parent = m_open.back();
+    if (parent.shape == Shape::Map)
+        addEntry(parent, std::move(map));
+    else if (parent.shape == Shape::MapList)
+        m_pendingMaps.push_back(std::move(map));
+    else
+        deliver(std::move(map));
 }
 
 void VexoMapBuilder::deliver(Value&& value) {

@@ -77,6 +77,7 @@ private:
     static uint8_t roomGuessOf(const std::vector<Open>& open);
     void open(Shape shape);
     void end();
+    void endMap();
     void deliver(Value&& value);
     // The entry of the map's current key, its text copied once, straight into its place.
     template <class V>

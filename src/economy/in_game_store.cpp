@@ -8,6 +8,10 @@ void InGameStore::awake() {
 }
 
 void InGameStore::Open() {
+    if (backdrop) {
+        backdrop->setAsLastSibling();
+        backdrop->setActive(true);
+    }
     if (storeScreen) {
         storeScreen->setAsLastSibling();
         storeScreen->setActive(true);
@@ -15,10 +19,17 @@ void InGameStore::Open() {
 }
 
 void InGameStore::Close() {
+    if (backdrop)
+        backdrop->setActive(false);
     if (storeScreen)
         storeScreen->setActive(false);
 }
 
-void InGameStore::lateUpdate() { m_openAtFrameEnd = isOpen(); }
+void InGameStore::lateUpdate() {
+    m_openAtFrameEnd = isOpen();
+    // The store also closes itself (its back button): the backdrop goes with it.
+    if (backdrop && backdrop->activeSelf() != m_openAtFrameEnd)
+        backdrop->setActive(m_openAtFrameEnd);
+}
 
 } // namespace vexo

@@ -11,6 +11,7 @@ namespace vexo {
 class InGameStore : public Component {
 public:
     Ref<GameObject> storeScreen;
+    Ref<GameObject> backdrop; // optional: shown with the store, behind it
 
     void awake() override;
 

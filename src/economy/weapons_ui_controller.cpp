@@ -54,7 +54,7 @@ void WeaponsUIController::GunBuyClicked() {
     if (!bind())
         return;
     if (buy(entry(currentGunId).price, [&] { weaponManager->PurchaseGun(currentGunId); }) == Purchase::Bought)
-        ProgressReports::of(engine()).unlockPlatformAchievement(kGunBoughtAchievement);
+        ProgressReports::of(engine()).unlockPlatformAchievement.emit(kGunBoughtAchievement);
     StoreUIController::refreshAfterPurchase(engine());
 }
 
@@ -65,7 +65,7 @@ void WeaponsUIController::UpgradePressed(const UpgradeItem& item) {
     if (purchase == Purchase::NotOffered)
         return;
     if (purchase == Purchase::Bought)
-        ProgressReports::of(engine()).updateTask(kUpgradeTask);
+        ProgressReports::of(engine()).updateTask.emit(kUpgradeTask);
     StoreUIController::refreshAfterPurchase(engine());
 }
 

@@ -71,7 +71,7 @@ void LevelCompleteUIController::calculateScores() {
     if (StoreManager* ledger = hub.storeManager.get()) {
         ledger->addCash(total);
         ledger->addXP(score ? score->totalXP : 0);
-        ProgressReports::of(engine()).submitScore(ledger->GetTotalXPCount());
+        ProgressReports::of(engine()).submitScore.emit(ledger->GetTotalXPCount());
     }
 }
 
@@ -88,20 +88,20 @@ void LevelCompleteUIController::advanceProgress(int stage) {
     ProgressReports& reports = ProgressReports::of(engine());
     switch (stage) {
     case 1:
-        reports.updateAchievement(2);
-        reports.updateTask(2);
-        reports.updateTask(9);
+        reports.updateAchievement.emit(2);
+        reports.updateTask.emit(2);
+        reports.updateTask.emit(9);
         break;
-    case 3: reports.unlockPlatformAchievement(0); break;
-    case 5: reports.updateAchievement(7); break;
-    case 6: reports.unlockPlatformAchievement(1); break;
+    case 3: reports.unlockPlatformAchievement.emit(0); break;
+    case 5: reports.updateAchievement.emit(7); break;
+    case 6: reports.unlockPlatformAchievement.emit(1); break;
     case 10:
-        reports.updateAchievement(8);
-        reports.unlockPlatformAchievement(2);
+        reports.updateAchievement.emit(8);
+        reports.unlockPlatformAchievement.emit(2);
         break;
     default: break;
     }
-    reports.updateTask(9);
+    reports.updateTask.emit(9);
 }
 
 void LevelCompleteUIController::PlayAnimation() {

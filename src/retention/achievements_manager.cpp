@@ -15,15 +15,14 @@ void AchievementsManager::awake() {
         model.initializeModel(engine().prefs());
     expose("register20MintsTimeAchievement", [this] { updateAchievement(6); });
     expose("register30MintsTimeAchievement", [this] { updateAchievement(7); });
-    ProgressReports::of(engine()).updateAchievement.set(*this, [this](int type) { updateAchievement(type); });
+    ProgressReports::of(engine()).updateAchievement.connect(Ref<Object>(*this),
+                                                            [this](int type) { updateAchievement(type); });
 }
 
 void AchievementsManager::start() {
     invoke("register20MintsTimeAchievement", kTwentyMinutes);
     invoke("register30MintsTimeAchievement", kThirtyMinutes);
 }
-
-void AchievementsManager::onDestroy() { ProgressReports::of(engine()).updateAchievement.clear(*this); }
 
 void AchievementsManager::updateAchievement(int mtype) {
     const std::vector<AchievementModel*> models = getAllModelsWithType(mtype);

@@ -18,7 +18,6 @@ public:
     static bool isCreated(Engine& engine);
     void awake() override;
     void start() override;
-    void onDestroy() override;
 
     void updateAchievement(int mtype);
     std::vector<AchievementModel*> getAllModelsWithType(int mType);

@@ -53,7 +53,7 @@ void DailyLoginManager::UpdateNextDay() {
     storeNow(engine(), kTimeKey);
     scheduleReminder();
     if (currentDay == kAchievementDay)
-        ProgressReports::of(engine()).unlockPlatformAchievement(kPlatformAchievement);
+        ProgressReports::of(engine()).unlockPlatformAchievement.emit(kPlatformAchievement);
 }
 
 void DailyLoginManager::consumeTodaysBonus() {

@@ -18,13 +18,11 @@ void DailyTaskManager::awake() {
     InitializePlayerPrefs();
     registerTimeTasks();
     // The stage and the loadout count on the current day's group, without a day advance.
-    ProgressReports::of(engine()).updateTask.set(*this, [this](int type) {
+    ProgressReports::of(engine()).updateTask.connect(Ref<Object>(*this), [this](int type) {
         if (DailyTaskGroup* group = getCurrentDayModel())
             group->updateTask(engine().prefs(), type);
     });
 }
-
-void DailyTaskManager::onDestroy() { ProgressReports::of(engine()).updateTask.clear(*this); }
 
 DailyTaskGroup* DailyTaskManager::getModelWithId(int mId) {
     for (DailyTaskGroup& group : dailyTaskGroupList)

@@ -32,7 +32,6 @@ public:
 
     static bool isCreated(Engine& engine);
     void awake() override;
-    void onDestroy() override;
 
     DailyTaskGroup* getCurrentDayModel() { return getModelWithId(currentDayId); }
     DailyTaskGroup* getModelWithId(int mId);

@@ -27,22 +27,14 @@ bool LeaderBoardController::test_flag(Engine& engine) { return board(engine).tes
 
 void LeaderBoardController::awake() {
     board(engine()).once_called = true;
+    const Ref<Object> self(*this);
     ProgressReports& reports = ProgressReports::of(engine());
-    reports.unlockPlatformAchievement.set(*this, [this](int no) { unlockAchievement(no); });
-    reports.submitScore.set(*this, [this](int score) { submit_scores(score); });
+    reports.unlockPlatformAchievement.connect(self, [this](int no) { unlockAchievement(no); });
+    reports.submitScore.connect(self, [this](int64_t score) { submit_scores(score); });
     // The top bar's "LeaderBoard" and "Achievement" actions.
     MenuServices& menu = MenuServices::of(engine());
-    menu.showLeaderboards.set(*this, [this](int) { show_leads(); });
-    menu.showAchievements.set(*this, [this](int) { show_ach(); });
-}
-
-void LeaderBoardController::onDestroy() {
-    ProgressReports& reports = ProgressReports::of(engine());
-    reports.unlockPlatformAchievement.clear(*this);
-    reports.submitScore.clear(*this);
-    MenuServices& menu = MenuServices::of(engine());
-    menu.showLeaderboards.clear(*this);
-    menu.showAchievements.clear(*this);
+    menu.showLeaderboards.connect(self, [this] { show_leads(); });
+    menu.showAchievements.connect(self, [this] { show_ach(); });
 }
 
 void LeaderBoardController::start() {

@@ -26,7 +26,6 @@ public:
 
     void awake() override;
     void start() override;
-    void onDestroy() override;
 
     void login_user();
     void submit_scores(int64_t score);

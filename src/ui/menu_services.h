@@ -1,14 +1,14 @@
 #pragma once
 // What the menu screens need from features built above the interface folder: the ledger's
-// totals and its cash payment, and the leaderboard views. The menu scene fills these when
-// its managers are made (each call goes through the hub at the time it is made, so an
-// absent ledger answers none); the leaderboard controller fills its two views while it is
-// in the scene. A view with nobody behind it answers false.
+// totals and its cash payment, and the leaderboard views. The menu scene registers the
+// ledger when its managers are made; the leaderboard controller connects to the two views,
+// tied to itself, while it is in the scene. With no ledger registered, or nobody behind a
+// view, the step is skipped.
 #include <cstdint>
-#include <functional>
+#include <memory>
 #include <optional>
 
-#include "core/progress_reports.h"
+#include "platform/base/signal.h"
 #include "platform/engine/engine.h"
 
 namespace vexo {
@@ -19,14 +19,21 @@ struct LedgerTotals {
     int32_t xp = 0;
 };
 
-struct MenuServices {
-    std::function<std::optional<LedgerTotals>()> totals; // none without a ledger
-    std::function<bool(int32_t)> addCash;                // false without a ledger
-    ProgressReport showLeaderboards;                     // the argument is not used
-    ProgressReport showAchievements;
+// The ledger as the menus see it.
+class MenuLedger {
+public:
+    virtual ~MenuLedger() = default;
+    virtual std::optional<LedgerTotals> totals() const = 0; // none without a ledger
+    virtual bool addCash(int32_t amount) = 0;               // false without a ledger
+};
 
-    std::optional<LedgerTotals> readTotals() const { return totals ? totals() : std::nullopt; }
-    bool payCash(int32_t amount) const { return addCash && addCash(amount); }
+struct MenuServices {
+    std::unique_ptr<MenuLedger> ledger;
+    Signal<> showLeaderboards;
+    Signal<> showAchievements;
+
+    std::optional<LedgerTotals> readTotals() const { return ledger ? ledger->totals() : std::nullopt; }
+    bool payCash(int32_t amount) const { return ledger && ledger->addCash(amount); }
 
     // Class-wide, so a new engine starts with nothing behind any of them.
     static MenuServices& of(Engine& engine) { return engine.statics<MenuServices>(); }

@@ -9,6 +9,7 @@
 #include "platform/ui/text.h"
 #include "ui/congrats_ui_controller.h"
 #include "ui/floating_notice.h"
+#include "ui/menu_services.h"
 
 namespace vexo {
 
@@ -119,8 +120,7 @@ void NotEnoughCreditUI::WatchVideo() {
 void NotEnoughCreditUI::Cancel() { gameObject().destroy(); }
 
 void NotEnoughCreditUI::RewardedVideoCB(int32_t) {
-    if (addCash)
-        addCash(kVideoReward);
+    MenuServices::of(engine()).payCash(kVideoReward);
     if (GameObject* parent = gameObject().parent())
         if (GameObject* window = makeFilling(engine(), congratsWindow, *parent)) {
             window->setActive(true);

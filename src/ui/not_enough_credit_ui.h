@@ -1,10 +1,9 @@
 #pragma once
 // The not-enough-cash window made from the template "NotEnoughCashUI" when the player
 // cannot pay: its bars slide in, its video button offers 100 cash for a rewarded video,
-// and the cross removes it. The ledger sits above this folder, so the template's builder
-// hands the window the way to pay (`addCash`).
+// and the cross removes it. The ledger sits above this folder, so the window pays through
+// the ledger the menus' scene registers (`MenuServices`).
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "platform/engine/engine.h"
@@ -29,7 +28,6 @@ public:
     std::string congratsWindow = "CongratsScreen";           // template of the reward window
     Vec2 leftBarDefaultPos;
     Vec2 bottomBarDefault;
-    std::function<void(int32_t)> addCash;
 
     // Makes the window from its template over `parent` (stretched, centred, scale 1) and
     // shows it; nullptr when the template is missing. One window at a time: while one is

@@ -40,10 +40,10 @@ void TopBarUiController::ButtonClicks(const std::string& action) {
             refScreenHandler->BackPressed(kBackFallback);
         playButtonClick(engine());
     } else if (action == "LeaderBoard") {
-        MenuServices::of(engine()).showLeaderboards(0);
+        MenuServices::of(engine()).showLeaderboards.emit();
         playButtonClick(engine());
     } else if (action == "Achievement") {
-        MenuServices::of(engine()).showAchievements(0);
+        MenuServices::of(engine()).showAchievements.emit();
         playButtonClick(engine());
     }
 }

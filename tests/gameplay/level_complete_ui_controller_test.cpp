@@ -23,10 +23,11 @@ public:
     std::vector<std::string> heard;
     void awake() override {
         ProgressReports& r = ProgressReports::of(engine());
-        r.updateAchievement.set(*this, [this](int t) { heard.push_back("achievement " + std::to_string(t)); });
-        r.updateTask.set(*this, [this](int t) { heard.push_back("task " + std::to_string(t)); });
-        r.unlockPlatformAchievement.set(*this, [this](int n) { heard.push_back("platform " + std::to_string(n)); });
-        r.submitScore.set(*this, [this](int s) { heard.push_back("score " + std::to_string(s)); });
+        const Ref<Object> self(*this);
+        r.updateAchievement.connect(self, [this](int t) { heard.push_back("achievement " + std::to_string(t)); });
+        r.updateTask.connect(self, [this](int t) { heard.push_back("task " + std::to_string(t)); });
+        r.unlockPlatformAchievement.connect(self, [this](int n) { heard.push_back("platform " + std::to_string(n)); });
+        r.submitScore.connect(self, [this](int64_t s) { heard.push_back("score " + std::to_string(s)); });
     }
 };
 
@@ -149,7 +150,7 @@ TEST(LevelCompleteProgress, WithoutManagersTheStepsAreSkippedAndTheRewardsPaid) 
     LevelComplete lc(10, false);
     lc.screenObject->setActive(true);
     EXPECT_EQ(lc.ledger->GetTotalCashCount(), 255);
-    EXPECT_FALSE(ProgressReports::of(lc.engine).updateAchievement.connected());
+    EXPECT_TRUE(ProgressReports::of(lc.engine).updateAchievement.empty());
 }
 
 } // namespace

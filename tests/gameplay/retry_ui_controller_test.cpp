@@ -9,6 +9,7 @@
 #include "gameplay/retry_ui_controller.h"
 #include "platform/ui/image.h"
 #include "scenes/common/ads_objects.h"
+#include "scenes/common/persistent_managers.h"
 #include "scenes/common/templates_ui.h"
 #include "support/recorder.h"
 #include "ui/not_enough_credit_ui.h"
@@ -29,6 +30,7 @@ struct SaveMe {
         registerUiTemplates(engine);
         engine.createObject("EventManager").addComponent<EventManager>();
         ledger = &engine.createObject("StoreManager").addComponent<StoreManager>();
+        registerMenuLedger(engine);
         createAdsObjects(engine);
         GameObject& panel = engine.createObject("SaveMe");
         panel.setActive(false);

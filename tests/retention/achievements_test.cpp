@@ -33,12 +33,12 @@ TEST(Achievements, StepsCountByTypeUntilCompleteAndNoFurther) {
     d.launch();
     achievements(d).setModelFromJson({model(1, 2, 3), model(2, 7, 1), model(3, 7, 2)});
     for (int i = 0; i < 3; ++i)
-        EXPECT_TRUE(ProgressReports::of(d.engine()).updateAchievement(2));
+        ProgressReports::of(d.engine()).updateAchievement.emit(2);
     AchievementModel& three = *achievements(d).getModelWithId(1);
     EXPECT_TRUE(three.isCompleted);
     EXPECT_EQ(d.prefs().getInt("AchievementModel1progress"), 3);
     EXPECT_EQ(d.prefs().getInt("AchievementModel1isCompleted"), 1);
-    ProgressReports::of(d.engine()).updateAchievement(2);
+    ProgressReports::of(d.engine()).updateAchievement.emit(2);
     EXPECT_TRUE(d.logged(" achievement id : 1 already Completed"));
     EXPECT_EQ(three.currentStep, 3);
 

@@ -27,8 +27,8 @@ TEST(CounterLimits, ACounterStoredAtTheTopStaysThereWhenItSteps) {
         std::function<void(Device&)> step;
     };
     const Case cases[] = {
-        {"AchievementModel11progress", [](Device& d) { ProgressReports::of(d.engine()).updateAchievement(8); }},
-        {"Day1Task1progress", [](Device& d) { ProgressReports::of(d.engine()).updateTask(9); }},
+        {"AchievementModel11progress", [](Device& d) { ProgressReports::of(d.engine()).updateAchievement.emit(8); }},
+        {"Day1Task1progress", [](Device& d) { ProgressReports::of(d.engine()).updateTask.emit(9); }},
         {"DailyBonusDay", [](Device& d) { d.hub().dailyBonusManager->UpdateNextDay(); }},
         {"DailyLoginDay", [](Device& d) { d.hub().dailyLoginManager->UpdateNextDay(); }},
     };

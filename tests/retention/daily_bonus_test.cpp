@@ -223,7 +223,7 @@ Row rowOf(const DailyBonusUIController& screen) {
             left = r.x;
         right = r.x + r.width;
         row.days.push_back(card->dayText->text);
-        row.words.push_back(card->status->text);
+        row.words.push_back(card->status ? card->status->text : "<no word>");
     }
     row.middle = (left + right) / 2;
     return row;
@@ -252,8 +252,10 @@ TEST(DailyBonusScreen, ReopenedAfterAClaimTheRowStaysWithTheClaimedDayMarkedAndC
         EXPECT_EQ(row.days, c.days) << c.claimed;
         EXPECT_EQ(row.words, c.words) << c.claimed;
         EXPECT_NEAR(row.middle, screenMiddle, 0.5f) << c.claimed;
-        EXPECT_EQ(s.screen->listOfItemUI[0]->tile->sprite, DailyBonusRewardItemUI::kClaimedSprite);
-        EXPECT_TRUE(s.screen->listOfItemUI[0]->claimedMark->activeSelf());
+        const DailyBonusRewardItemUI& first = *s.screen->listOfItemUI[0];
+        ASSERT_TRUE(first.tile && first.claimedMark);
+        EXPECT_EQ(first.tile->sprite, DailyBonusRewardItemUI::kClaimedSprite);
+        EXPECT_TRUE(first.claimedMark->activeSelf());
         EXPECT_FALSE(s.screen->collectButton->interactable) << c.claimed;
         EXPECT_FALSE(s.screen->collectButton->press());
         EXPECT_EQ(s.device.store().GetTotalCashCount(), 0) << "nothing paid by the reopened screen";
@@ -271,8 +273,10 @@ TEST(DailyBonusScreen, ARowOfTheDaysLeftIsCentredWithTodayFirstAndCollectLive) {
     EXPECT_EQ(row.days, (std::vector<std::string>{"DAY 2", "DAY 3", "DAY 4", "DAY 5", "DAY 6", "DAY 7"}));
     EXPECT_EQ(row.words, (std::vector<std::string>{"TODAY", "", "", "", "", ""}));
     EXPECT_NEAR(row.middle, rectTransformOf(s.screen->gameObject())->worldRect().center().x, 0.5f);
-    EXPECT_EQ(s.screen->listOfItemUI[0]->tile->sprite, DailyBonusRewardItemUI::kTodaySprite);
-    EXPECT_FALSE(s.screen->listOfItemUI[0]->claimedMark->activeSelf());
+    const DailyBonusRewardItemUI& first = *s.screen->listOfItemUI[0];
+    ASSERT_TRUE(first.tile && first.claimedMark);
+    EXPECT_EQ(first.tile->sprite, DailyBonusRewardItemUI::kTodaySprite);
+    EXPECT_FALSE(first.claimedMark->activeSelf());
     EXPECT_TRUE(s.screen->collectButton->interactable);
 }
 

@@ -50,15 +50,15 @@ TEST(DailyTasks, ReportsCountTheFirstTaskOfTheirTypeOnTheCurrentDay) {
     // Two tasks of type 9 in one group: only the first counts.
     DailyTaskGroup& group = today(d);
     group.dailyTaskModelsList[1].type = 9;
-    EXPECT_TRUE(ProgressReports::of(d.engine()).updateTask(9));
+    ProgressReports::of(d.engine()).updateTask.emit(9);
     EXPECT_EQ(d.prefs().getInt("Day1Task1progress"), 1);
     EXPECT_EQ(d.prefs().getInt("Day1Task1isCompleted"), 1);
     EXPECT_EQ(d.prefs().getInt("Day1Task2progress"), 0);
     EXPECT_TRUE(d.logged(" p : 1"));
-    ProgressReports::of(d.engine()).updateTask(9);
+    ProgressReports::of(d.engine()).updateTask.emit(9);
     EXPECT_TRUE(d.logged("Day1Task1 already Completed"));
     EXPECT_EQ(group.dailyTaskModelsList[0].currentStep, 1) << "steps past completion are not counted";
-    ProgressReports::of(d.engine()).updateTask(4);
+    ProgressReports::of(d.engine()).updateTask.emit(4);
     EXPECT_TRUE(d.logged("VEXO :: update model type not exist"));
 }
 
@@ -67,7 +67,7 @@ TEST(DailyTasks, CompletionNeedsTheStepCountExactly) {
     d.launch();
     d.prefs().setInt("Day1Task1progress", 5); // the definitions changed since
     d.launch();
-    ProgressReports::of(d.engine()).updateTask(9);
+    ProgressReports::of(d.engine()).updateTask.emit(9);
     EXPECT_EQ(d.prefs().getInt("Day1Task1progress"), 6);
     EXPECT_FALSE(today(d).dailyTaskModelsList[0].isCompleted);
 }
@@ -88,7 +88,7 @@ TEST(DailyTasks, TheDayMovesOnOnlyWhenAllAreClaimedAndAWholeDayHasPassed) {
     d.advance(hours(24 * 7));
     d.launch();
     EXPECT_EQ(tasks(d).currentDayId, 2) << "a day not finished stays, however long";
-    ProgressReports::of(d.engine()).updateTask(9);
+    ProgressReports::of(d.engine()).updateTask.emit(9);
     d.advance(hours(24 * 7));
     d.launch();
     EXPECT_EQ(today(d).dailyTaskModelsList[0].currentStep, 1) << "with its progress intact";
@@ -185,7 +185,7 @@ TEST(TaskModelUI, RowsFollowTheirTaskAndAClaimPaysOnce) {
     EXPECT_FALSE(row.claimButton->interactable);
     EXPECT_EQ(row.claimButton->gameObject().name(), "ClaimPressed1");
 
-    ProgressReports::of(s.device.engine()).updateTask(9);
+    ProgressReports::of(s.device.engine()).updateTask.emit(9);
     EXPECT_FALSE(row.claimButton->interactable) << "until the screen shows again";
     s.show();
     EXPECT_TRUE(row.claimButton->interactable);

@@ -32,12 +32,12 @@ TEST(LeaderBoardController, SignsInAtStartAndReportsScoresAndUnlocksOnce) {
     Board b;
     EXPECT_TRUE(LeaderBoardController::is_login(b.device.engine()));
     EXPECT_TRUE(LeaderBoardController::once_called(b.device.engine()));
-    EXPECT_TRUE(ProgressReports::of(b.device.engine()).submitScore(1234));
+    ProgressReports::of(b.device.engine()).submitScore.emit(1234);
     b.device.play(0.1);
     EXPECT_TRUE(LeaderBoardController::test_flag(b.device.engine()));
     EXPECT_EQ(b.social().bestScore("board"), 1234);
 
-    EXPECT_TRUE(ProgressReports::of(b.device.engine()).unlockPlatformAchievement(4));
+    ProgressReports::of(b.device.engine()).unlockPlatformAchievement.emit(4);
     b.device.play(0.1);
     EXPECT_EQ(b.device.prefs().getInt("achUnlocked_4"), 2);
     EXPECT_EQ(b.social().openView(), "achievements") << "the new achievement is shown";
@@ -82,13 +82,15 @@ TEST(LeaderBoardController, TheAchievementsViewOpensAtOnceEvenWhileSigningIn) {
 
 TEST(LeaderBoardController, TheTopBarsViewsReachTheControllerOfTheScene) {
     Board b;
-    EXPECT_TRUE(MenuServices::of(b.device.engine()).showLeaderboards(0));
+    MenuServices& menu = MenuServices::of(b.device.engine());
+    menu.showLeaderboards.emit();
     EXPECT_EQ(b.social().openView(), "leaderboard");
-    EXPECT_TRUE(MenuServices::of(b.device.engine()).showAchievements(0));
+    menu.showAchievements.emit();
     EXPECT_EQ(b.social().openView(), "achievements");
+    b.social().closeView();
     b.device.engine().destroy(b.board->gameObject());
-    b.device.play(0.1);
-    EXPECT_FALSE(MenuServices::of(b.device.engine()).showLeaderboards(0));
+    menu.showLeaderboards.emit();
+    EXPECT_EQ(b.social().openView(), "") << "nobody behind the view from the moment the controller goes";
 }
 
 TEST(LeaderBoardController, ScoresAndUnlocksOutliveTheRun) {
@@ -104,12 +106,17 @@ TEST(LeaderBoardController, ScoresAndUnlocksOutliveTheRun) {
     EXPECT_EQ(b.social().bestScore("board"), 900) << "the best score stays";
 }
 
-TEST(LeaderBoardController, WithNoControllerTheReportsAnswerFalse) {
+TEST(LeaderBoardController, WithNoControllerTheReportsDoNothing) {
     Board b;
     b.device.engine().destroy(b.board->gameObject());
     b.device.play(0.1);
-    EXPECT_FALSE(ProgressReports::of(b.device.engine()).submitScore(1));
-    EXPECT_FALSE(ProgressReports::of(b.device.engine()).unlockPlatformAchievement(1));
+    ProgressReports& reports = ProgressReports::of(b.device.engine());
+    reports.submitScore.emit(1);
+    reports.unlockPlatformAchievement.emit(1);
+    b.device.play(0.1);
+    EXPECT_EQ(b.social().bestScore("board"), 0);
+    EXPECT_EQ(b.device.prefs().getInt("achUnlocked_1"), 0);
+    EXPECT_TRUE(reports.submitScore.empty());
 }
 
 TEST(GameCenterImplementation, SignsInAndCountsTheAchievementsItFinds) {
@@ -152,8 +159,17 @@ TEST(LeaderBoardController, TheStageScenesReportsReachItsController) {
     engine.applyPendingLoads();
     test::runFrames(engine, 2);
     ASSERT_NE(engine.findObjectOfType<LeaderBoardController>(), nullptr);
-    EXPECT_TRUE(ProgressReports::of(engine).submitScore(10));
-    EXPECT_TRUE(ProgressReports::of(engine).unlockPlatformAchievement(0));
+    const ProgressReports& reports = ProgressReports::of(engine);
+    const MenuServices& menu = MenuServices::of(engine);
+    for (const char* next : {"MainMenuNew", "Game", "Game"}) {
+        EXPECT_EQ(reports.submitScore.size(), 1u) << "one controller, one report, before " << next;
+        EXPECT_EQ(reports.unlockPlatformAchievement.size(), 1u);
+        EXPECT_EQ(menu.showLeaderboards.size(), 1u);
+        engine.loadScene(next);
+        engine.applyPendingLoads();
+        test::runFrames(engine, 2);
+    }
+    EXPECT_EQ(reports.submitScore.size(), 1u) << "the last scene's controller alone";
 }
 
 } // namespace

@@ -108,8 +108,9 @@ TEST(StagePause, ItsMusicAndSoundSwitchesShowWhatIsStoredOnEachOpeningAndATapFli
     run.step(30 * 5);
     MenuManager& menus = *run.menus();
     GameObject& screen = *menus.menuScreen("Pause Screen");
-    auto switchOf = [&screen](const char* name) {
-        return screen.findChild(std::string("PausePanel/") + name)->getComponent<OnOffSwitch>();
+    auto switchOf = [&screen](const char* name) -> OnOffSwitch* {
+        GameObject* o = screen.findChild(std::string("PausePanel/") + name);
+        return o ? o->getComponent<OnOffSwitch>() : nullptr;
     };
     ASSERT_NE(switchOf("MusicClicked"), nullptr);
     ASSERT_NE(switchOf("SoundClicked"), nullptr);

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,8 +19,6 @@ enum class LogLevel { Info, Warning, Error };
 
 class Log {
 public:
-    using Sink = std::function<void(LogLevel, std::string_view)>;
-
     Log();
     ~Log();
     Log(const Log&) = delete;
@@ -29,9 +26,6 @@ public:
 
     void write(LogLevel level, std::string_view line);
 
-    // Returns an id for removeSink.
-    ConnectionId addSink(Sink sink) { return m_sinks.connect(std::move(sink)); }
-    void removeSink(ConnectionId id) { m_sinks.disconnect(id); }
     // Every line written, after it is kept and echoed.
     Signal<LogLevel, std::string_view>& sinks() { return m_sinks; }
 
@@ -44,10 +38,11 @@ public:
     // The least level the echo shows; every level by default.
     void setEchoFrom(LogLevel least) { m_echoFrom = least; }
     // Also writes every later line to `path`, replacing what was there. Fails, naming the
-    // file and the reason, when it cannot be opened; the log goes on without it. Lines reach the file in blocks:
-    // when the buffer fills, when `flushInterval` has passed since the last write-out
-    // (checked as lines come and by flushIfDue), and at once with every warning or error,
-    // so a crash leaves every line up to its last warning. The rest goes when the log ends.
+    // file and the reason, when it cannot be opened; the log goes on without it. Lines
+    // reach the file in blocks: when the buffer fills, when `flushInterval` has passed
+    // since the last write-out (checked as lines come and by flushIfDue), and at once with
+    // every warning or error, so a crash leaves every line up to its last warning. The rest
+    // goes when the log ends.
     Status writeToFile(const std::filesystem::path& path);
     static constexpr size_t kFileBufferBytes = 64 * 1024;
     void setFlushInterval(std::chrono::steady_clock::duration interval) { m_flushInterval = interval; }

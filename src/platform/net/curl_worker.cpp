@@ -153,7 +153,7 @@ void report(Active& active, const Status& outcome) {
     WebTransfer& transfer = *active.transfer;
     if (outcome)
         transfer.resultText = std::move(active.body);
-    transfer.resultError = outcome.error();
+    transfer.result = outcome;
     transfer.finished.store(true, std::memory_order_release);
 }
 
@@ -228,7 +228,7 @@ void CurlWorker::run() {
             std::shared_ptr<WebTransfer> transfer = pending.transfer;
             std::unique_ptr<Active> started = makeActive(std::move(pending.transfer), pending.loopbackHttp, m_limits);
             if (!started || curl_multi_add_handle(multi, started->easy.get()) != CURLM_OK) {
-                transfer->resultError = "could not start the transfer";
+                transfer->result = Failure{"could not start the transfer"};
                 transfer->finished.store(true, std::memory_order_release);
                 anyFinished = true;
                 continue;

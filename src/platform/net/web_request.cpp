@@ -36,7 +36,7 @@ float WebRequest::progress() const { return m_transfer ? m_transfer->progress : 
 
 bool WebRequest::isDone() const { return !m_transfer || m_transfer->done; }
 
-const std::string& WebRequest::error() const { return m_transfer ? m_transfer->error : noRequestError(); }
+const std::string& WebRequest::error() const { return m_transfer ? m_transfer->outcome.error() : noRequestError(); }
 
 const std::string& WebRequest::text() const { return m_transfer ? m_transfer->text : emptyText(); }
 

@@ -16,7 +16,7 @@ void logFailure(const WebTransfer& transfer) {
     // The address is outside input: keep control bytes out of the log.
     std::string url = transfer.url;
     std::ranges::replace_if(url, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }, '?');
-    Debug::logWarning("WebRequests :: GET " + url + " failed: " + transfer.error);
+    Debug::logWarning("WebRequests :: GET " + url + " failed: " + transfer.outcome.error());
 }
 
 } // namespace
@@ -28,21 +28,21 @@ WebRequests::~WebRequests() {
     // Results that came in before the worker stopped still count.
     poll();
     for (const auto& transfer : m_running)
-        transfer->markDone("request aborted");
+        transfer->markDone(Failure{"request aborted"});
 }
 
 WebRequest WebRequests::get(std::string_view url) {
     auto transfer = std::make_shared<WebTransfer>(std::string(url));
     const LoopbackHttp loopbackHttp = m_allowLoopbackHttp ? LoopbackHttp::Allow : LoopbackHttp::Refuse;
-    std::string refusal = m_offline ? "network offline" : checkUrlPolicy(url, loopbackHttp).error();
-    if (refusal.empty()) {
+    Status admitted = m_offline ? Status(Failure{"network offline"}) : checkUrlPolicy(url, loopbackHttp);
+    if (admitted) {
         if (!m_worker)
             m_worker = std::make_unique<CurlWorker>(m_limits);
         if (!m_worker->start(transfer, loopbackHttp))
-            refusal = "network unavailable";
+            admitted = Failure{"network unavailable"};
     }
-    if (!refusal.empty()) {
-        transfer->markDone(std::move(refusal));
+    if (!admitted) {
+        transfer->markDone(std::move(admitted));
         logFailure(*transfer);
         return WebRequest(std::move(transfer));
     }
@@ -86,8 +86,8 @@ void WebRequests::poll() {
         if (transfer->cancelled.load())
             return true;
         if (transfer->finished.load(std::memory_order_acquire)) {
-            transfer->markDone(std::move(transfer->resultError));
-            if (transfer->error.empty())
+            transfer->markDone(std::move(transfer->result));
+            if (transfer->outcome)
                 transfer->text = std::move(transfer->resultText);
             else
                 logFailure(*transfer);

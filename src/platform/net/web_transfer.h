@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/base/result.h"
+
 namespace vexo {
 
 struct WebTransfer {
@@ -19,7 +21,7 @@ struct WebTransfer {
     // Worker writes, main thread reads in WebRequests::poll.
     std::atomic<uint64_t> received{0};
     std::atomic<uint64_t> expected{0}; // 0 while the size is unknown
-    std::string resultError;           // written before `finished` is set; read after
+    Status result;                     // written before `finished` is set; read after
     std::string resultText;
     std::atomic<bool> finished{false};
 
@@ -29,14 +31,13 @@ struct WebTransfer {
     // Main thread only: what the game sees, updated by WebRequests::poll.
     float progress = 0.0f;
     bool done = false;
-    std::string error;
+    Status outcome; // ok while running and after success
     std::string text;
 
-    // `errorText` is empty on success.
-    void markDone(std::string errorText) {
+    void markDone(Status finished) {
         progress = 1.0f;
         done = true;
-        error = std::move(errorText);
+        outcome = std::move(finished);
     }
 };
 

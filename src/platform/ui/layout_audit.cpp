@@ -60,11 +60,14 @@ public:
         const bool control = o.getComponent<Selectable>() != nullptr;
         const bool text = isShownText(o, alpha);
         std::optional<Drawn> all;
+        std::optional<size_t> own; // in m_drawn
         if (rt && (control || text || draws(o, alpha))) {
             const Rect r = rt->worldRect();
             all = Drawn{r, control || text, std::fabs(rt->localRotation()) > 0.01f,
                         !control && !text && inside(parentBox, r, m_options.tolerance)};
             checkOwn(o, r, control || text);
+            own = m_drawn.size();
+            m_drawn.push_back({&o, text ? inkOf(o, r) : r, all->content, all->layer, all->rotated});
         }
         std::vector<std::pair<const GameObject*, Drawn>> children;
         const Rect box = rt ? rt->worldRect() : parentBox;
@@ -72,6 +75,8 @@ public:
             if (std::optional<Drawn> d = visit(*child, alpha, box))
                 children.emplace_back(child.get(), *d);
         checkSiblings(children);
+        if (own && !all->content && !all->layer)
+            checkPanel(o, all->box, children);
         for (const auto& [child, d] : children) {
             if (!all) {
                 all = d;
@@ -87,9 +92,65 @@ public:
         return all;
     }
 
+    // Art drawn over a text or a control that it does not belong to hides it, unless a
+    // layer (a window's shade, a backdrop) was drawn between them over all of the one
+    // below: what lies over a shade is meant to cover what is under it.
+    void checkCovered() {
+        const float tol = m_options.tolerance;
+        for (size_t i = 0; i < m_drawn.size(); ++i) {
+            const Item& under = m_drawn[i];
+            if (!under.content || under.rotated)
+                continue;
+            bool shaded = false;
+            for (size_t j = i + 1; j < m_drawn.size() && !shaded; ++j) {
+                const Item& over = m_drawn[j];
+                if (over.layer && inside(under.box, over.box, tol)) {
+                    shaded = !related(*under.object, *over.object);
+                    continue;
+                }
+                if (over.content || over.rotated || related(*under.object, *over.object) ||
+                    !intersect(under.box, over.box, tol))
+                    continue;
+                findings.push_back("covered " + under.object->path() + " by " + over.object->path() + " at " +
+                                   box(under.box) + " and " + box(over.box));
+            }
+        }
+    }
+
     std::vector<std::string> findings;
 
 private:
+    struct Item {
+        const GameObject* object;
+        Rect box;
+        bool content;
+        bool layer;
+        bool rotated;
+    };
+
+    static bool related(const GameObject& a, const GameObject& b) {
+        for (const GameObject* p = &a; p; p = p->parent())
+            if (p == &b)
+                return true;
+        for (const GameObject* p = &b; p; p = p->parent())
+            if (p == &a)
+                return true;
+        return false;
+    }
+
+    // A panel (art that holds texts or controls, narrower than the screen: not a bar or a
+    // backdrop) frames its content; its frame may not lie in a place kept free either.
+    void checkPanel(const GameObject& o, const Rect& r,
+                    const std::vector<std::pair<const GameObject*, Drawn>>& children) {
+        const bool holdsContent =
+            std::any_of(children.begin(), children.end(), [](const auto& c) { return c.second.content; });
+        if (!holdsContent || r.width >= m_screen.width - m_options.tolerance)
+            return;
+        for (const Rect& free : m_options.keepFree)
+            if (intersect(r, free, m_options.tolerance))
+                findings.push_back("under-banner " + o.path() + " at " + box(r));
+    }
+
     static bool isShownText(const GameObject& o, float alpha) {
         const Text* t = o.getComponent<Text>();
         return t && t->drawn() && !t->text.empty() && t->color.a * alpha >= 0.02f;
@@ -113,30 +174,57 @@ private:
         if (!content)
             return;
         const float tol = m_options.tolerance;
-        if (!inside(r, m_screen, tol))
+        // Wholly beyond the edges is waiting out of sight (a bar before it slides in).
+        if (!inside(r, m_screen, tol) && intersect(r, m_screen, tol))
             findings.push_back("off-screen " + o.path() + " at " + box(r));
         for (const Rect& free : m_options.keepFree)
             if (intersect(r, free, tol))
                 findings.push_back("under-banner " + o.path() + " at " + box(r));
         const Text* text = o.getComponent<Text>();
         if (text && text->drawn() && !text->text.empty() && m_options.measure) {
-            const float scale = std::fabs(text->rectTransform()->lossyScale().y);
-            const auto pixels = [&](int units) {
-                return static_cast<int>(std::lround(static_cast<float>(units) * (scale > 0 ? scale : 1.0f)));
-            };
-            const auto measure = [&](int units) { return m_options.measure(text->text, pixels(units), r.width); };
-            // A line's box holds the font's gap under it, which may hang below a box made
-            // to the letters' height.
-            const auto fitsIn = [&](int units, Vec2 need) {
-                const float lineGap = 0.25f * static_cast<float>(pixels(units));
-                return need.x <= r.width + tol && need.y <= r.height + lineGap + tol;
-            };
-            const int units = fittedFontSize(*text, [&](int u) { return fitsIn(u, measure(u)); });
-            const Vec2 need = measure(units);
-            if (!fitsIn(units, need))
-                findings.push_back("overflow " + o.path() + " needs " + number(need.x) + "x" + number(need.y) +
+            const Fit fit = fitOf(*text, r);
+            if (!fit.fits)
+                findings.push_back("overflow " + o.path() + " needs " + number(fit.need.x) + "x" + number(fit.need.y) +
                                    " in " + number(r.width) + "x" + number(r.height));
         }
+    }
+
+    // What a text needs at the size it is drawn at in box `r`, and whether that fits.
+    struct Fit {
+        Vec2 need;
+        bool fits;
+    };
+    Fit fitOf(const Text& text, const Rect& r) const {
+        const float tol = m_options.tolerance;
+        const float scale = std::fabs(text.rectTransform()->lossyScale().y);
+        const auto pixels = [&](int units) {
+            return static_cast<int>(std::lround(static_cast<float>(units) * (scale > 0 ? scale : 1.0f)));
+        };
+        const auto measure = [&](int units) { return m_options.measure(text.text, pixels(units), r.width); };
+        // A line's box holds the font's gap under it, which may hang below a box made to
+        // the letters' height.
+        const auto fitsIn = [&](int units, Vec2 need) {
+            const float lineGap = 0.25f * static_cast<float>(pixels(units));
+            return need.x <= r.width + tol && need.y <= r.height + lineGap + tol;
+        };
+        const int units = fittedFontSize(text, [&](int u) { return fitsIn(u, measure(u)); });
+        const Vec2 need = measure(units);
+        return {need, fitsIn(units, need)};
+    }
+
+    // Where a text's words are drawn in its box, by its alignment: what art over the box
+    // beside them does not hide.
+    Rect inkOf(const GameObject& o, const Rect& r) const {
+        const Text* text = o.getComponent<Text>();
+        if (!text || o.getComponent<Selectable>() || !m_options.measure)
+            return r;
+        const Vec2 need = fitOf(*text, r).need;
+        const float w = std::min(need.x, r.width), h = std::min(need.y, r.height);
+        const int a = static_cast<int>(text->alignment);
+        const float x = a % 3 == 0 ? r.x : a % 3 == 1 ? r.x + (r.width - w) / 2 : r.x + r.width - w;
+        // Rows of the anchor run from the top; the canvas's y runs up.
+        const float y = a / 3 == 0 ? r.y + r.height - h : a / 3 == 1 ? r.y + (r.height - h) / 2 : r.y;
+        return {x, y, w, h};
     }
 
     // Siblings that both carry content and are laid out square; a rotated one's box is
@@ -159,6 +247,7 @@ private:
 
     const LayoutAuditOptions& m_options;
     Rect m_screen;
+    std::vector<Item> m_drawn; // in the order they are drawn
 };
 
 } // namespace
@@ -200,6 +289,7 @@ std::vector<std::string> auditLayout(Engine& engine, const LayoutAuditOptions& o
         const RectTransform* rt = rectTransformOf(root);
         Audit audit(options, rt ? rt->worldRect() : Rect{});
         audit.visit(root, 1.0f, rt ? rt->worldRect() : Rect{});
+        audit.checkCovered();
         findings.insert(findings.end(), audit.findings.begin(), audit.findings.end());
     });
     return findings;

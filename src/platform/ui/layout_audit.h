@@ -1,9 +1,11 @@
 #pragma once
 // A check of what the active canvases show, as a player would see it: each active text
 // whose words do not fit its box, each pair of sibling widgets that overlap in part (one
-// lying wholly inside the other is layering, and allowed), each widget partly outside the
-// screen, and each widget in a place that must stay free (the banner's). A finding is one
-// line: its kind, the object's path and the numbers.
+// lying wholly inside the other is layering, and allowed), each text or control that art
+// of another branch drawn after it hides (unless a shade or backdrop came between them),
+// each widget partly outside the screen, and each widget or panel in a place that must
+// stay free (the banner's). A finding is one line: its kind, the object's path and the
+// numbers.
 #include <functional>
 #include <string>
 #include <string_view>

@@ -11,6 +11,8 @@ void addPersistentManagers(Engine& engine);
 void addStageManagers(Engine& engine);     // score manager
 void addLoadoutManagers(Engine& engine);   // gun and character catalogues
 void addRetentionManagers(Engine& engine); // daily bonus, login, tasks, achievements, notifications
-void addShellManagers(Engine& engine);     // rate-us, promotions
+void addShellManagers(Engine& engine);     // the menus' ledger, rate-us, promotions
+// The ledger the menus and the not-enough-cash window read and pay through: the hub's.
+void registerMenuLedger(Engine& engine);
 
 } // namespace vexo

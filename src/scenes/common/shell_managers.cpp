@@ -14,21 +14,27 @@ namespace {
 
 // The menus read the ledger through the hub at the time of each call, so a ledger made
 // later, or none at all, is seen as it is.
-void connectLedger(Engine& engine) {
-    MenuServices& services = MenuServices::of(engine);
-    services.totals = [&engine]() -> std::optional<LedgerTotals> {
-        StoreManager* ledger = GameController::Instance(engine).storeManager.get();
+class HubLedger final : public MenuLedger {
+public:
+    explicit HubLedger(Engine& engine) : m_engine(engine) {}
+
+    std::optional<LedgerTotals> totals() const override {
+        const StoreManager* ledger = GameController::Instance(m_engine).storeManager.get();
         if (!ledger)
             return std::nullopt;
         return LedgerTotals{ledger->GetTotalCoinsCount(), ledger->GetTotalCashCount(), ledger->GetTotalXPCount()};
-    };
-    services.addCash = [&engine](int32_t amount) {
-        StoreManager* ledger = GameController::Instance(engine).storeManager.get();
+    }
+    bool addCash(int32_t amount) override {
+        StoreManager* ledger = GameController::Instance(m_engine).storeManager.get();
         if (ledger)
             ledger->addCash(amount);
         return ledger != nullptr;
-    };
-}
+    }
+
+private:
+    Engine& m_engine;
+};
+
 
 void addPromotions(Engine& engine) {
     if (PromotionalSplashScreenController::isCreated(engine))
@@ -43,8 +49,10 @@ void addPromotions(Engine& engine) {
 
 } // namespace
 
+void registerMenuLedger(Engine& engine) { MenuServices::of(engine).ledger = std::make_unique<HubLedger>(engine); }
+
 void addShellManagers(Engine& engine) {
-    connectLedger(engine);
+    registerMenuLedger(engine);
     if (!RateUsController::isCreated(engine))
         engine.createObject("RateUsController").addComponent<RateUsController>();
     addPromotions(engine);

@@ -211,7 +211,8 @@ StoreUIController& buildStoreScreen(Engine& e, GameObject& screen, StoreScreenOp
                           options.isGamePlay ? "RESUME" : "CONTINUE", store, &StoreUIController::ContinuePressed);
     store.continueBtn = Ref<GameObject>(next.gameObject());
 
-    GameObject& area = group(e, "Pages", screen, at(150, -40, kPage)).gameObject();
+    // Under the screen's heading.
+    GameObject& area = group(e, "Pages", screen, at(150, -52, kPage)).gameObject();
     Pages pages{e, store, area};
     buildArmourPage(e, pages);
     buildMediPackPage(e, pages);

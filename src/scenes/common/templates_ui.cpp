@@ -1,7 +1,5 @@
 #include "scenes/common/templates_ui.h"
 
-#include "core/game_controller.h"
-#include "economy/store_manager.h"
 #include "scenes/common/layout.h"
 #include "ui/congrats_ui_controller.h"
 #include "ui/not_enough_credit_ui.h"
@@ -139,7 +137,7 @@ GameObject& buildNotEnoughCashLayout(Engine& e, GameObject* parent) {
 }
 
 // The layout with its controller: the video button asks for a rewarded video, the cross
-// removes the window, and a watched video pays through the hub's ledger.
+// removes the window, and a watched video pays through the menus' ledger.
 GameObject& buildNotEnoughCashUI(Engine& e, GameObject* parent) {
     GameObject& window = buildNotEnoughCashLayout(e, parent);
     auto& ui = window.addComponent<NotEnoughCreditUI>();
@@ -148,10 +146,6 @@ GameObject& buildNotEnoughCashUI(Engine& e, GameObject* parent) {
     ui.desc = Ref<Text>(window.findChild("Frame/LeftBar/Desc")->getComponent<Text>());
     ui.videoBtn = Ref<GameObject>(window.findChild("BottomBar/WatchVideo"));
     ui.crossBtn = Ref<GameObject>(window.findChild("BottomBar/Cancel"));
-    ui.addCash = [&e](int32_t cash) {
-        if (StoreManager* ledger = GameController::Instance(e).storeManager.get())
-            ledger->addCash(cash);
-    };
     layout::onClick(*ui.videoBtn->getComponent<Button>(), ui, &NotEnoughCreditUI::WatchVideo);
     layout::onClick(*ui.crossBtn->getComponent<Button>(), ui, &NotEnoughCreditUI::Cancel);
     return window;

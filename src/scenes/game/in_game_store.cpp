@@ -12,6 +12,10 @@ void buildInGameStore(GameBuild& game) {
     Engine& e = game.engine;
     GameObject& holder = layout::group(e, "InGameStore", game.canvas).gameObject();
     auto& opener = holder.addComponent<InGameStore>();
+    // Behind the store, the whole canvas, which the store itself fills only at 16:9 and wider.
+    GameObject& backdrop = layout::backdrop(e, holder).gameObject();
+    backdrop.setActive(false);
+    opener.backdrop = Ref<GameObject>(backdrop);
     GameObject& screen = layout::screen(e, "StoreScreen", holder);
     // Laid out for 16:9 like the menus' store, it shrinks to fit a squarer screen.
     screen.addComponent<FitWidth>().minWidth = Canvas::kLayoutWidth;

@@ -83,14 +83,16 @@ void buildLevelComplete(Engine& e, GameObject& screen) {
                               layout::kHeading, TextAnchor::MiddleCenter, layout::kGold);
     desc.gameObject().setActive(false);
 
-    // The badge leaves to the top, where the banner covers its upper part: its stars and
-    // title sit in its lower part.
-    GameObject& badge = layout::panel(e, "Badge", screen, layout::at(0, 0, {460, 200}), "ui/popup");
-    layout::text(e, "Title", badge, layout::bottom(0, 28, {440, 40}), "STAGE CLEARED", layout::kHeading,
+    // Hung from its top edge, the badge is centred while it bounces in and leaves to the
+    // top with that edge at the banner's lower edge, above the reward rows.
+    RectPlacement badgePlace = layout::at(0, 62, {460, 124});
+    badgePlace.pivot = {0.5f, 1.0f};
+    GameObject& badge = layout::panel(e, "Badge", screen, badgePlace, "ui/popup");
+    layout::text(e, "Title", badge, layout::bottom(0, 24, {440, 40}), "STAGE CLEARED", layout::kHeading,
                  TextAnchor::MiddleCenter, layout::kGold);
     for (int i = 0; i < 3; ++i) {
         auto& star = layout::image(e, "Star" + std::to_string(i + 1), badge,
-                                   layout::at(-100.0f + 100.0f * i, -15, {76, 76}), "icons/star");
+                                   layout::at(-100.0f + 100.0f * i, 22, {64, 64}), "icons/star");
         star.transform().setLocalScale({0.3f, 0.3f, 1});
         star.gameObject().setActive(false);
         animation.stars.push_back(Ref<Image>(star));

@@ -153,7 +153,7 @@ void buildWeaponScreen(MenuBuild& menu) {
              guns, [&](GameObject& showcase) {
                  ui.carriedGunText = text(e, "carriedGunText", showcase, top(0, -78, {560, 32}), "", kSmall,
                                           TextAnchor::MiddleCenter, kGold);
-                 return PictureStand{showcase, at(0, 20, {440, 220})};
+                 return PictureStand{showcase, at(0, 0, {400, 200})}; // below the carried line
              });
 
     GameObject& rows = panel(e, "Upgrades", s, at(370, 10, {500, 480}), "ui/panel");

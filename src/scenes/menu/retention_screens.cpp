@@ -101,7 +101,8 @@ void buildDailySpinScreen(MenuBuild& menu) {
         text(e, "Prize" + std::to_string(item.ID), wheel, at(-r * std::sin(a), r * std::cos(a), {92, 56}),
              prize ? prize->label : "", kSmall, TextAnchor::MiddleCenter, kTextDark);
     }
-    Image& arrow = image(e, "Arrow", wheel, at(0, 0, {44, kWheelSize * 0.86f}), "daily/pointer");
+    // Short of the prize labels, which it would otherwise cross.
+    Image& arrow = image(e, "Arrow", wheel, at(0, 0, {44, kWheelSize * 0.5f}), "daily/pointer");
     arrow.raycastTarget = false;
     spinner.Arrow = Ref<Transform>(arrow.transform());
     spinner.SpineSound = soundSource(e, wheel, "SpineSound", "wheel_tick");

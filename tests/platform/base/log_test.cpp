@@ -35,7 +35,8 @@ TEST(LogOutputs, TheTerminalShowsFromItsLeastLevelWhileKeptLinesAndTheFileHoldEv
         EXPECT_EQ(fileText(file), "[info] loaded\n[warning] slow\n[error] broken\n");
     }
     const fs::path nowhere = file / "no-such-folder" / "x.log";
-    EXPECT_EQ(Log().writeToFile(nowhere).error(), "cannot write the log file " + nowhere.string() + ": Not a directory");
+    EXPECT_EQ(Log().writeToFile(nowhere).error(),
+              "cannot write the log file " + nowhere.string() + ": Not a directory");
     fs::remove(file);
 }
 

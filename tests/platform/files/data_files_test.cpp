@@ -125,7 +125,8 @@ TEST_F(FilesDataFiles, FailedWritesSayWhichFileAndWhy) {
     const Case cases[] = {
         {"refused path", files.writeText("../x.txt", "x"), "resolve \"../x.txt\" failed: dot path part"},
         {"folder in the way", files.writeText("busy", "x"), "write \"busy\" failed: a folder is in the way"},
-        {"file in the folder's way", files.writeText("plain/x.txt", "x"), "write \"plain/x.txt\" failed: cannot make its folder: "},
+        {"file in the folder's way", files.writeText("plain/x.txt", "x"),
+         "write \"plain/x.txt\" failed: cannot make its folder: "},
         {"remove a folder", files.remove("busy"), "remove \"busy\" failed: is a folder"},
         {"remove a refused path", files.remove("/etc/passwd"), "resolve \"/etc/passwd\" failed: absolute path"},
     };

@@ -4,8 +4,11 @@
 #include "platform/base/log.h"
 #include "platform/prefs/prefs.h"
 #include "platform/prefs/prefs_test_support.h"
+#include "support/faulty_vfs.h"
 
 #include <gtest/gtest.h>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
@@ -78,6 +81,39 @@ TEST(PrefsCheckpoints, TheWorkerFoldsTheLogInAndStartsItOverOnceCommitsPause) {
     StoreReader reader(file);
     EXPECT_EQ(reader.number("cash"), frame);
     EXPECT_EQ(reader.number("medipacks"), frame + 4);
+}
+
+// The worker's failure waits for the main thread, which owns the log: a later commit tells
+// it, once however often the worker fails again, and the frames go on storing meanwhile.
+TEST(PrefsCheckpoints, AFailedBackgroundCheckpointIsToldOnceAtACommit) {
+    TempFolder folder;
+    const auto file = folder.file("prefs.db");
+    PrefsOpenOptions options;
+    options.vfs = test::FaultyVfs::kName;
+    test::FaultyVfs& vfs = test::FaultyVfs::instance(); // registers it before the open
+    Log log;
+    auto store = PrefsStore::openFile(file, options);
+    // A frame's commit in the log does not sync; only the checkpoints do.
+    vfs.failAt(test::FaultOp::Sync, 1, true, SQLITE_IOERR_FSYNC);
+    std::vector<std::string> told;
+    int32_t frame = 0;
+    auto commitAndListen = [&] {
+        EXPECT_TRUE(commitFrame(*store, ++frame)) << "frame " << frame;
+        for (std::string& line : log.takeLines())
+            if (line.find("background checkpoint") != std::string::npos)
+                told.push_back(std::move(line));
+        return !told.empty();
+    };
+    ASSERT_TRUE(waitFor(commitAndListen)) << "no failed checkpoint was told";
+    for (int i = 0; i < 3 * PrefsStore::kCheckpointPages; ++i)
+        commitAndListen();
+    EXPECT_GE(vfs.failed(), 1);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[0].starts_with("Prefs: background checkpoint of \"" + file.string() + "\" failed (")) << told[0];
+    EXPECT_TRUE(told[0].ends_with("); the next one tries again")) << told[0];
+    vfs.clear();
+    store.reset();
+    EXPECT_EQ(StoreReader(file).number("cash"), frame);
 }
 
 // Starting the log over syncs its header; a frame must never be the one to pay for it.

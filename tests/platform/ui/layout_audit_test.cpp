@@ -83,6 +83,7 @@ TEST(TextFit, TheLargestSizeThatFitsDownToTheFloor) {
 
 TEST(LayoutAudit, SiblingsThatOverlapInPartAreReportedButLayeringAndArtAreNot) {
     Screen s;
+    s.rect("Hills", {0, 0, 1280, 260}).addComponent<Image>("menu/hills"); // art under everything
     GameObject& card = s.rect("Card", {100, 100, 400, 300});
     s.text("Name", {110, 300, 380, 60}, "MISSION", 24, &card);
     s.text("Briefing", {110, 250, 380, 80}, "Short", 24, &card);         // runs into the name
@@ -91,7 +92,6 @@ TEST(LayoutAudit, SiblingsThatOverlapInPartAreReportedButLayeringAndArtAreNot) {
     GameObject& panel = s.rect("Panel", {600, 100, 400, 300});
     panel.addComponent<Image>("ui/panel");
     s.text("OnPanel", {650, 150, 100, 40}, "ON", 24);                    // wholly inside a sibling
-    s.rect("Hills", {0, 0, 1280, 260}).addComponent<Image>("menu/hills"); // art under everything
     const std::vector<std::string> found = s.audit();
     ASSERT_EQ(found.size(), 1u) << ::testing::PrintToString(found);
     EXPECT_EQ(found[0].rfind("overlap Canvas/Card/Name and Briefing", 0), 0u) << found[0];
@@ -105,10 +105,49 @@ TEST(LayoutAudit, ControlsPartlyOffTheScreenOrInTheKeptPlaceAreReported) {
     s.rect("Clouds", {-500, 500, 3000, 100}).addComponent<Image>("menu/clouds"); // art may run past the edges
     GameObject& hidden = s.button("Hidden", {-500, -500, 100, 60});
     hidden.setActive(false);
+    s.button("Waiting", {1400, 300, 100, 60}); // wholly beyond the edge: out of sight, not cut
     const std::vector<std::string> found = s.audit({{320, 620, 640, 100}});
     ASSERT_EQ(found.size(), 2u) << ::testing::PrintToString(found);
     EXPECT_EQ(found[0], "off-screen Canvas/Left at -20,300 100x60");
     EXPECT_EQ(found[1], "under-banner Canvas/UnderBanner at 600,640 100x60");
+}
+
+// Art drawn later over a text or control of another branch hides it; a panel's own
+// content, the words' side of a wide box, and whatever lies over a shade are meant to layer.
+TEST(LayoutAudit, ArtDrawnOverContentItDoesNotHoldIsReportedButLayeringIsNot) {
+    Screen s;
+    GameObject& header = s.rect("Header", {0, 0, 1280, 720});
+    s.text("Title", {340, 560, 600, 50}, "STORE", 24, &header);
+    GameObject& pages = s.rect("Pages", {0, 0, 1280, 720});
+    s.rect("Page", {350, 70, 880, 510}, &pages).addComponent<Image>("ui/panel"); // over the title's foot
+    GameObject& card = s.rect("Card", {100, 100, 200, 200});
+    card.addComponent<Image>("ui/panel");
+    s.text("OnCard", {0, 0, 200, 40}, "MINE", 24, &card); // the card's own
+    GameObject& buy = s.button("Buy", {900, 300, 300, 80});
+    s.text("Label", {0, 0, 300, 80}, "BUY", 24, &buy);
+    s.rect("Coin", {260, 22, 36, 36}, &buy).addComponent<Image>("icons/coin"); // beside the word, in its box
+    GameObject& window = s.rect("Window", {0, 0, 1280, 720});
+    window.addComponent<Image>("ui/shade");
+    s.rect("WindowPanel", {300, 150, 680, 300}, &window).addComponent<Image>("ui/popup"); // over the card, shaded
+    const std::vector<std::string> found = s.audit();
+    ASSERT_EQ(found.size(), 1u) << ::testing::PrintToString(found);
+    EXPECT_EQ(found[0].rfind("covered Canvas/Header/Title by Canvas/Pages/Page at", 0), 0u) << found[0];
+}
+
+// A panel frames what it holds: its frame may not lie in the kept place either, while a
+// bar across the whole screen and art that holds nothing may.
+TEST(LayoutAudit, APanelWhoseFrameCrossesTheKeptPlaceIsReported) {
+    Screen s;
+    GameObject& badge = s.rect("Badge", {410, 510, 460, 200});
+    badge.addComponent<Image>("ui/popup");
+    s.text("Title", {10, 10, 440, 40}, "STAGE CLEARED", 24, &badge); // clear of the banner itself
+    GameObject& bar = s.rect("TopBar", {0, 560, 1280, 160});
+    bar.addComponent<Image>("ui/top-bar");
+    s.text("BarTitle", {320, 10, 640, 40}, "REPORT", 24, &bar);
+    s.rect("Glow", {500, 640, 280, 80}).addComponent<Image>("ui/dot");
+    const std::vector<std::string> found = s.audit({{320, 620, 640, 100}});
+    ASSERT_EQ(found.size(), 1u) << ::testing::PrintToString(found);
+    EXPECT_EQ(found[0], "under-banner Canvas/Badge at 410,510 460x200");
 }
 
 } // namespace

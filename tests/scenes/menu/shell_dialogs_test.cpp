@@ -40,7 +40,10 @@ TEST(SettingsScreen, AFirstShowingStoresMusicAndSoundOnAndShowsThemOn) {
 
 // What a player sees of a switch: the word on it and the end its knob is at.
 std::string seen(MenuScene& s, const std::string& path) {
-    const float knobX = s.get<RectTransform>(path + "/Knob")->anchoredPosition().x;
+    const RectTransform* knob = s.get<RectTransform>(path + "/Knob");
+    if (!knob)
+        return "no knob";
+    const float knobX = knob->anchoredPosition().x;
     return s.text(path + "/Mark") + (knobX > 0 ? " knob right" : knobX < 0 ? " knob left" : " knob middle");
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 
 #include "core/game_controller.h"
 #include "economy/vexo_character_manager.h"
@@ -70,6 +71,8 @@ struct FirstStartCase {
     std::vector<std::string> ownershipKeys;
     std::vector<std::string> levelKeys;
 };
+
+void PrintTo(const FirstStartCase& c, std::ostream* out) { *out << c.catalogue; }
 
 class FirstStart : public testing::TestWithParam<FirstStartCase> {};
 
@@ -176,6 +179,8 @@ struct Conversion {
     float value;
     int16_t whole;
 };
+
+void PrintTo(const Conversion& c, std::ostream* out) { *out << c.value << " to " << c.whole; }
 
 class WholeNumbers : public testing::TestWithParam<Conversion> {};
 

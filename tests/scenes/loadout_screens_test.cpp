@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <ostream>
 
 #include "core/event_manager.h"
 #include "core/game_controller.h"
@@ -98,6 +99,8 @@ struct MediPackCase {
     int32_t cash;
     bool bought;
 };
+
+void PrintTo(const MediPackCase& c, std::ostream* out) { *out << c.cash << " cash"; }
 
 class StoreMediPack : public testing::TestWithParam<MediPackCase> {};
 
@@ -212,6 +215,8 @@ struct BackCase {
     int32_t page;
     int32_t pageAfter; // -1: the store closed
 };
+
+void PrintTo(const BackCase& c, std::ostream* out) { *out << "page " << c.page; }
 
 class StoreBack : public testing::TestWithParam<BackCase> {};
 
@@ -369,6 +374,8 @@ struct CarouselCase {
     int entries;
     int32_t secondPrice;
 };
+
+void PrintTo(const CarouselCase& c, std::ostream* out) { *out << c.name; }
 
 class Carousel : public testing::TestWithParam<CarouselCase> {};
 
@@ -545,6 +552,8 @@ struct WholeUpgradeCase {
     int32_t healthAfter;
     int32_t damageAfter;
 };
+
+void PrintTo(const WholeUpgradeCase& c, std::ostream* out) { *out << c.name; }
 
 class WholeUpgrade : public testing::TestWithParam<WholeUpgradeCase> {};
 

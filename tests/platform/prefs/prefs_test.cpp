@@ -12,6 +12,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <thread>
 
 namespace vexo {
@@ -21,6 +22,8 @@ using prefs_test::StoreReader;
 using prefs_test::TempFolder;
 
 enum class StoreKind { Memory, File };
+
+void PrintTo(StoreKind kind, std::ostream* out) { *out << (kind == StoreKind::Memory ? "Memory" : "File"); }
 
 // Sentinels that no case stores, so a default read is told apart from a stored value.
 constexpr int32_t kIntDefault = -777;
@@ -142,9 +145,7 @@ TEST_P(PrefsTypedValues, FloatsKeepEveryBit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PrefsStores, PrefsTypedValues, testing::Values(StoreKind::Memory, StoreKind::File),
-                         [](const testing::TestParamInfo<StoreKind>& info) {
-                             return info.param == StoreKind::Memory ? "Memory" : "File";
-                         });
+                         testing::PrintToStringParamName());
 
 // A second connection reads the file as a process started after a crash would.
 class PrefsFrames : public testing::Test {

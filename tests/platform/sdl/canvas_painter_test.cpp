@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "platform/sdl/offscreen_canvas.h"
 #include "platform/services/ad_overlay.h"
@@ -15,6 +16,13 @@
 #include "ui_tree.h"
 
 namespace vexo {
+namespace sdl {
+// Beside the enum, where the test's printer looks for it.
+static void PrintTo(Blending blending, std::ostream* out) {
+    *out << (blending == Blending::Direct ? "Direct" : "ThroughRenderer");
+}
+} // namespace sdl
+
 namespace {
 
 using sdl::Rgba8;
@@ -216,9 +224,7 @@ TEST_P(SdlCanvasPainter, AShownTestAdCoversTheScreenWithItsCloseButton) {
 
 INSTANTIATE_TEST_SUITE_P(Sdl, SdlCanvasPainter,
                          ::testing::Values(sdl::Blending::Direct, sdl::Blending::ThroughRenderer),
-                         [](const auto& info) {
-                             return info.param == sdl::Blending::Direct ? "Direct" : "ThroughRenderer";
-                         });
+                         ::testing::PrintToStringParamName());
 
 } // namespace
 } // namespace vexo

@@ -23,8 +23,9 @@ POOL_HEAD_START = {1: 0, 2: 1, 3: 1}
 BOSSES = {5: "bossSwamp", 10: "bossShadow", 15: "bossWar", 20: "bossOver"}
 BOSS_ESCORT_LESS = 3
 # Enemies added to every wave of a mission's last stage. At 1 the stage 20s were walls for
-# "average"; the boss and the campaign's growth make them the hardest stages already.
-FINALE_EXTRA = 0
+# "average"; the boss and the campaign's growth make them the hardest stages already, and
+# mission 2's one fewer keeps a seed that reaches it with empty pockets from stalling there.
+FINALE_EXTRA = {1: 0, 2: -1, 3: 0}
 
 # Missions 2 and 3 fight the same plan with tougher kinds and more of them: the waves
 # grow along the whole campaign (by the stage's place in it), not only within a mission.
@@ -88,7 +89,7 @@ def stage_sets(mission, stage):
     count = wave_count(mission, stage)
     for w in range(count):
         lo = w * AREA
-        n = wave_size(mission, stage, w) + (FINALE_EXTRA if stage == STAGES else 0)
+        n = wave_size(mission, stage, w) + (FINALE_EXTRA[mission] if stage == STAGES else 0)
         boss = w == count - 1 and stage in BOSSES
         if boss:
             n -= BOSS_ESCORT_LESS  # the boss's wave is the boss and a smaller escort

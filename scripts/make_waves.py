@@ -22,19 +22,22 @@ POOL = [(1, "thug", 6), (2, "brawler", 3), (4, "ninja", 3), (6, "bruiser", 2), (
 POOL_HEAD_START = {1: 0, 2: 1, 3: 1}
 BOSSES = {5: "bossSwamp", 10: "bossShadow", 15: "bossWar", 20: "bossOver"}
 BOSS_ESCORT_LESS = 3
-# Enemies added to every wave of a mission's last stage. At 1 the stage 20s were walls for
-# "average"; the boss and the campaign's growth make them the hardest stages already, and
-# mission 2's one fewer keeps a seed that reaches it with empty pockets from stalling there.
-FINALE_EXTRA = {1: 0, 2: -1, 3: 0}
+# Enemies added to (or, below 0, taken from) every wave of a mission stage. At +1 on the
+# stage 20s those were walls for "average": a boss and the campaign's growth make a boss
+# stage the hardest already, and one enemy fewer keeps its first-try rate near that of the
+# stages before it.
+STAGE_EXTRA = {1: {}, 2: {5: -2, 20: -1}, 3: {10: -1, 15: -1}}
 
 # Missions 2 and 3 fight the same plan with tougher kinds and more of them: the waves
 # grow along the whole campaign (by the stage's place in it), not only within a mission.
 MISSION_HEALTH = {1: 1.0, 2: 1.3, 3: 1.15}
-MISSION_DAMAGE = {1: 1.0, 2: 1.1, 3: 1.1}
-# Mission 1's wound-up blows are heavy so that a player who never guards stalls there;
-# later missions soften them (times their damage factor), since a guard missed one time
-# in five would otherwise decide every stage there.
-MISSION_WOUND_UP = {1: 1.0, 2: 0.7, 3: 0.55}
+MISSION_DAMAGE = {1: 1.0, 2: 1.0, 3: 1.0}
+# Mission 1's wound-up blows are heavy so that a player who never guards stalls there.
+# Later missions' pressure is in their wound-up blows rather than in the plain ones: a
+# few heavy blows, each guarded or missed, make a stage's loss a matter of a few misses,
+# spread over the seeds, where many lighter ones wear down the weakest seed every time.
+# Much above these (mission 3 at 1.2) a seed stalls in mission 3.
+MISSION_WOUND_UP = {1: 1.0, 2: 1.3, 3: 1.0}
 # A boss fight is a stage's longest stretch, fought among a larger and tougher escort in
 # later missions: their bosses keep mission 1's health or less.
 MISSION_BOSS_HEALTH = {1: 1.0, 2: 0.85, 3: 0.8}
@@ -89,7 +92,7 @@ def stage_sets(mission, stage):
     count = wave_count(mission, stage)
     for w in range(count):
         lo = w * AREA
-        n = wave_size(mission, stage, w) + (FINALE_EXTRA[mission] if stage == STAGES else 0)
+        n = wave_size(mission, stage, w) + STAGE_EXTRA[mission].get(stage, 0)
         boss = w == count - 1 and stage in BOSSES
         if boss:
             n -= BOSS_ESCORT_LESS  # the boss's wave is the boss and a smaller escort

@@ -18,40 +18,60 @@ DEPTHS = [0.4, 1.3, 2.2, 0.7, 1.6]
 
 # When each kind joins the pool (mission stage number), and how often it is drawn.
 POOL = [(1, "thug", 6), (2, "brawler", 3), (4, "ninja", 3), (6, "bruiser", 2), (7, "lookout", 2), (9, "sentry", 2)]
+# Later missions open with more of the pool: a kind joins this many stages earlier there.
+POOL_HEAD_START = {1: 0, 2: 1, 3: 1}
 BOSSES = {5: "bossSwamp", 10: "bossShadow", 15: "bossWar", 20: "bossOver"}
 BOSS_ESCORT_LESS = 3
-# The mission's last stage is a finale: a longer fight that only a player who heals and
-# guards lasts through.
-FINALE_EXTRA = 1
+# Enemies added to every wave of a mission's last stage. At 1 the stage 20s were walls for
+# "average"; the boss and the campaign's growth make them the hardest stages already.
+FINALE_EXTRA = 0
 
-# Missions 2 and 3 fight the same plan with tougher kinds and a little more of them.
-MISSION_HEALTH = {1: 1.0, 2: 1.1, 3: 1.2}
-MISSION_DAMAGE = {1: 1.0, 2: 1.05, 3: 1.1}
-MISSION_EXTRA = {1: 0, 2: 0, 3: 0}  # enemies added to every wave
+# Missions 2 and 3 fight the same plan with tougher kinds and more of them: the waves
+# grow along the whole campaign (by the stage's place in it), not only within a mission.
+MISSION_HEALTH = {1: 1.0, 2: 1.3, 3: 1.15}
+MISSION_DAMAGE = {1: 1.0, 2: 1.1, 3: 1.1}
+# Mission 1's wound-up blows are heavy so that a player who never guards stalls there;
+# later missions soften them (times their damage factor), since a guard missed one time
+# in five would otherwise decide every stage there.
+MISSION_WOUND_UP = {1: 1.0, 2: 0.7, 3: 0.55}
+# A boss fight is a stage's longest stretch, fought among a larger and tougher escort in
+# later missions: their bosses keep mission 1's health or less.
+MISSION_BOSS_HEALTH = {1: 1.0, 2: 0.85, 3: 0.8}
+FIVE_WAVES_FROM = {1: 10, 2: 10, 3: 1}  # the first mission stage with five waves
+SIZE_START = 4        # enemies in a first wave at the campaign's start
+SIZE_EVERY = 24       # campaign stages per enemy added to every wave
+FIRST_EASY = 3        # the first stages of mission 1 fight one attacker at a time
+TWO_ATTACKERS_UNTIL = 13  # campaign stages fought by two attackers at a time; three after
 
 
-def wave_count(stage):
-    return 4 if stage < 10 else 5
+def campaign_index(mission, stage):
+    return (mission - 1) * STAGES + stage
 
 
-def wave_size(stage, wave):
+def wave_count(mission, stage):
+    # Later missions' players clear four waves too fast, so their first stages fight five.
+    return 4 if stage < FIVE_WAVES_FROM[mission] else 5
+
+
+def wave_size(mission, stage, wave):
     """Enemies in wave `wave` (0-based) of a mission stage, the boss not counted."""
-    return 4 + (stage - 1) // 10 + wave // 3
+    return SIZE_START + (campaign_index(mission, stage) - 1) // SIZE_EVERY + wave // 3
 
 
-def attackers(stage):
-    return 1 if stage <= 2 else 2 if stage <= 16 else 3
+def attackers(mission, stage):
+    index = campaign_index(mission, stage)
+    return 1 if index <= FIRST_EASY else 2 if index <= TWO_ATTACKERS_UNTIL else 3
 
 
 def kind_id(kind, mission):
     return kind if mission == 1 else f"{kind}_m{mission}"
 
 
-def kind_sequence(stage):
+def kind_sequence(mission, stage):
     """The kinds of a stage's enemies in order: each kind of the pool in proportion to its
     weight, spread evenly (smooth weighted round robin), so neighbouring stages differ only
     by the kinds that join."""
-    pool = [(kind, weight) for first, kind, weight in POOL if first <= stage]
+    pool = [(kind, weight) for first, kind, weight in POOL if first <= stage + POOL_HEAD_START[mission]]
     credit = {kind: 0 for kind, _ in pool}
     total = sum(weight for _, weight in pool)
     while True:
@@ -63,12 +83,12 @@ def kind_sequence(stage):
 
 
 def stage_sets(mission, stage):
-    kinds = kind_sequence(stage)
+    kinds = kind_sequence(mission, stage)
     waves = []
-    count = wave_count(stage)
+    count = wave_count(mission, stage)
     for w in range(count):
         lo = w * AREA
-        n = wave_size(stage, w) + MISSION_EXTRA[mission] + (FINALE_EXTRA if stage == STAGES else 0)
+        n = wave_size(mission, stage, w) + (FINALE_EXTRA if stage == STAGES else 0)
         boss = w == count - 1 and stage in BOSSES
         if boss:
             n -= BOSS_ESCORT_LESS  # the boss's wave is the boss and a smaller escort
@@ -83,7 +103,7 @@ def stage_sets(mission, stage):
     entry = {"stage": stage}
     if mission > 1:
         entry["mission"] = mission
-    entry["attackers"] = attackers(stage)
+    entry["attackers"] = attackers(mission, stage)
     entry["waves"] = waves
     return entry
 
@@ -91,10 +111,14 @@ def stage_sets(mission, stage):
 def tougher(kind, mission):
     k = dict(kind)
     hit = lambda damage: round(damage * MISSION_DAMAGE[mission])
-    k["maxHp"] = round(kind["maxHp"] * MISSION_HEALTH[mission])
+    k["maxHp"] = round(kind["maxHp"] * (MISSION_BOSS_HEALTH if kind.get("boss") else MISSION_HEALTH)[mission])
     k["damage"] = hit(kind["damage"])
     if "attacks" in kind:
-        k["attacks"] = [dict(a, damage=hit(a["damage"])) for a in kind["attacks"]]
+        plain = [hit(a["damage"]) for a in kind["attacks"] if a["windUp"] == 0]
+        # The strongest blow stays the wound-up one, so that it can be read.
+        wound = lambda damage: max(round(hit(damage) * MISSION_WOUND_UP[mission]), max(plain, default=0) + 1)
+        k["attacks"] = [dict(a, damage=wound(a["damage"]) if a["windUp"] > 0 else hit(a["damage"]))
+                        for a in kind["attacks"]]
     return k
 
 

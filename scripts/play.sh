@@ -13,7 +13,7 @@ if [ ! -x "$binary" ]; then
   exit 1
 fi
 
-if "$binary" --has-window >/dev/null 2>&1; then
+if why_not="$("$binary" --has-window 2>&1)"; then
   if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     "$binary" "$@"
     status=$?
@@ -26,8 +26,11 @@ if "$binary" --has-window >/dev/null 2>&1; then
     echo "vexo: to play in a window on a virtual display:"
     echo "        xvfb-run -s '-screen 0 1280x720x24' $binary $*"
   fi
-else
+elif [ "$why_not" = "no window: no renderer" ]; then
   echo "vexo: this build has no window (configured with VEXO_BUILD_WINDOW=OFF)."
+else
+  # Built with a window whose module did not load (missing or broken beside the binary).
+  echo "vexo: $why_not; 'make release' builds the window again."
 fi
 
 [ "$explained" -eq 0 ] && echo "vexo: to drive the game by commands instead: $binary --headless (commands in the README)."

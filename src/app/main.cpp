@@ -23,8 +23,12 @@ int main(int argc, char** argv) {
         std::fputs(launchUsage(), stdout);
         return 0;
     }
-    if (options.hasWindowQuery)
-        return hasWindowFrontEnd() ? 0 : 1;
+    if (options.hasWindowQuery) {
+        const Result<const sdl::FrontEnd*> frontEnd = windowFrontEnd();
+        if (!frontEnd) // the script that asks tells the player why
+            std::printf("no window: %s\n", frontEnd.error().c_str());
+        return frontEnd ? 0 : 1;
+    }
 
     if (!options.headless)
         return runWindowFrontEnd(options);

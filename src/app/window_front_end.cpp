@@ -41,8 +41,6 @@ std::vector<std::string> gameDebugLines(Engine& engine) {
 }
 } // namespace
 
-bool hasWindowFrontEnd() { return windowFrontEnd().ok(); }
-
 int runWindowFrontEnd(const LaunchOptions& options) {
     const Result<const sdl::FrontEnd*> frontEnd = windowFrontEnd();
     if (!frontEnd) {

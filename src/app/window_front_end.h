@@ -9,7 +9,6 @@ namespace sdl {
 struct FrontEnd;
 }
 
-bool hasWindowFrontEnd();
 // Plays the game in a window until it is closed; returns the exit status.
 int runWindowFrontEnd(const LaunchOptions& options);
 

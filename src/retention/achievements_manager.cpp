@@ -15,7 +15,8 @@ void AchievementsManager::awake() {
         model.initializeModel(engine().prefs());
     expose("register20MintsTimeAchievement", [this] { updateAchievement(6); });
     expose("register30MintsTimeAchievement", [this] { updateAchievement(7); });
-    ProgressReports::of(engine()).updateAchievement.connect(Ref<Object>(*this), [this](int type) { updateAchievement(type); });
+    ProgressReports::of(engine()).updateAchievement.connect(Ref<Object>(*this),
+                                                            [this](int type) { updateAchievement(type); });
 }
 
 void AchievementsManager::start() {

@@ -160,8 +160,16 @@ TEST(LeaderBoardController, TheStageScenesReportsReachItsController) {
     test::runFrames(engine, 2);
     ASSERT_NE(engine.findObjectOfType<LeaderBoardController>(), nullptr);
     const ProgressReports& reports = ProgressReports::of(engine);
-    EXPECT_EQ(reports.submitScore.size(), 1u) << "one controller, one report";
-    EXPECT_EQ(reports.unlockPlatformAchievement.size(), 1u);
+    const MenuServices& menu = MenuServices::of(engine);
+    for (const char* next : {"MainMenuNew", "Game", "Game"}) {
+        EXPECT_EQ(reports.submitScore.size(), 1u) << "one controller, one report, before " << next;
+        EXPECT_EQ(reports.unlockPlatformAchievement.size(), 1u);
+        EXPECT_EQ(menu.showLeaderboards.size(), 1u);
+        engine.loadScene(next);
+        engine.applyPendingLoads();
+        test::runFrames(engine, 2);
+    }
+    EXPECT_EQ(reports.submitScore.size(), 1u) << "the last scene's controller alone";
 }
 
 } // namespace

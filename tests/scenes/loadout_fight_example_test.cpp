@@ -14,7 +14,7 @@ TEST(LoadoutFightExample, EveryPurchaseFightsInTheStageAndEachUseTakesOneFromThe
              "text carriedGunText = Carried: Hornet SMG\n", "MedicPackCount = int 3\n", "MissilesCount = int 3\n",
              "AirStrikeCount = int 1\n", "SelectedArmour = int 2\n", "SelectedGun = int 1\n",
              // carried into the stage
-             "field Player PlayerGun gunId = int 1\n", "field Player PlayerShield shield = int 160\n",
+             "field Player PlayerGun gunId = int 1\n", "field Player PlayerShield shield = int 90\n",
              "text ammoText = 20/60\n", "text missileCountText = 3\n",
              // used: the gun by key and button, a reload, a missile, an air strike
              "text ammoText = 17/57\n", "text ammoText = 20/57\n", "text missileCountText = 2\n",

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -223,7 +224,7 @@ TEST_F(AudioPlayerTest, PositionalPlaysWithinTheMinimumIntervalPlayOnce) {
     EXPECT_EQ(recorder->countOf("pickup"), 2);
 }
 
-TEST_F(AudioPlayerTest, APositionalPlayIsAPlacedObjectThatRemovesItselfWhenTheClipEnds) {
+TEST_F(AudioPlayerTest, APositionalPlayIsAPlacedObjectThatLeavesTheSceneWhenTheClipEnds) {
     GameObject& crate = engine.createObject("Crate", level);
     crate.transform().setLocalPosition({10, 0, 0});
     const double started = engine.time().time;
@@ -245,10 +246,64 @@ TEST_F(AudioPlayerTest, APositionalPlayIsAPlacedObjectThatRemovesItselfWhenTheCl
 
     const float length = s->clip->length;
     Ref<GameObject> ref(placed);
-    while (ref && engine.time().time < started + 5)
+    while (ref && ref->activeInHierarchy() && engine.time().time < started + 5)
         engine.step(1.0 / 30);
-    EXPECT_FALSE(ref);
+    EXPECT_FALSE(ref && ref->activeInHierarchy());
+    EXPECT_EQ(engine.find("Level/Crate/Pickup"), nullptr);
     EXPECT_NEAR(engine.time().time - started, length, 1.0 / 30 + 1e-6);
+}
+
+// The objects of placed sounds that ended are played on again, each placed as a new one
+// would be; past the objects kept, the quietest sound playing gives way, with one log line.
+TEST_F(AudioPlayerTest, PlacedSoundsThatEndPlayOnKeptObjectsAndTheQuietestGivesWayPastThem) {
+    // The children of `parent` that play a sound, in their order.
+    auto playing = [&](GameObject& parent) {
+        std::vector<GameObject*> found;
+        for (size_t i = 0; i < parent.childCount(); ++i)
+            if (parent.child(i).activeSelf() && parent.child(i).getComponent<AudioSource>() &&
+                &parent.child(i) != &player->gameObject())
+                found.push_back(&parent.child(i));
+        return found;
+    };
+    GlobalAudioPlayer::PlaySFXAtPosition(engine, "Punch", {1, 0, 0});
+    ASSERT_EQ(playing(*level).size(), 2u); // one per matching item
+    std::vector<Ref<GameObject>> kept;
+    for (size_t i = 0; i < level->childCount(); ++i)
+        kept.emplace_back(level->child(i));
+    runFrames(engine, 90); // both clips over
+    EXPECT_TRUE(playing(*level).empty());
+
+    GameObject& crate = engine.createObject("Crate", level);
+    GlobalAudioPlayer::PlaySFXAtPosition(engine, "Pickup", {2, 0, 0}, &crate);
+    ASSERT_EQ(crate.childCount(), 1u);
+    GameObject& pickup = crate.child(0);
+    EXPECT_TRUE(std::any_of(kept.begin(), kept.end(), [&](const Ref<GameObject>& r) { return r.get() == &pickup; }))
+        << "an object kept from before, under its new parent";
+    EXPECT_EQ(pickup.name(), "Pickup");
+    EXPECT_EQ(pickup.transform().position(), (Vec3{2, 0, 0}));
+    GlobalAudioPlayer::PlaySFXAtPosition(engine, "Punch", {3, 0, 0});
+    const size_t children = level->childCount();
+    EXPECT_EQ(playing(*level), (std::vector<GameObject*>{&level->child(children - 2), &level->child(children - 1)}))
+        << "last among the level's children, as new ones would be";
+    runFrames(engine, 90);
+
+    // Every kept object playing: the first punch played at 0.45 gives way, then the next.
+    GlobalAudioPlayer::PlaySFXAtPosition(engine, "Punch", {7, 0, 0});
+    GameObject* first = nullptr;
+    for (GameObject* o : playing(*level))
+        if (o->transform().position() == Vec3{7, 0, 0} && o->getComponent<AudioSource>()->volume() < 0.5f)
+            first = o;
+    ASSERT_NE(first, nullptr);
+    for (size_t i = 1; i < AudioPlayer::kPlacedKept / 2; ++i)
+        GlobalAudioPlayer::PlaySFXAtPosition(engine, "Punch", {0, 0, 0});
+    const size_t before = recorder->plays().size();
+    GlobalAudioPlayer::PlaySFXAtPosition(engine, "Punch", {5, 0, 0});
+    GlobalAudioPlayer::PlaySFXAtPosition(engine, "Punch", {6, 0, 0});
+    EXPECT_EQ(recorder->plays().size(), before + 4) << "every sound asked for still plays";
+    EXPECT_EQ(first->transform().position(), (Vec3{5, 0, 0})) << "once, not for the sound after it";
+    EXPECT_FLOAT_EQ(first->getComponent<AudioSource>()->volume(), 0.45f);
+    EXPECT_EQ(engine.log().takeLines(),
+              (std::vector<std::string>{"more than 32 placed sounds at once: the quietest playing gives way to the newest"}));
 }
 
 TEST_F(AudioPlayerTest, LoopingPositionalPlaysStayAndTheShortFormUsesThePlayersRoot) {

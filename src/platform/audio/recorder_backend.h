@@ -22,6 +22,9 @@ struct PlayRecord {
 
 class RecorderBackend : public AudioBackend {
 public:
+    // Room for the plays of a long fight, so that recording them allocates nothing.
+    RecorderBackend() { m_plays.reserve(kPlaysKept); }
+    static constexpr size_t kPlaysKept = 1024;
     VoiceId play(const AudioPlay& play) override;
     void stop(VoiceId voice) override {}
     void setVolume(VoiceId voice, float volume) override {}

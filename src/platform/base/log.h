@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,8 +19,6 @@ enum class LogLevel { Info, Warning, Error };
 
 class Log {
 public:
-    using Sink = std::function<void(LogLevel, std::string_view)>;
-
     Log();
     ~Log();
     Log(const Log&) = delete;
@@ -29,9 +26,6 @@ public:
 
     void write(LogLevel level, std::string_view line);
 
-    // Returns an id for removeSink.
-    ConnectionId addSink(Sink sink) { return m_sinks.connect(std::move(sink)); }
-    void removeSink(ConnectionId id) { m_sinks.disconnect(id); }
     // Every line written, after it is kept and echoed.
     Signal<LogLevel, std::string_view>& sinks() { return m_sinks; }
 

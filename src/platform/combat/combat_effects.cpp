@@ -44,6 +44,7 @@ public:
             return;
         }
         gameObject().setActive(false);
+        idle.reserve(CombatEffects::kIdleSparksKept);
         idle.emplace_back(gameObject());
     }
     static constexpr float kLife = 0.18f;
@@ -95,13 +96,19 @@ void CombatEffects::slowMotion(Engine& engine, float scale, float realSeconds) {
 void CombatEffects::spark(Engine& engine, Vec3 position) {
     if (relight(engine, position))
         return;
-    GameObject& o = engine.createObject("HitSpark");
-    o.transform().setPosition(position);
-    auto& sprite = o.addComponent<WorldSprite>();
-    sprite.spriteId = "fight/spark";
-    sprite.size = kSparkSize;
-    sprite.depthBias = 0.05f;
-    o.addComponent<Spark>();
+    // None to light again: a few more are made burnt out beside the new one, so that the
+    // sparks a fight needs are there after its first blows rather than one by one.
+    for (size_t i = 0; i < kSparksMadeAtOnce; ++i) {
+        GameObject& o = engine.createObject("HitSpark");
+        o.transform().setPosition(position);
+        auto& sprite = o.addComponent<WorldSprite>();
+        sprite.spriteId = "fight/spark";
+        sprite.size = kSparkSize;
+        sprite.depthBias = 0.05f;
+        auto& spark = o.addComponent<Spark>();
+        if (i > 0)
+            spark.burnOut();
+    }
 }
 
 void CombatEffects::sound(Engine& engine, const std::string& name, Vec3 position) {

@@ -25,6 +25,7 @@ constexpr double kBlocksInARow = 2.0;
 // knocks down.
 constexpr float kHitStop = 0.1f;
 constexpr float kKnockDownStop = 0.2f;
+constexpr size_t kStrikeTargetsKept = 16;
 
 } // namespace
 
@@ -48,6 +49,8 @@ void CombatUnit::moved(Transform&) { UnitPlane::of(engine()).moved(*this); }
 void CombatUnit::awake() {
     if (!gameObject().getComponent<UnitState>())
         gameObject().addComponent<UnitState>();
+    // Room for a blow that lands on a crowd, so that the fight's frames allocate nothing.
+    m_strikeTargets.reserve(kStrikeTargetsKept);
 }
 
 template <class T>

@@ -154,7 +154,9 @@ void Engine::runPhase(FramePhase phase) { m_phases[static_cast<size_t>(phase)].e
 void Engine::runStarts() {
     // A start may enable further components; they start in this same pass.
     while (!m_pendingStarts.empty()) {
-        std::vector<Ref<Component>> batch;
+        // The batch borrows kept room, so that a start in a steady frame allocates nothing.
+        Borrowed<Ref<Component>> borrowed(m_startRoom);
+        std::vector<Ref<Component>>& batch = borrowed.list;
         batch.swap(m_pendingStarts);
         for (auto& ref : batch) {
             Component* c = ref.get();

@@ -313,6 +313,7 @@ private:
     bool m_updatersDirty = false;
     bool m_lateUpdatersDirty = false;
     std::vector<Ref<Component>> m_pendingStarts;
+    std::vector<Ref<Component>> m_startRoom;
 
     std::vector<std::unique_ptr<TypeRegistry>> m_typeRegistries;
     std::vector<size_t> m_registryBySlot; // registry index + 1; 0 for none

@@ -2,7 +2,7 @@
 
 namespace vexo {
 
-VideoAds::VideoAds(Engine& engine) : m_engine(engine), m_stage(engine.service<AdStage>()) {}
+VideoAds::VideoAds(Engine& engine) : m_stage(engine.service<AdStage>()) {}
 
 void VideoAds::initialize(std::string_view gameId) {
     if (gameId.empty()) {

@@ -36,7 +36,6 @@ public:
     void show(std::string_view placementId, ResultCallback onResult = {});
 
 private:
-    Engine& m_engine;
     AdStage& m_stage;
     AdLifetime m_lifetime;
     bool m_initialized = false;

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/engine/game_time.h"
-
 #include "ui/game_settings.h"
 #include "ui/global_audio_player.h"
 

@@ -38,7 +38,7 @@ public:
 
     // Objects kept for placed sounds that end, playing or waiting for the next.
     static constexpr size_t kPlacedKept = 32;
-    static constexpr size_t kPlacedMadeAtOnce = 8;
+    static constexpr size_t kPlacedMadeAtOnce = 4;
 
 private:
     const ClipRef* drawClip(const AudioItem& item);

@@ -24,7 +24,7 @@ struct CombatEffects {
     // fight makes no object and allocates nothing.
     std::vector<Ref<GameObject>> idleSparks;
     static constexpr size_t kIdleSparksKept = 64;
-    static constexpr size_t kSparksMadeAtOnce = 8;
+    static constexpr size_t kSparksMadeAtOnce = 4;
 };
 
 } // namespace vexo

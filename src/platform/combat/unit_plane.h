@@ -73,7 +73,9 @@ public:
             size_t count = 0;
             for (const size_t last = std::min(end, i + kBatch); i < last && m_spots[i].x <= to; ++i) {
                 found[count] = static_cast<uint32_t>(i);
-                count += (std::fabs(m_spots[i].x - x) < reachX) & (std::fabs(m_spots[i].z - z) < reachZ);
+                const bool near = std::fabs(m_spots[i].x - x) < reachX;
+                const bool level = std::fabs(m_spots[i].z - z) < reachZ;
+                count += static_cast<size_t>(near) & static_cast<size_t>(level); // no branch
             }
             for (size_t k = 0; k < count; ++k)
                 if (visit(m_entries[found[k]]))

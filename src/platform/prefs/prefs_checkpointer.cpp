@@ -12,8 +12,10 @@
 namespace vexo {
 
 PrefsCheckpointer::PrefsCheckpointer(std::filesystem::path file, std::string vfs,
-                                     std::chrono::milliseconds quietBeforeStartOver)
-    : m_file(std::move(file)), m_vfs(std::move(vfs)), m_quiet(quietBeforeStartOver), m_thread([this] { run(); }) {}
+                                     std::chrono::milliseconds quietBeforeStartOver,
+                                     std::function<Clock::time_point()> clock)
+    : m_file(std::move(file)), m_vfs(std::move(vfs)), m_quiet(quietBeforeStartOver),
+      m_clock(clock ? std::move(clock) : [] { return Clock::now(); }), m_thread([this] { run(); }) {}
 
 PrefsCheckpointer::~PrefsCheckpointer() {
     {
@@ -24,7 +26,7 @@ PrefsCheckpointer::~PrefsCheckpointer() {
     m_thread.join();
 }
 
-void PrefsCheckpointer::committed() { m_lastCommit.store(Clock::now().time_since_epoch().count()); }
+void PrefsCheckpointer::committed() { m_lastCommit.store(m_clock().time_since_epoch().count()); }
 
 void PrefsCheckpointer::request() {
     if (m_requested.load())
@@ -195,7 +197,7 @@ Status PrefsCheckpointer::pass(Clock::duration& revisit) {
     // A short log is not worth a sync; the pin keeps the frames from starting it over.
     if (logFrames < PrefsStore::kCheckpointPages)
         return {};
-    const Clock::duration quietFor = Clock::now() - Clock::time_point(Clock::duration(m_lastCommit.load()));
+    const Clock::duration quietFor = m_clock() - Clock::time_point(Clock::duration(m_lastCommit.load()));
     if (quietFor < m_quiet) {
         revisit = std::max<Clock::duration>(m_quiet - quietFor, kPassInterval);
         return {};

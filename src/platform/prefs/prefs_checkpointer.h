@@ -15,6 +15,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -26,8 +27,12 @@ namespace vexo {
 
 class PrefsCheckpointer {
 public:
-    // `vfs`: the SQLite VFS the store was opened with; empty for the default.
-    PrefsCheckpointer(std::filesystem::path file, std::string vfs, std::chrono::milliseconds quietBeforeStartOver);
+    using Clock = std::chrono::steady_clock;
+
+    // `vfs`: the SQLite VFS the store was opened with; empty for the default. `clock`
+    // measures the quiet; empty for Clock::now.
+    PrefsCheckpointer(std::filesystem::path file, std::string vfs, std::chrono::milliseconds quietBeforeStartOver,
+                      std::function<Clock::time_point()> clock = {});
     // Waits for a checkpoint under way, then closes the connections.
     ~PrefsCheckpointer();
     PrefsCheckpointer(const PrefsCheckpointer&) = delete;
@@ -53,8 +58,6 @@ public:
     void resume();
 
 private:
-    using Clock = std::chrono::steady_clock;
-
     void run();
     // Between two passes over a log that is still being folded in. Each pass syncs the log
     // and the database, and a sync makes the file system commit its journal, which a
@@ -74,6 +77,7 @@ private:
     std::filesystem::path m_file;
     std::string m_vfs;
     std::chrono::milliseconds m_quiet;
+    std::function<Clock::time_point()> m_clock;
     SqliteDb m_db;  // checkpoints and start-overs; worker thread, or the caller of holdOff()
     SqliteDb m_pin; // the read transaction that holds the log's start-over back
     std::atomic<Clock::rep> m_lastCommit{0};

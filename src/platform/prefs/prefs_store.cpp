@@ -170,7 +170,8 @@ std::unique_ptr<PrefsStore> PrefsStore::openFile(const std::filesystem::path& fi
     if (outcome) {
         if (store->m_writeAhead)
             store->m_checkpointer =
-                std::make_unique<PrefsCheckpointer>(file, options.vfs, options.quietBeforeLogStartsOver);
+                std::make_unique<PrefsCheckpointer>(file, options.vfs, options.quietBeforeLogStartsOver,
+                                                    options.quietClock);
         return store;
     }
     store->close();

@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -50,6 +51,17 @@ uintmax_t logBytes(const std::filesystem::path& file) {
     return ec ? 0 : size;
 }
 
+// Stands still until the test moves it; read by the worker thread.
+class ManualClock {
+public:
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point now() const { return Clock::time_point(Clock::duration(m_ticks.load())); }
+    void advance(Clock::duration by) { m_ticks += by.count(); }
+
+private:
+    std::atomic<Clock::rep> m_ticks{0};
+};
+
 template <class Done>
 bool waitFor(Done&& done) {
     const auto deadline = std::chrono::steady_clock::now() + 20s;
@@ -61,15 +73,23 @@ bool waitFor(Done&& done) {
     return true;
 }
 
+// The quiet before a start-over is measured on a clock the test moves: on the wall clock a
+// test thread that lost its processor mid-fill let the log start over early, and the wait
+// below then passed at once over a log past its cut.
 TEST(PrefsCheckpoints, TheWorkerFoldsTheLogInAndStartsItOverOnceCommitsPause) {
     TempFolder folder;
     const auto file = folder.file("prefs.db");
-    auto store = PrefsStore::openFile(file);
+    ManualClock clock;
+    PrefsOpenOptions options;
+    options.quietClock = [&clock] { return clock.now(); };
+    auto store = PrefsStore::openFile(file, options);
     int32_t frame = 0;
     while (store->logPages() < kPastTheCut) {
         ASSERT_TRUE(commitFrame(*store, ++frame));
         ASSERT_LT(frame, 100 * kPastTheCut) << "the log never grew past its cut";
     }
+    EXPECT_EQ(store->backgroundStartOvers(), 0) << "the log started over before the commits paused";
+    clock.advance(options.quietBeforeLogStartsOver);
     ASSERT_TRUE(waitFor([&] { return store->backgroundStartOvers() >= 1; })) << "the log never started over";
     EXPECT_GE(store->backgroundCheckpoints(), 1);
     EXPECT_LE(logBytes(file), static_cast<uintmax_t>(PrefsStore::kLogSizeLimit)) << "the file is cut back";

@@ -29,10 +29,4 @@ CharacterModel& VexoCharacterManager::GetCharacterModelWithId(int32_t id) {
 
 void VexoCharacterManager::PurchaseCharacter(int32_t id) { setOwned(engine().prefs(), kUnlockedKey, id); }
 
-float VexoCharacterManager::damageBonus() const {
-    if (!selectedCharacter || selectedCharacter->upgradeItems.size() < 2)
-        return 0.0f;
-    return selectedCharacter->upgradeItems[1].GetCurrentItemValues();
-}
-
 } // namespace vexo

@@ -27,9 +27,6 @@ public:
     bool GetIsCharacterUnlocked(int32_t id) const;
     CharacterModel& GetCharacterModelWithId(int32_t id);
     void PurchaseCharacter(int32_t id);
-    // What stage play adds to the player's attacks: the chosen character's current damage
-    // value, or nothing while no owned character has been shown.
-    float damageBonus() const;
 };
 
 } // namespace vexo

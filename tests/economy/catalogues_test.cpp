@@ -94,7 +94,6 @@ TEST_P(FirstStart, OnlyTheFirstIsOwnedAndEveryLevelIsZero) {
     }
     if (!guns) {
         EXPECT_FALSE(GameController::Instance(engine).vexoCharacterManager->selectedCharacter.has_value());
-        EXPECT_EQ(GameController::Instance(engine).vexoCharacterManager->damageBonus(), 0.0f);
     }
 }
 

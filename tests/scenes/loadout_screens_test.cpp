@@ -627,15 +627,5 @@ TEST(CharacterScreen, WithNoTouchTheStandTurnsAtATenthOfItsSpeedBackwards) {
     EXPECT_NEAR(stand->transform().localScale().x, std::cos(stand->angle * 3.14159265f / 180.0f), 1e-5f);
 }
 
-TEST(CharacterScreen, TheCataloguesDamageBonusIsTheHeroTheScreenShowed) {
-    Loadout s;
-    s.engine.prefs().setInt("Character0Damage", 3);
-    s.characterCatalogue().GetCharacterModelWithId(0).initializeCharacter(s.engine.prefs());
-    EXPECT_EQ(s.characterCatalogue().damageBonus(), 0.0f);
-    EXPECT_EQ(GlobalPlayerData::of(s.engine).Player1Prefab, "");
-    s.show(ScreenId::CharacterSelection);
-    EXPECT_EQ(s.characterCatalogue().damageBonus(), 7.0f);
-}
-
 } // namespace
 } // namespace vexo

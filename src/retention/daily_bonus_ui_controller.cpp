@@ -3,16 +3,16 @@
 #include "core/event_manager.h"
 #include "core/game_controller.h"
 #include "economy/store_manager.h"
+#include "platform/base/saturating.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "retention/daily_bonus_manager.h"
+#include "ui/menu_links.h"
 #include "ui/rewardpopup_ui_controller.h"
 #include "ui/sound_controller.h"
-#include "ui/menu_links.h"
 #include "ui/ui_screens_handler.h"
-#include "platform/base/saturating.h"
 
 namespace vexo {
 
